@@ -1,0 +1,53 @@
+#pragma once
+// The headless realisation: virtual time that passes only when the program waits, keys from a
+// script or from a driver on stdin/stdout, the trace, screen read-back and PNG dumps.
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/headless/key_script.h"
+#include "host/host.h"
+
+namespace cobalt {
+
+struct HeadlessOptions {
+  std::filesystem::path disk;
+  std::vector<ScriptItem> script;
+  bool driver = false;
+  std::istream* driverInput = nullptr;   // commands (driver mode)
+  std::ostream* driverOutput = nullptr;  // events and answers (driver mode)
+  double clockStartSeconds = 8 * 3600;   // time of day at the start
+};
+
+class HeadlessHost final : public Host {
+ public:
+  explicit HeadlessHost(HeadlessOptions options);
+
+  double now() const override { return now_; }
+  // Seconds a key read that finds nothing lets pass.
+  static constexpr double kEmptyReadSeconds = 0.01;
+  // With the script used up, a program still waiting this long ends the run.
+  static constexpr double kStallSeconds = 600;
+
+ protected:
+  double secondsSinceMidnight() const override;
+  void onEmptyKeyRead() override;
+  void waitUntil(double time) override;
+
+ private:
+  void advance(double seconds) { now_ += seconds; }
+  void typeAheadGroups();
+  bool runDriverCommand();
+
+  HeadlessOptions options_;
+  double now_ = 0;
+  size_t nextItem_ = 0;
+  double holdUntil_ = -1;      // a <wait> or `advance` in force until then
+  double exhaustedSince_ = -1;  // when the script ran out with nothing to type
+};
+
+// Writes the screen as a PNG file; throws FileError when it cannot.
+void writeScreenPng(const Screen& screen, const std::filesystem::path& file);
+
+}  // namespace cobalt

@@ -1,0 +1,166 @@
+#pragma once
+// The one Host every program talks to: screen, keys, sound, printer, clock, random numbers,
+// files and chaining. The operations themselves live here, on top of the pure models
+// (Screen, FileTable, the notations); a realisation (headless or a window) supplies only time,
+// input, presentation and the speaker.
+//
+// All waiting is polling. Every call that can wait (a key read that finds nothing, a tone that
+// waits for the previous one, a delay) is where a realisation pumps its events, presents the
+// screen and sleeps, or, headless, lets virtual time pass.
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+
+#include "host/files.h"
+#include "host/printer.h"
+#include "host/screen.h"
+
+namespace cobalt {
+
+// Thrown by chain(): unwinds the running program; the runtime starts the named one.
+struct ChainRequest {
+  std::string program;
+};
+// Thrown by end(): the package ends with this exit code.
+struct EndRequest {
+  int code = 0;
+};
+// Thrown when the run must stop from outside the program (driver quit, key script ran out,
+// window closed). The files stay as the program left them.
+struct HostStopped {
+  int code = 0;
+  std::string reason;
+};
+
+class Host {
+ public:
+  explicit Host(std::filesystem::path diskFolder);
+  virtual ~Host();
+  Host(const Host&) = delete;
+  Host& operator=(const Host&) = delete;
+
+  // --- screen
+  void screenMode(int mode);  // 0 text, 1 graphics
+  void textWidth(int columns);
+  void textColour(int foreground, int background = -1, int border = -1);  // -1 keeps
+  void graphicsColour(int background, int palette = -1);                  // -1 keeps
+  void cls();
+  void locate(int row, int column);
+  void showCursor(bool visible);
+  int cursorRow() const { return screen_.cursorRow(); }
+  int cursorColumn() const { return screen_.cursorColumn(); }
+  void print(std::string_view text, bool endLine = false);
+  void printLine(std::string_view text) { print(text, true); }
+  void printNumber(double value, bool endLine = false);  // numberText and one blank
+  void graphicsTextColour(int colour);
+  void pset(int x, int y, int colour = 3);
+  void line(int x1, int y1, int x2, int y2, int colour = 3);
+  void lineTo(int x, int y, int colour = 3);  // from the last point
+  void box(int x1, int y1, int x2, int y2, int colour = 3);
+  void fillBox(int x1, int y1, int x2, int y2, int colour = 3);
+  void paint(int x, int y, int colour, int borderColour = -1);  // border defaults to colour
+  void figure(std::string_view commands, int colour);
+  PixelBlock capture(int x1, int y1, int x2, int y2) const;
+  void put(int x, int y, const PixelBlock& block, PutMode mode = PutMode::Xor);
+  // A slide has moved one step: the window presents a frame at the slide pace.
+  void slideStep();
+  const Screen& screen() const { return screen_; }
+
+  // --- keys
+  // Never waits: "" when no key is waiting.
+  std::string inkey();
+  // Reads and drops every key already waiting.
+  void discardKeys();
+  // Reads keys until one arrives (does not discard first).
+  std::string nextKey();
+  // Prompt, "? " unless questionMark is false, echoed typing with Backspace, ends at Enter.
+  std::string lineInput(std::string_view prompt, bool questionMark = true);
+  // As lineInput, asking again ("?Redo from start") until the text is a number. Enter alone
+  // gives 0.
+  double inputNumber(std::string_view prompt, bool questionMark = true);
+  // Binds the F10 handler (empty unbinds). It runs between two steps of the program after
+  // F10 is pressed; F10 pressed while it runs is dropped.
+  void setKeyTrap(std::function<void()> handler);
+
+  // --- sound
+  void beep();
+  // frequencyHz 32767 is silence. Waits for the previous tone to end, then starts this one.
+  void tone(double frequencyHz, double durationTicks);
+  void playTune(std::string_view tune);
+  // The counted delay: a busy loop of the given number of steps, about a thousand a second.
+  void delay(int steps);
+  static constexpr double kDelayStepsPerSecond = 1000.0;
+
+  // --- printer
+  void printerPrint(std::string_view text, bool endLine = true);
+  void setPrinter(std::unique_ptr<PrinterSink> sink);
+
+  // --- clock and random numbers
+  std::string timeOfDay() const;  // "hh:mm:ss"
+  double random();                // uniform in [0, 1)
+  void seedRandom(int seed);
+
+  // --- files
+  FileTable& files() { return files_; }
+
+  // --- chaining
+  [[noreturn]] void chain(std::string_view program);
+  [[noreturn]] void end(int code = 0);
+  // The step a program takes before it is left from outside (the window closed): the tutor
+  // saves its counters here.
+  void setLeavingStep(std::function<void()> step);
+
+  // --- runtime hooks (not for programs)
+  void beginProgram(std::string_view name);
+  void finishPrinterJob();
+  void reportError(std::string_view message);
+  // Every event goes to the trace listeners with "t" added.
+  void emit(nlohmann::json event);
+  void addTraceListener(std::function<void(const std::string& line)> listener);
+  // Seconds since the run started (virtual headless).
+  virtual double now() const = 0;
+
+ protected:
+  // Time of day in seconds since midnight.
+  virtual double secondsSinceMidnight() const = 0;
+  // A key read found nothing waiting: pump events / type the next scripted key, let time pass.
+  virtual void onEmptyKeyRead() = 0;
+  // Wait until now() reaches the given time.
+  virtual void waitUntil(double time) = 0;
+  virtual void onSlideStep() {}
+  virtual void onToneStart(double /*frequencyHz*/, double /*startTime*/, double /*seconds*/) {}
+  virtual void onFatalError(std::string_view /*message*/) {}
+
+  // Realisations deliver keys here; F10 with a bound trap becomes a pending trap.
+  void typeKey(std::string key);
+  bool keysWaiting() const { return !keyQueue_.empty(); }
+  // The window was closed: at the next step the leaving step runs and the run stops.
+  void requestQuit() { quitRequested_ = true; }
+  Screen& mutableScreen() { return screen_; }
+
+ private:
+  void step();
+  void soundWait();
+
+  Screen screen_;
+  FileTable files_;
+  std::unique_ptr<PrinterSink> printer_;
+  std::string printerPending_;
+  bool printerHasJob_ = false;
+  std::deque<std::string> keyQueue_;
+  std::function<void()> keyTrap_;
+  bool trapPending_ = false;
+  bool inTrap_ = false;
+  std::function<void()> leavingStep_;
+  bool quitRequested_ = false;
+  double soundEnd_ = 0;
+  std::uint64_t randomState_ = 0x853c49e6748fea9bULL;
+  std::vector<std::function<void(const std::string&)>> traceListeners_;
+};
+
+}  // namespace cobalt
