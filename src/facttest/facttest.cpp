@@ -1,20 +1,50 @@
 #include "facttest/facttest.h"
 
+#include "facttest/announcement.h"
+#include "facttest/fact_pool.h"
+#include "facttest/fact_test_state.h"
+#include "facttest/problem_screen.h"
+#include "facttest/result_screen.h"
 #include "host/host.h"
 #include "runtime/settings_block.h"
+#include "shared/pacing.h"
 
 namespace cobalt {
 
-void runFactTest(Host& host, SettingsBlock& /*block*/) {
-  host.screenMode(0);
-  host.cls();
-  host.locate(10, 5);
-  host.print("FACTTEST IS NOT READY YET.");
-  host.locate(12, 5);
-  host.print("TOUCH ANY KEY TO GO BACK");
-  host.discardKeys();
-  host.nextKey();
-  host.chain("TOLVEN2");
+namespace {
+
+constexpr int kGraphicsMode = 1;
+constexpr int kTestPalette = 0;
+
+void startUp(Host& host, const SettingsBlock& block) {
+  host.screenMode(kGraphicsMode);
+  host.graphicsColour(block.colourMap[1], kTestPalette);
+  host.seedRandom(block.randomSeed);
+}
+
+void runTest(Host& host, const SettingsBlock& block, FactTestState& state) {
+  ProblemScreen screen(host, block);
+  state.clock.start(clockSeconds(host));
+  FactLoopHooks hooks;
+  hooks.random = [&host] { return host.random(); };
+  hooks.present = [&](const Fact& fact, std::int16_t problemsLeft) {
+    return screen.present(fact, problemsLeft, state.clock.timeText());
+  };
+  hooks.numberDone = [&] { state.clock.update(clockSeconds(host)); };
+  state.wrongCount = runFactLoop(state.operation, hooks).wrongCount;
+}
+
+}  // namespace
+
+void runFactTest(Host& host, SettingsBlock& block) {
+  FactTestState state;
+  state.operation = factOperationFor(block.operation);
+  startUp(host, block);
+  state.goals = readGoals(host.files(), block.operation);
+  showAnnouncement(host, block.childName, state);
+  runTest(host, block, state);
+  showResults(host, block, state);
+  host.chain("tolven2");
 }
 
 }  // namespace cobalt

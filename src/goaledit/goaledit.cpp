@@ -1,20 +1,120 @@
 #include "goaledit/goaledit.h"
 
+#include <optional>
+#include <string>
+
+#include "goaledit/goal_editor_layout.h"
+#include "goaledit/goal_entries.h"
+#include "goaledit/goal_table_view.h"
 #include "host/host.h"
-#include "runtime/settings_block.h"
+#include "shared/goal_file.h"
+#include "shared/stop_dialog.h"
 
 namespace cobalt {
 
-void runGoalEditor(Host& host, SettingsBlock& /*block*/) {
-  host.screenMode(0);
-  host.cls();
-  host.locate(10, 5);
-  host.print("GOALEDIT IS NOT READY YET.");
-  host.locate(12, 5);
-  host.print("TOUCH ANY KEY TO GO BACK");
-  host.discardKeys();
-  host.nextKey();
-  host.chain("TOLVEN");
-}
+namespace goaledit {
+namespace {
+
+// The teacher's editor: everything stays in memory until S writes it back.
+class GoalEditor {
+ public:
+  explicit GoalEditor(Host& host) : host_(host) {}
+
+  [[noreturn]] void run() {
+    // Bound before anything else: F10 may come at any moment of the run.
+    host_.setKeyTrap([this] { stopDialog(host_, StopDialogExit{{}, "TOLVEN2"}); });
+    host_.screenMode(1);
+    host_.cls();
+    table_ = GoalFile(host_.files()).readGoalTable();
+    for (;;) {
+      showGoalTable(host_, table_);
+      host_.locate(kPromptRow, kFirstColumn);
+      host_.print("ENTER C TO MAKE A CHANGE ... S TO EXIT");
+      host_.discardKeys();
+      const std::string key = host_.nextKey();
+      if (key == "C" || key == "c") {
+        changeLine();
+      } else if (key == "S" || key == "s") {
+        GoalFile(host_.files()).writeGoalTable(table_);
+        host_.chain("TOLVEN");
+      }
+      // Any other key draws the table afresh.
+    }
+  }
+
+ private:
+  void changeLine() {
+    host_.locate(kPromptRow, kFirstColumn);
+    host_.print(std::string(kPromptWidth, ' '));
+    host_.locate(kPromptRow, kFirstColumn);
+    host_.print("ENTER LINE NUMBER TO CHANGE.");
+    host_.discardKeys();
+    std::optional<int> choice;
+    while (!choice) choice = lineChoiceFor(host_.nextKey());
+    host_.cls();
+    if (*choice == kMessageLine) {
+      editMessage();
+    } else {
+      editGoalLine(table_.goals[static_cast<std::size_t>(*choice - 1)], *choice);
+    }
+  }
+
+  void editGoalLine(GoalFields& goal, int line) {
+    host_.locate(kOperationRow, kFirstColumn);
+    host_.printLine("OPERATION IS " + kOperationSigns[static_cast<std::size_t>(line - 1)]);
+    host_.locate(kMissedPromptRow, kFirstColumn);
+    goal.maxMissed = maxMissedText(readMaxMissed());
+    host_.printLine("");
+    host_.locate(kTimePromptRow, kFirstColumn);
+    host_.printLine("ENTER TIME LIMIT (IN SECONDS)");
+    goal.goalTime = goalTimeText(readSeconds());
+  }
+
+  // A number the goal file would read back as another one (100 as 0, -12 as 12) is refused
+  // the way the line input refuses a text that is not a number.
+  std::int16_t readMaxMissed() {
+    for (;;) {
+      const double typed = host_.inputNumber("ENTER NEW VALUE FOR MAXIMUM MISSED  ", false);
+      if (auto value = maxMissedFromEntry(typed)) return *value;
+      host_.printLine("?Redo from start");
+    }
+  }
+
+  int readSeconds() {
+    SecondsEntry entry;
+    host_.discardKeys();
+    for (;;) {
+      if (entry.take(host_.nextKey()) == EntryKey::Finished) break;
+      host_.locate(kSecondsEchoRow, kFirstColumn);
+      host_.printLine(entry.text() + std::string(kSecondsEchoPadding, ' '));
+      if (entry.full()) break;
+    }
+    return entry.seconds();
+  }
+
+  void editMessage() {
+    // The old message is gone as soon as line 5 is chosen.
+    table_.rewardMessage.clear();
+    host_.locate(kMessagePromptRow, kFirstColumn);
+    host_.printLine("ENTER WINNING MESSAGE");
+    host_.discardKeys();
+    MessageEntry entry;
+    while (entry.take(host_.nextKey()) != EntryKey::Finished) {
+      std::string shown = entry.text();
+      shown.resize(kMessageEchoWidth, ' ');
+      host_.locate(kMessageEchoRow, kFirstColumn);
+      host_.print(shown);
+    }
+    table_.rewardMessage = entry.text();
+  }
+
+  Host& host_;
+  GoalTable table_;
+};
+
+}  // namespace
+}  // namespace goaledit
+
+void runGoalEditor(Host& host, SettingsBlock& /*block*/) { goaledit::GoalEditor(host).run(); }
 
 }  // namespace cobalt

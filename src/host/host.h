@@ -135,6 +135,8 @@ class Host {
   virtual void onSlideStep() {}
   virtual void onToneStart(double /*frequencyHz*/, double /*startTime*/, double /*seconds*/) {}
   virtual void onFatalError(std::string_view /*message*/) {}
+  // A waiting key has just been read by the program.
+  virtual void onKeyDelivered() {}
 
   // Realisations deliver keys here; F10 with a bound trap becomes a pending trap.
   void typeKey(std::string key);

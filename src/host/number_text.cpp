@@ -23,7 +23,7 @@ std::string numberText(double value) {
   if (e != std::string::npos) {
     std::string mantissa = digits.substr(0, e);
     const int exponent = std::atoi(digits.c_str() + e + 1);
-    char tail[8];
+    char tail[16];
     std::snprintf(tail, sizeof tail, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
     return sign + mantissa + tail;
   }

@@ -1,20 +1,41 @@
 #include "recorder/recorder.h"
 
 #include "host/host.h"
+#include "recorder/message_file.h"
+#include "recorder/message_sentences.h"
+#include "recorder/order_form.h"
+#include "recorder/people_files.h"
 #include "runtime/settings_block.h"
 
 namespace cobalt {
 
-void runRecorder(Host& host, SettingsBlock& /*block*/) {
-  host.screenMode(0);
+namespace {
+
+constexpr const char* kNextProgram = "cobalt1";
+
+void showWaitNotice(Host& host) {
   host.cls();
-  host.locate(10, 5);
-  host.print("RECORDER IS NOT READY YET.");
-  host.locate(12, 5);
-  host.print("TOUCH ANY KEY TO GO BACK");
-  host.discardKeys();
-  host.nextKey();
-  host.chain("cobalt1");
+  host.printLine("PLEASE WAIT A FEW MINUTES");
+  host.printLine("WHILE THE INFORMATION IS");
+  host.printLine("RECORDED");
+}
+
+}  // namespace
+
+// Sets no screen mode: it prints in the mode the previous program left. The whole form is
+// read and checked before the first output file is touched, so a bad form leaves the old
+// files as they were.
+void runRecorder(Host& host, SettingsBlock& /*block*/) {
+  showWaitNotice(host);
+  host.cls();
+  const OrderForm form = readOrderForm(host.files());
+  host.cls();
+  const auto people = recordedPeople(form);
+  const auto sentences = composeSentences(form);
+
+  writePeopleFiles(host.files(), people, [&host](const std::string& label) { host.printLine(label); });
+  writeMessageFile(host.files(), form.child.personName, sentences, [&host] { host.print("."); });
+  host.chain(kNextProgram);
 }
 
 }  // namespace cobalt

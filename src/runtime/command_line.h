@@ -23,6 +23,7 @@ struct CommandLine {
   std::vector<std::pair<std::string, std::string>> sets;  // --set FIELD=VALUE, in order
   bool followChains = false;
   std::optional<std::string> pngAtEnd;
+  std::optional<std::string> screenAtEnd;  // --screen-at-end FILE: the 25 text rows as JSON
   std::optional<std::string> printer;  // --printer pdf | lp[:QUEUE] | text:FILE
   bool fullscreen = false;             // --fullscreen (window)
   bool squarePixels = false;           // --square-pixels (window; default is the 4:3 picture)

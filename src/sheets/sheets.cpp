@@ -2,19 +2,42 @@
 
 #include "host/host.h"
 #include "runtime/settings_block.h"
+#include "shared/stop_dialog.h"
+#include "sheets/sheet_questions.h"
+#include "sheets/worksheet_sheet.h"
 
 namespace cobalt {
 
-void runWorksheetPrinter(Host& host, SettingsBlock& /*block*/) {
+namespace {
+
+constexpr std::string_view kTeacherMenu = "TOLVEN";
+constexpr int kScreenColumns = 40;
+
+}  // namespace
+
+void runWorksheetPrinter(Host& host, SettingsBlock& block) {
+  // The chosen sign stays in this program; the block leaves, whichever way, with the
+  // operation it came with.
+  const std::string savedOperation = block.operation;
+  const auto restoreOperation = [&block, &savedOperation] { block.operation = savedOperation; };
+  const StopDialogExit stopExit{restoreOperation, std::string(kTeacherMenu)};
+
+  sheets::FactOrder factOrder = sheets::identityOrder();
+
   host.screenMode(0);
-  host.cls();
-  host.locate(10, 5);
-  host.print("SHEETS IS NOT READY YET.");
-  host.locate(12, 5);
-  host.print("TOUCH ANY KEY TO GO BACK");
-  host.discardKeys();
-  host.nextKey();
-  host.chain("TOLVEN");
+  host.textWidth(kScreenColumns);
+  const std::string sign = sheets::askSign(host, stopExit);
+  const std::int16_t sheetCount = sheets::askSheetCount(host, sign);
+
+  const auto random = [&host] { return host.random(); };
+  const auto printLine = [&host](std::string_view line) { host.printerPrint(line, true); };
+  // A wider counter than the count: the loop must end even for the largest 16-bit count.
+  for (int sheet = 1; sheet <= sheetCount; ++sheet) {
+    sheets::printSheet(factOrder, sign, block.childName, random, printLine);
+  }
+
+  restoreOperation();
+  host.chain(kTeacherMenu);
 }
 
 }  // namespace cobalt

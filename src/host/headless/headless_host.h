@@ -34,6 +34,7 @@ class HeadlessHost final : public Host {
   double secondsSinceMidnight() const override;
   void onEmptyKeyRead() override;
   void waitUntil(double time) override;
+  void onKeyDelivered() override;
 
  private:
   void advance(double seconds) { now_ += seconds; }

@@ -1,0 +1,2 @@
+color
+REM The first word chooses the display: color, or anything else for monochrome.

@@ -1,0 +1,59 @@
+#pragma once
+// Where the facts test puts things: text rows and columns (1-based) and pixel positions of the
+// problem screen, and the colours of the result screen. Positions are derived from these.
+#include "shared/big_glyphs.h"
+
+namespace cobalt::facttest_layout {
+
+inline constexpr int kScreenColumns = 40;
+// The longest name every line that shows it still fits in 40 columns.
+inline constexpr size_t kNameShown = 17;
+
+// Announcement rows.
+inline constexpr int kNameRow = 8;
+inline constexpr int kFactsRow = 10;
+inline constexpr int kGoalRow = 12;
+inline constexpr int kTimeGoalRow = 14;
+inline constexpr int kMissGoalRow = 16;
+inline constexpr int kAnnouncementKeyRow = 24;
+
+// Problem screen.
+inline constexpr int kStatusRow = 4;
+inline constexpr int kStatusColumn = 5;
+inline constexpr int kHintRow = 25;
+inline constexpr int kHintColumn = 7;
+inline constexpr int kTryAgainRow = 24;
+inline constexpr int kTryAgainColumn = 16;
+inline constexpr PixelRect kFrameOuter{10, 70, 315, 150};
+inline constexpr PixelRect kFrameInner{20, 90, 305, 130};
+inline constexpr int kFrameColour = 3;
+inline constexpr int kProblemX = 60;
+inline constexpr int kProblemY = 100;  // the answer stands on the same row
+inline constexpr int kProblemColour = 1;
+inline constexpr int kAnswerColour = 2;
+// The answer's last cell starts this far right of the problem text's length in cells.
+inline constexpr int kAnswerBaseX = kProblemX + 3 * kCellSize;
+// The answer area: the two cells of the answer before the last one, through the last one.
+inline constexpr int kAnswerAreaCellsBefore = 2;
+
+// Result screen: rows, the step between closing messages, and colours (colour set-up only).
+inline constexpr int kHowYouDidRow = 2;
+inline constexpr int kTimeRow = 10;
+inline constexpr int kWrongRow = 12;
+inline constexpr int kDidItRow = 18;
+inline constexpr int kRewardRow = 20;
+inline constexpr int kMessageStep = 4;
+inline constexpr int kResultKeyRow = 25;
+
+inline constexpr int kResultForeground = 10;
+inline constexpr int kResultBackground = 9;
+inline constexpr int kResultBorder = 5;
+inline constexpr int kTimeLineColour = 12;
+inline constexpr int kWrongLineColour = 14;
+inline constexpr int kRewardForeground = 0;
+inline constexpr int kRewardBackground = 15;
+inline constexpr int kSpeedAdviceColour = 10;
+inline constexpr int kAccuracyAdviceColour = 12;
+inline constexpr int kKeepTryingColour = 14;
+
+}  // namespace cobalt::facttest_layout

@@ -1,0 +1,25 @@
+#pragma once
+// What one run of the facts test knows: the teacher's goals, how the child is doing and the
+// clock. Fresh every time the program starts.
+#include <cstdint>
+#include <string>
+
+#include "facttest/fact_set.h"
+#include "facttest/test_clock.h"
+
+namespace cobalt {
+
+struct FactTestGoals {
+  std::int16_t maxMissed = 4;
+  std::string goalTime;       // "mm:ss" as stored, compared as text
+  std::string rewardMessage;  // trailing blanks removed
+};
+
+struct FactTestState {
+  FactOperation operation = FactOperation::Addition;
+  FactTestGoals goals;
+  std::int16_t wrongCount = 0;
+  TestClock clock;
+};
+
+}  // namespace cobalt

@@ -1,0 +1,38 @@
+#pragma once
+// One fact on the screen: the problems left and the time, the problem in big glyphs in its
+// frame, and the answer typed in big glyphs beside it, tried until it is right.
+#include <cstdint>
+#include <string_view>
+
+#include "facttest/answer_entry.h"
+#include "facttest/fact_pool.h"
+#include "shared/big_glyphs.h"
+
+namespace cobalt {
+
+class Host;
+struct SettingsBlock;
+
+class ProblemScreen {
+ public:
+  ProblemScreen(Host& host, const SettingsBlock& block);
+
+  // Takes answers until the right one: RightFirstTry, or Missed after any wrong answer.
+  FactOutcome present(const Fact& fact, std::int16_t problemsLeft, std::string_view timeText);
+
+ private:
+  void drawScreen(const Fact& fact, std::int16_t problemsLeft, std::string_view timeText);
+  // Waits for keys until the entry asks for a check.
+  void takeTry();
+  void eraseAnswer();
+  void drawAnswer();
+  void showWrong();
+
+  Host& host_;
+  const SettingsBlock& block_;
+  BigGlyphs glyphs_;
+  AnswerEntry entry_;
+  int answerRightX_ = 0;  // the cell of the answer's last glyph
+};
+
+}  // namespace cobalt

@@ -1,0 +1,48 @@
+#include "goaledit/goal_table_view.h"
+
+#include <algorithm>
+
+#include "goaledit/goal_editor_layout.h"
+#include "host/host.h"
+
+namespace cobalt::goaledit {
+
+namespace {
+
+void printAt(Host& host, int row, int column, std::string_view text) {
+  host.locate(row, column);
+  host.printLine(text);
+}
+
+// Up to 39 characters from row 19, column 5; what does not fit goes on under it, at the same
+// column, so the message reads as one block.
+void showMessage(Host& host, std::string_view message) {
+  message = message.substr(0, std::min<std::size_t>(message.size(), kGoalRecordLength));
+  int row = kMessageRow;
+  for (std::size_t start = 0; start < message.size(); start += kMessageShownPerRow, ++row) {
+    host.locate(row, kMessageColumn);
+    // Not ending the line: a full row already moves the cursor on.
+    host.print(message.substr(start, kMessageShownPerRow));
+  }
+}
+
+}  // namespace
+
+void showGoalTable(Host& host, const GoalTable& table) {
+  host.cls();
+  printAt(host, kHeadingTopRow, kMissedHeadingColumn, "MAXIMUM");
+  printAt(host, kHeadingTopRow, kTimeHeadingColumn, "MAXIMUM");
+  printAt(host, kHeadingBottomRow, kMissedHeadingColumn, "MISSED");
+  printAt(host, kHeadingBottomRow, kTimeHeadingColumn, "TIME");
+  for (int k = 1; k <= kGoalRecords; ++k) {
+    const int row = kFirstGoalRow + kGoalRowStep * (k - 1);
+    const GoalFields& goal = table.goals[static_cast<std::size_t>(k - 1)];
+    printAt(host, row, kLineNumberColumn, std::to_string(k) + ". " + kOperationSigns[static_cast<std::size_t>(k - 1)]);
+    printAt(host, row, kMaxMissedColumn, goal.maxMissed);
+    printAt(host, row, kGoalTimeColumn, goal.goalTime);
+  }
+  printAt(host, kMessageLabelRow, kLineNumberColumn, "5. REWARD MESSAGE:");
+  showMessage(host, table.rewardMessage);
+}
+
+}  // namespace cobalt::goaledit

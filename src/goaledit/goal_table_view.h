@@ -1,0 +1,20 @@
+#pragma once
+// The goal table as GOALEDIT shows it: the four goal lines and the reward message.
+#include <array>
+#include <string>
+
+#include "shared/goal_file.h"
+
+namespace cobalt {
+class Host;
+}
+
+namespace cobalt::goaledit {
+
+// Lines 1 to 4 of the table, in goal-record order.
+inline const std::array<std::string, kGoalRecords> kOperationSigns = {"+", "-", "X", "/"};
+
+// Clears the screen and draws the table from the texts as held.
+void showGoalTable(Host& host, const GoalTable& table);
+
+}  // namespace cobalt::goaledit

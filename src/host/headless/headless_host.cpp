@@ -1,0 +1,142 @@
+#include "host/headless/headless_host.h"
+
+#include <cmath>
+#include <istream>
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+#include "host/charset.h"
+
+namespace cobalt {
+
+HeadlessHost::HeadlessHost(HeadlessOptions options) : Host(options.disk), options_(std::move(options)) {
+  if (options_.driver && options_.driverOutput) {
+    std::ostream* out = options_.driverOutput;
+    addTraceListener([out](const std::string& line) { *out << line << '\n' << std::flush; });
+  }
+  typeAheadGroups();
+}
+
+double HeadlessHost::secondsSinceMidnight() const { return options_.clockStartSeconds + now_; }
+
+void HeadlessHost::waitUntil(double time) {
+  if (time > now_) now_ = time;
+}
+
+// <ahead> groups are typed as soon as the script reaches them: at the start, and right after
+// the program has read the key before them.
+void HeadlessHost::typeAheadGroups() {
+  while (nextItem_ < options_.script.size() && options_.script[nextItem_].kind == ScriptItem::Kind::Ahead) {
+    for (const auto& key : options_.script[nextItem_].keys) typeKey(key);
+    ++nextItem_;
+  }
+}
+
+void HeadlessHost::onKeyDelivered() { typeAheadGroups(); }
+
+void HeadlessHost::onEmptyKeyRead() {
+  advance(kEmptyReadSeconds);
+  if (holdUntil_ > now_) return;
+  if (options_.driver) {
+    emit({{"ev", "wait"}});
+    while (!runDriverCommand()) {
+    }
+    return;
+  }
+  if (nextItem_ < options_.script.size()) {
+    exhaustedSince_ = -1;
+    const ScriptItem& item = options_.script[nextItem_++];
+    if (item.kind == ScriptItem::Kind::Key) {
+      typeKey(item.key);
+    } else if (item.kind == ScriptItem::Kind::Wait) {
+      holdUntil_ = now_ + item.waitSeconds;
+    } else {
+      for (const auto& key : item.keys) typeKey(key);
+    }
+    return;
+  }
+  if (exhaustedSince_ < 0) exhaustedSince_ = now_;
+  if (now_ - exhaustedSince_ >= kStallSeconds) {
+    const std::string message = "the key script ran out and the program waited " +
+                                std::to_string(static_cast<int>(kStallSeconds)) + " seconds for a key";
+    emit({{"ev", "stalled"}, {"message", message}});
+    throw HostStopped{3, message};
+  }
+}
+
+namespace {
+
+std::string unescapeTyped(std::string_view text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\\' || i + 1 >= text.size()) {
+      out += text[i];
+      continue;
+    }
+    switch (text[++i]) {
+      case 'r': out += '\r'; break;
+      case 'e': out += '\x1b'; break;
+      case 'b': out += '\b'; break;
+      case 't': out += '\t'; break;
+      case '\\': out += '\\'; break;
+      default: out += '\\', out += text[i];
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+// Reads and carries out one driver command. Returns true when the program may go on (the
+// read that reported the wait then returns no key).
+bool HeadlessHost::runDriverCommand() {
+  std::string line;
+  if (!options_.driverInput || !std::getline(*options_.driverInput, line)) throw HostStopped{0, "the driver's input ended"};
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  const auto space = line.find(' ');
+  const std::string command = line.substr(0, space);
+  const std::string argument = space == std::string::npos ? "" : line.substr(space + 1);
+  auto refuse = [&](const std::string& why) {
+    emit({{"ev", "driver-error"}, {"message", why}, {"command", line}});
+    return false;
+  };
+  if (command == "key") {
+    const auto key = keyFromName(argument);
+    if (!key) return refuse("unknown key name");
+    typeKey(*key);
+    return true;
+  }
+  if (command == "type") {
+    const auto bytes = fromUtf8(unescapeTyped(argument));
+    if (!bytes) return refuse("text outside the package's characters");
+    for (char c : *bytes) typeKey(std::string(1, c));
+    return true;
+  }
+  if (command == "advance") {
+    char* end = nullptr;
+    const double seconds = std::strtod(argument.c_str(), &end);
+    if (argument.empty() || *end != '\0' || !(seconds >= 0)) return refuse("advance needs a number of seconds");
+    holdUntil_ = now_ + seconds;
+    return true;
+  }
+  if (command == "screen") {
+    nlohmann::json rows = nlohmann::json::array();
+    for (const auto& row : screen().textRows()) rows.push_back(toUtf8(row));
+    emit({{"ev", "screen"}, {"mode", screen().mode()}, {"rows", rows}});
+    return false;
+  }
+  if (command == "png") {
+    if (argument.empty()) return refuse("png needs a file name");
+    try {
+      writeScreenPng(screen(), argument);
+      emit({{"ev", "png"}, {"path", argument}});
+    } catch (const FileError& e) {
+      return refuse(e.what());
+    }
+    return false;
+  }
+  if (command == "quit") throw HostStopped{0, "quit"};
+  return refuse("unknown command");
+}
+
+}  // namespace cobalt

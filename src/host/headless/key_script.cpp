@@ -1,0 +1,99 @@
+#include "host/headless/key_script.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+#include "host/charset.h"
+#include "host/keys.h"
+
+namespace cobalt {
+
+namespace {
+
+std::string lower(std::string_view s) {
+  std::string out(s);
+  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+  return out;
+}
+
+}  // namespace
+
+std::optional<std::string> keyFromName(std::string_view name) {
+  if (auto bytes = fromUtf8(name); bytes && bytes->size() == 1) return *bytes;
+  const std::string n = lower(name);
+  if (n == "esc" || n == "escape") return keys::escape;
+  if (n == "enter" || n == "return") return keys::enter;
+  if (n == "backspace") return keys::backspace;
+  if (n == "f10") return keys::f10;
+  if (n == "tab") return keys::tab;
+  if (n == "space") return std::string(" ");
+  if (n == "lt") return std::string("<");
+  return std::nullopt;
+}
+
+KeyScriptParse parseKeyScript(std::string_view text) {
+  KeyScriptParse result;
+  const auto bytes = fromUtf8(text);
+  if (!bytes) {
+    result.error = "key script: not UTF-8 text of the package's characters";
+    return result;
+  }
+  const std::string& s = *bytes;
+  std::vector<std::string>* ahead = nullptr;
+  size_t line = 1;
+  auto fail = [&](const std::string& what) {
+    result.error = "key script line " + std::to_string(line) + ": " + what;
+    result.items.clear();
+    return result;
+  };
+  for (size_t i = 0; i < s.size();) {
+    const char c = s[i];
+    if (c == '\n' || c == '\r') {
+      if (c == '\n') ++line;
+      ++i;
+      continue;
+    }
+    if (c != '<') {
+      std::string key(1, c);
+      if (ahead) ahead->push_back(key);
+      else result.items.push_back({ScriptItem::Kind::Key, key, 0, {}});
+      ++i;
+      continue;
+    }
+    const size_t close = s.find('>', i);
+    if (close == std::string::npos) return fail("'<' without '>' (type <Lt> for the key <)");
+    const std::string name = s.substr(i + 1, close - i - 1);
+    i = close + 1;
+    const std::string n = lower(name);
+    if (n == "ahead") {
+      if (ahead) return fail("<ahead> inside <ahead>");
+      result.items.push_back({ScriptItem::Kind::Ahead, "", 0, {}});
+      ahead = &result.items.back().keys;
+      continue;
+    }
+    if (n == "/ahead") {
+      if (!ahead) return fail("</ahead> without <ahead>");
+      ahead = nullptr;
+      continue;
+    }
+    if (n.rfind("wait", 0) == 0 && n.size() > 4 && n[4] == ' ') {
+      if (ahead) return fail("<wait> inside <ahead>");
+      const std::string number = name.substr(5);
+      char* end = nullptr;
+      const double seconds = std::strtod(number.c_str(), &end);
+      if (number.empty() || *end != '\0' || !(seconds >= 0) || seconds > 86400)
+        return fail("<wait S> needs a number of seconds, found \"" + number + "\"");
+      result.items.push_back({ScriptItem::Kind::Wait, "", seconds, {}});
+      continue;
+    }
+    const auto key = keyFromName(name);
+    if (!key || name.size() <= 1) return fail("unknown key name <" + toUtf8(name) + ">");
+    if (ahead) ahead->push_back(*key);
+    else result.items.push_back({ScriptItem::Kind::Key, *key, 0, {}});
+  }
+  if (ahead) return fail("<ahead> without </ahead>");
+  return result;
+}
+
+}  // namespace cobalt

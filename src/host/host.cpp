@@ -1,0 +1,353 @@
+#include "host/host.h"
+
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "host/charset.h"
+#include "host/figure.h"
+#include "host/keys.h"
+#include "host/number_text.h"
+#include "host/tune.h"
+
+namespace cobalt {
+
+namespace {
+
+constexpr size_t kKeyQueueLimit = 64;
+constexpr size_t kLineInputLimit = 255;
+constexpr double kBeepHz = 800;
+constexpr double kBeepSeconds = 0.25;
+
+// Resets a flag when the scope ends, also when a chain unwinds through it.
+struct FlagGuard {
+  bool& flag;
+  explicit FlagGuard(bool& f) : flag(f) { flag = true; }
+  ~FlagGuard() { flag = false; }
+};
+
+}  // namespace
+
+Host::Host(std::filesystem::path diskFolder) : files_(std::move(diskFolder)), printer_(makeNullPrinter()) {
+  files_.setListener([this](const FileEvent& e) {
+    nlohmann::json event = {{"ev", "file"}, {"op", e.op}, {"name", toUtf8(e.name)}};
+    if (e.record > 0) event["record"] = e.record;
+    emit(std::move(event));
+  });
+}
+
+Host::~Host() = default;
+
+// Runs what is due between two steps of the program: the F10 handler, or the leaving step
+// when the window was closed.
+void Host::step() {
+  if (quitRequested_) {
+    quitRequested_ = false;
+    if (leavingStep_) {
+      auto leaving = std::move(leavingStep_);
+      leaving();
+    }
+    files_.closeAll();
+    throw HostStopped{0, "the window was closed"};
+  }
+  if (trapPending_ && keyTrap_ && !inTrap_) {
+    trapPending_ = false;
+    FlagGuard guard(inTrap_);
+    auto handler = keyTrap_;
+    handler();
+  }
+}
+
+// --- screen
+
+void Host::screenMode(int mode) {
+  screen_.setMode(mode);
+  emit({{"ev", "mode"}, {"mode", screen_.mode()}, {"width", screen_.columns()}});
+}
+
+void Host::textWidth(int columns) {
+  screen_.setTextWidth(columns);
+  emit({{"ev", "mode"}, {"mode", screen_.mode()}, {"width", screen_.columns()}});
+}
+
+void Host::textColour(int foreground, int background, int border) { screen_.setTextColours(foreground, background, border); }
+void Host::graphicsColour(int background, int palette) { screen_.setGraphicsColours(background, palette); }
+
+void Host::cls() {
+  step();
+  screen_.clear();
+  emit({{"ev", "cls"}});
+}
+
+void Host::locate(int row, int column) { screen_.moveCursor(row, column); }
+void Host::showCursor(bool visible) { screen_.setCursorVisible(visible); }
+
+void Host::print(std::string_view text, bool endLine) {
+  step();
+  emit({{"ev", "print"}, {"row", screen_.cursorRow()}, {"col", screen_.cursorColumn()}, {"text", toUtf8(text)}});
+  screen_.print(text, endLine);
+}
+
+void Host::printNumber(double value, bool endLine) { print(numberText(value) + " ", endLine); }
+
+void Host::graphicsTextColour(int colour) { screen_.setGraphicsTextColour(colour); }
+
+void Host::pset(int x, int y, int colour) {
+  screen_.setPixel(x, y, colour);
+  screen_.setLastPoint(x, y);
+}
+
+void Host::line(int x1, int y1, int x2, int y2, int colour) { screen_.line(x1, y1, x2, y2, colour); }
+void Host::lineTo(int x, int y, int colour) { screen_.line(screen_.lastX(), screen_.lastY(), x, y, colour); }
+
+void Host::box(int x1, int y1, int x2, int y2, int colour) {
+  screen_.box(x1, y1, x2, y2, colour, false);
+  screen_.setLastPoint(x2, y2);
+}
+
+void Host::fillBox(int x1, int y1, int x2, int y2, int colour) {
+  screen_.box(x1, y1, x2, y2, colour, true);
+  screen_.setLastPoint(x2, y2);
+}
+
+void Host::paint(int x, int y, int colour, int borderColour) {
+  screen_.paint(x, y, colour, borderColour < 0 ? colour : borderColour);
+}
+
+void Host::figure(std::string_view commands, int colour) {
+  const FigureResult result = runFigure(screen_, commands, colour);
+  if (!result.ok) {
+    std::cerr << "cobalt: " << result.error << '\n';
+    emit({{"ev", "warning"}, {"message", result.error}});
+  }
+}
+
+PixelBlock Host::capture(int x1, int y1, int x2, int y2) const { return screen_.capture(x1, y1, x2, y2); }
+void Host::put(int x, int y, const PixelBlock& block, PutMode mode) { screen_.put(x, y, block, mode); }
+
+void Host::slideStep() { onSlideStep(); }
+
+// --- keys
+
+void Host::typeKey(std::string key) {
+  if (key == keys::f10 && keyTrap_) {
+    if (!inTrap_) trapPending_ = true;
+    return;
+  }
+  if (keyQueue_.size() < kKeyQueueLimit) keyQueue_.push_back(std::move(key));
+}
+
+std::string Host::inkey() {
+  step();
+  if (keyQueue_.empty()) {
+    onEmptyKeyRead();
+    step();
+    return "";
+  }
+  std::string key = std::move(keyQueue_.front());
+  keyQueue_.pop_front();
+  onKeyDelivered();
+  return key;
+}
+
+void Host::discardKeys() {
+  while (!inkey().empty()) {
+  }
+}
+
+std::string Host::nextKey() {
+  for (;;) {
+    std::string key = inkey();
+    if (!key.empty()) return key;
+  }
+}
+
+std::string Host::lineInput(std::string_view prompt, bool questionMark) {
+  std::string shown(prompt);
+  if (questionMark) shown += "? ";
+  print(shown);
+  std::string text;
+  const bool cursorWas = screen_.cursorVisible();
+  screen_.setCursorVisible(true);
+  for (;;) {
+    const std::string key = inkey();
+    if (key.empty() || keys::isExtended(key)) continue;
+    if (key == keys::enter) break;
+    if (key == keys::backspace) {
+      if (!text.empty()) {
+        text.pop_back();
+        screen_.backspace();
+      }
+      continue;
+    }
+    const auto ch = static_cast<unsigned char>(key[0]);
+    if ((ch >= 32 && ch < 127) || ch == kDivisionSign) {
+      if (text.size() < kLineInputLimit) {
+        text += key;
+        screen_.print(key, false);
+      }
+    }
+  }
+  screen_.setCursorVisible(cursorWas);
+  screen_.newLine();
+  return text;
+}
+
+double Host::inputNumber(std::string_view prompt, bool questionMark) {
+  for (;;) {
+    const std::string text = lineInput(prompt, questionMark);
+    if (text.find_first_not_of(' ') == std::string::npos) return 0;
+    if (auto value = parseNumber(text)) return *value;
+    print("?Redo from start", true);
+  }
+}
+
+void Host::setKeyTrap(std::function<void()> handler) {
+  keyTrap_ = std::move(handler);
+  trapPending_ = false;
+}
+
+// --- sound
+
+void Host::soundWait() {
+  if (soundEnd_ > now()) waitUntil(soundEnd_);
+}
+
+void Host::beep() {
+  step();
+  emit({{"ev", "beep"}});
+  soundWait();
+  onToneStart(kBeepHz, now(), kBeepSeconds);
+  soundEnd_ = now() + kBeepSeconds;
+  waitUntil(soundEnd_);
+}
+
+void Host::tone(double frequencyHz, double durationTicks) {
+  step();
+  emit({{"ev", "tone"}, {"freq", frequencyHz}, {"ticks", durationTicks}});
+  soundWait();
+  const double seconds = std::max(0.0, durationTicks) / kTicksPerSecond;
+  if (frequencyHz != kSilentFrequency && seconds > 0) onToneStart(frequencyHz, now(), seconds);
+  soundEnd_ = now() + seconds;
+}
+
+void Host::playTune(std::string_view tune) {
+  step();
+  emit({{"ev", "tune"}, {"text", toUtf8(tune)}});
+  const ParsedTune parsed = parseTune(tune);
+  if (!parsed.ok) {
+    std::cerr << "cobalt: " << parsed.error << '\n';
+    emit({{"ev", "warning"}, {"message", parsed.error}});
+    return;
+  }
+  double start = std::max(soundEnd_, now());
+  for (const TuneNote& note : parsed.notes) {
+    if (!parsed.background && start > now()) waitUntil(start);
+    if (note.frequencyHz > 0) onToneStart(note.frequencyHz, start, note.soundSeconds);
+    start += note.totalSeconds;
+  }
+  soundEnd_ = start;
+}
+
+void Host::delay(int steps) {
+  step();
+  if (steps > 0) waitUntil(now() + steps / kDelayStepsPerSecond);
+}
+
+// --- printer
+
+void Host::printerPrint(std::string_view text, bool endLine) {
+  step();
+  printerPending_ += text;
+  printerHasJob_ = true;
+  if (!endLine) return;
+  emit({{"ev", "printer"}, {"text", toUtf8(printerPending_)}});
+  printer_->line(printerPending_);
+  printerPending_.clear();
+}
+
+void Host::setPrinter(std::unique_ptr<PrinterSink> sink) { printer_ = sink ? std::move(sink) : makeNullPrinter(); }
+
+void Host::finishPrinterJob() {
+  if (!printerHasJob_) return;
+  if (!printerPending_.empty()) printerPrint("", true);
+  printerHasJob_ = false;
+  const std::string where = printer_->endJob();
+  if (!where.empty()) emit({{"ev", "printed"}, {"where", where}});
+}
+
+// --- clock and random numbers
+
+std::string Host::timeOfDay() const {
+  long total = static_cast<long>(std::floor(secondsSinceMidnight())) % 86400;
+  if (total < 0) total += 86400;
+  char text[16];
+  std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld", total / 3600, (total / 60) % 60, total % 60);
+  return text;
+}
+
+double Host::random() {
+  // splitmix64: small, fast and well mixed; 24 bits make a single-precision fraction.
+  randomState_ += 0x9E3779B97F4A7C15ULL;
+  std::uint64_t z = randomState_;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+  z ^= z >> 31;
+  return static_cast<double>(z >> 40) / static_cast<double>(1ULL << 24);
+}
+
+void Host::seedRandom(int seed) { randomState_ = 0x5DEECE66DULL * static_cast<std::uint64_t>(static_cast<std::int64_t>(seed)) + 11; }
+
+// --- chaining
+
+void Host::chain(std::string_view program) {
+  files_.closeAll();
+  finishPrinterJob();
+  throw ChainRequest{std::string(program)};
+}
+
+void Host::end(int code) {
+  files_.closeAll();
+  finishPrinterJob();
+  throw EndRequest{code};
+}
+
+void Host::setLeavingStep(std::function<void()> leaving) { leavingStep_ = std::move(leaving); }
+
+void Host::beginProgram(std::string_view name) {
+  keyTrap_ = nullptr;
+  trapPending_ = false;
+  leavingStep_ = nullptr;
+  screen_.setGraphicsTextColour(3);
+  emit({{"ev", "start"}, {"program", std::string(name)}});
+}
+
+void Host::reportError(std::string_view message) {
+  files_.abandonAll();
+  std::cerr << "cobalt: " << message << '\n';
+  emit({{"ev", "error"}, {"message", toUtf8(message)}});
+  // On the screen too, where the child or teacher looks.
+  screen_.moveCursor(kTextRows - 1, 1);
+  std::string shown = "ERROR: " + std::string(message);
+  if (static_cast<int>(shown.size()) > 2 * screen_.columns() - 1) shown.resize(static_cast<size_t>(2 * screen_.columns() - 1));
+  screen_.print(shown, false);
+  onFatalError(message);
+}
+
+void Host::emit(nlohmann::json event) {
+  if (traceListeners_.empty()) return;
+  nlohmann::ordered_json line = nlohmann::ordered_json::object();
+  line["ev"] = event["ev"];
+  line["t"] = std::round(now() * 1000.0) / 1000.0;
+  for (auto& [key, value] : event.items())
+    if (key != "ev") line[key] = value;
+  const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  for (auto& listener : traceListeners_) listener(text);
+}
+
+void Host::addTraceListener(std::function<void(const std::string&)> listener) {
+  traceListeners_.push_back(std::move(listener));
+}
+
+}  // namespace cobalt

@@ -1,0 +1,41 @@
+#pragma once
+// The order form "ORDER" as the recorder holds it: the child, the family, friends,
+// relatives, phone, pets, school and hobbies, read and checked as a whole before any output
+// file is touched.
+#include <string>
+#include <vector>
+
+#include "recorder/person_item.h"
+
+namespace cobalt {
+
+class FileTable;
+
+inline constexpr const char* kOrderFileName = "ORDER";
+inline constexpr int kOrderHeaderLines = 4;
+inline constexpr int kMostPeopleOfAKind = 20;
+inline constexpr int kMostPets = 20;
+inline constexpr int kMostHobbies = 10;
+
+struct Pet {
+  std::string kind;
+  std::string name;
+};
+
+struct OrderForm {
+  PersonItem child, dad, mom;
+  std::vector<PersonItem> sisters, brothers, friends, relatives;
+  std::string phoneNumber;
+  std::vector<Pet> pets;
+  std::string schoolName;
+  std::vector<std::string> hobbies;
+};
+
+// Reads the form from its lines. A count that is not a whole number within its limit, or a
+// form that ends before its last item, throws FileError naming the item and its line.
+OrderForm parseOrderForm(std::vector<std::string> lines);
+
+// Reads "ORDER" from the disk as text file 1 and closes it again, then parses it.
+OrderForm readOrderForm(FileTable& files);
+
+}  // namespace cobalt

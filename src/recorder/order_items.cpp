@@ -1,0 +1,87 @@
+#include "recorder/order_items.h"
+
+#include <cmath>
+
+#include "host/files.h"
+#include "host/number_text.h"
+
+namespace cobalt {
+namespace {
+
+constexpr std::size_t kLongestQuotedText = 20;
+
+std::string trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+// The item as the report quotes it: short, and without control characters.
+std::string shown(std::string_view text) {
+  std::string out;
+  for (const char c : text.substr(0, kLongestQuotedText)) out += static_cast<unsigned char>(c) < 32 ? '?' : c;
+  if (text.size() > kLongestQuotedText) out += "...";
+  return "\"" + out + "\"";
+}
+
+}  // namespace
+
+OrderItems::OrderItems(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+
+void OrderItems::fail(std::string_view problem) const {
+  throw FileError("\"ORDER\" line " + std::to_string(itemLine_) + ": " + std::string(problem));
+}
+
+void OrderItems::endsBefore(std::string_view what) const {
+  throw FileError("\"ORDER\" ends before " + std::string(what) + " (it has " + std::to_string(lines_.size()) +
+                  (lines_.size() == 1 ? " line)" : " lines)"));
+}
+
+std::string OrderItems::line(std::string_view what) {
+  if (line_ >= lines_.size()) endsBefore(what);
+  itemLine_ = line_ + 1;
+  std::string text = lines_[line_].substr(std::min(column_, lines_[line_].size()));
+  ++line_;
+  column_ = 0;
+  return text;
+}
+
+std::string OrderItems::nextItem(std::string_view what, bool skipLeadingBlanks) {
+  if (line_ >= lines_.size()) endsBefore(what);
+  itemLine_ = line_ + 1;
+  const std::string& text = lines_[line_];
+  std::size_t start = std::min(column_, text.size());
+  if (skipLeadingBlanks) start = std::min(text.find_first_not_of(' ', start), text.size());
+
+  std::string item;
+  std::size_t end;
+  if (start < text.size() && text[start] == '"') {
+    const std::size_t closing = text.find('"', start + 1);
+    item = text.substr(start + 1, closing == std::string::npos ? std::string::npos : closing - start - 1);
+    end = closing == std::string::npos ? text.size() : text.find(',', closing);
+  } else {
+    end = text.find(',', start);
+    item = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+  }
+  if (end == std::string::npos || end >= text.size()) {
+    ++line_;
+    column_ = 0;
+  } else {
+    column_ = end + 1;
+  }
+  return item;
+}
+
+std::string OrderItems::columnItem(std::string_view what) { return nextItem(what, false); }
+
+std::string OrderItems::textItem(std::string_view what) { return trimmed(nextItem(what, true)); }
+
+int OrderItems::count(std::string_view what, int most) {
+  const std::string item = textItem(what);
+  const auto value = parseNumber(item);
+  if (!value || *value != std::floor(*value) || *value < 0 || *value > most)
+    fail(std::string(what) + " must be a whole number from 0 to " + std::to_string(most) + ", not " + shown(item));
+  return static_cast<int>(*value);
+}
+
+}  // namespace cobalt

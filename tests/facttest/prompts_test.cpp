@@ -1,0 +1,23 @@
+#include "facttest/prompts.h"
+
+#include <gtest/gtest.h>
+
+namespace cobalt {
+namespace {
+
+TEST(FactTestPrompts, CentredColumnNeverLeavesTheScreen) {
+  const std::pair<size_t, int> cases[] = {{40, 1}, {39, 1}, {25, 8}, {20, 11}, {0, 21},
+                                          {41, 1}, {60, 1}};
+  for (const auto& [length, column] : cases) EXPECT_EQ(centredColumn(length), column) << length;
+}
+
+TEST(FactTestPrompts, LongNamesAreCutToWhatFitsEveryLine) {
+  EXPECT_EQ(shownName("ANN"), "ANN");
+  EXPECT_EQ(shownName("ABCDEFGHIJKLMNOPQ"), "ABCDEFGHIJKLMNOPQ");
+  EXPECT_EQ(shownName("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), "ABCDEFGHIJKLMNOPQ");
+  // The longest line that shows the name still fits in 40 columns.
+  EXPECT_LE((shownName(std::string(30, 'N')) + ", YOU WILL BE GIVEN ALL").size(), 40u);
+}
+
+}  // namespace
+}  // namespace cobalt

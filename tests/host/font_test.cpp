@@ -1,0 +1,98 @@
+#include "host/font.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <string>
+#include <vector>
+
+namespace cobalt {
+namespace {
+
+std::vector<unsigned char> fontCharacters() {
+  std::vector<unsigned char> chars;
+  for (int ch = 32; ch <= 126; ++ch) chars.push_back(static_cast<unsigned char>(ch));
+  chars.push_back(246);
+  return chars;
+}
+
+std::string name(unsigned char ch) { return "character " + std::to_string(ch); }
+
+int differingPixels(const GlyphRows& a, const GlyphRows& b) {
+  int count = 0;
+  for (int row = 0; row < 8; ++row) count += std::popcount(static_cast<unsigned>(a[row] ^ b[row]));
+  return count;
+}
+
+bool isInverse(const GlyphRows& a, const GlyphRows& b) {
+  for (int row = 0; row < 8; ++row)
+    if (static_cast<std::uint8_t>(~a[row]) != b[row]) return false;
+  return true;
+}
+
+TEST(FontTest, HasExactlyPrintableAsciiAndTheDivisionSign) {
+  for (int ch = 0; ch < 256; ++ch) {
+    bool expected = (ch >= 32 && ch <= 126) || ch == 246;
+    EXPECT_EQ(fontHas(static_cast<unsigned char>(ch)), expected) << name(static_cast<unsigned char>(ch));
+  }
+}
+
+TEST(FontTest, CharactersOutsideTheFontAreBlank) {
+  for (unsigned char ch : {0, 10, 31, 127, 200, 245, 247, 255}) {
+    EXPECT_EQ(fontGlyph(ch), GlyphRows{}) << name(ch);
+  }
+}
+
+TEST(FontTest, OnlyTheBlankIsEmptyAndNoGlyphIsAllSet) {
+  GlyphRows allSet;
+  allSet.fill(0xFF);
+  for (unsigned char ch : fontCharacters()) {
+    EXPECT_NE(fontGlyph(ch), allSet) << name(ch);
+    if (ch == ' ')
+      EXPECT_EQ(fontGlyph(ch), GlyphRows{});
+    else
+      EXPECT_NE(fontGlyph(ch), GlyphRows{}) << name(ch);
+  }
+}
+
+// Read-back matches a cell in any pair of colours, so a glyph must not equal another one
+// nor another one's inverse, or two characters would read the same.
+TEST(FontTest, EveryGlyphIsDistinctFromEveryOtherAndFromTheirInverses) {
+  auto chars = fontCharacters();
+  for (size_t i = 0; i < chars.size(); ++i) {
+    EXPECT_FALSE(isInverse(fontGlyph(chars[i]), fontGlyph(chars[i]))) << name(chars[i]);
+    for (size_t j = i + 1; j < chars.size(); ++j) {
+      const GlyphRows& a = fontGlyph(chars[i]);
+      const GlyphRows& b = fontGlyph(chars[j]);
+      EXPECT_NE(a, b) << name(chars[i]) << " and " << name(chars[j]);
+      EXPECT_FALSE(isInverse(a, b)) << name(chars[i]) << " and " << name(chars[j]);
+    }
+  }
+}
+
+// Pairs a child could mix up differ by more than a stray pixel or two.
+TEST(FontTest, LookAlikesDifferClearly) {
+  struct Pair {
+    unsigned char a, b;
+  };
+  const Pair pairs[] = {{'0', 'O'}, {'0', 'o'}, {'O', 'Q'}, {'1', 'I'}, {'1', 'l'}, {'I', 'l'},
+                        {'l', '|'}, {'I', '|'}, {'5', 'S'}, {'2', 'Z'}, {'8', 'B'}, {'6', 'b'},
+                        {'9', 'g'}, {'+', 246}, {'-', 246}, {'=', 246}, {'x', 'X'}, {'/', '1'}};
+  constexpr int kClearlyDifferent = 4;
+  for (const Pair& pair : pairs) {
+    EXPECT_GE(differingPixels(fontGlyph(pair.a), fontGlyph(pair.b)), kClearlyDifferent)
+        << name(pair.a) << " and " << name(pair.b);
+  }
+}
+
+TEST(FontTest, BitSevenIsTheLeftmostPixel) {
+  // The bar of "L" is on the left, the stem of "d" on the right.
+  const GlyphRows& l = fontGlyph('L');
+  EXPECT_TRUE(l[0] & 0x80);
+  EXPECT_FALSE(l[0] & 0x01);
+  const GlyphRows& d = fontGlyph('d');
+  EXPECT_FALSE(d[0] & 0x80);
+}
+
+}  // namespace
+}  // namespace cobalt

@@ -1,0 +1,224 @@
+#include "host/printer_pdf.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "host/charset.h"
+
+namespace cobalt {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+// What each page shows, one string a line, strokes joined with "|".
+std::vector<std::vector<std::string>> shown(const std::vector<PrintedPage>& pages) {
+  std::vector<std::vector<std::string>> out;
+  for (const auto& page : pages) {
+    out.emplace_back();
+    for (const auto& line : page) {
+      std::string text;
+      for (size_t i = 0; i < line.strokes.size(); ++i) text += (i ? "|" : "") + line.strokes[i];
+      out.back().push_back(text);
+    }
+  }
+  return out;
+}
+
+using Pages = std::vector<std::vector<std::string>>;
+
+TEST(PrinterLayoutTest, FormFeedsCarriageReturnsAndLongLines) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> lines;
+    Pages pages;
+  };
+  const std::string eighty(80, 'A');
+  const Case cases[] = {
+      {"one sheet ending in a feed", {"NAME", "\r", "\f"}, {{"NAME", ""}}},
+      {"two sheets", {"ONE", "\f", "TWO", "\f"}, {{"ONE"}, {"TWO"}}},
+      {"no feed at the end keeps the last sheet", {"ONE", "\f", "TWO"}, {{"ONE"}, {"TWO"}}},
+      {"two feeds eject a blank sheet", {"ONE", "\f", "\f", "TWO"}, {{"ONE"}, {}, {"TWO"}}},
+      {"two carriage returns are one blank line", {"\r\r", "X"}, {{"", "X"}}},
+      {"blank line kept", {" ", "X"}, {{" ", "X"}}},
+      {"carriage return overprints", {"ABC\r__"}, {{"ABC|__"}}},
+      {"eighty columns fit", {eighty}, {{eighty}}},
+      {"past eighty goes on below", {eighty + "BC"}, {{eighty, "BC"}}},
+      {"feed inside a line", {"A\fB"}, {{"A"}, {"B"}}},
+      {"control characters print as blanks", {std::string("A\tB\x01", 4)}, {{"A B "}}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(shown(layOutPrintJob(c.lines)), c.pages) << c.what;
+}
+
+TEST(PrinterLayoutTest, AFullSheetGoesOnToTheNext) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < kPrinterLinesPerPage + 3; ++i) lines.push_back("L" + std::to_string(i));
+  const auto pages = shown(layOutPrintJob(lines));
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_EQ(pages[0].size(), static_cast<size_t>(kPrinterLinesPerPage));
+  EXPECT_EQ(pages[1], (std::vector<std::string>{"L60", "L61", "L62"}));
+}
+
+TEST(PrinterLayoutTest, DivisionSignIsCouriersDivisionSign) {
+  const auto pages = layOutPrintJob({"8 " + kDivisionSignText + " 2"});
+  EXPECT_EQ(pages[0][0].strokes[0], "8 \xF7 2");
+}
+
+TEST(PrinterSpecTest, SpecsMakeSinksOrSayWhatIsWrong) {
+  struct Case {
+    std::string spec;
+    bool ok;
+  };
+  const Case cases[] = {
+      {"", true},          {"pdf", true},          {"none", true},
+      {"lp", true},        {"lp:office_2", true},  {"text:out.txt", true},
+      {"lp:", false},      {"lp:-o", false},       {"lp:a b", false},
+      {"lp:a;rm", false},  {"lp:../x", false},     {"text:", false},
+      {"laser", false},    {"lp:$(x)", false},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    const auto sink = makePrinter(c.spec, fs::temp_directory_path(), error);
+    EXPECT_EQ(sink != nullptr, c.ok) << c.spec;
+    EXPECT_EQ(error.empty(), c.ok) << c.spec << ": " << error;
+  }
+}
+
+class PdfPrinterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() /
+              (std::string("cobalt-pdf-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  static bool havePdfToText() { return std::system("command -v pdftotext >/dev/null 2>&1") == 0; }
+  static std::string pdfText(const fs::path& pdf) {
+    const fs::path text = fs::path(pdf).replace_extension(".txt");
+    const std::string command = "pdftotext -layout '" + pdf.string() + "' '" + text.string() + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    return readAll(text);
+  }
+  static std::string pdfWordBoxes(const fs::path& pdf) {
+    const fs::path boxes = fs::path(pdf).replace_extension(".html");
+    const std::string command = "pdftotext -bbox '" + pdf.string() + "' '" + boxes.string() + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    return readAll(boxes);
+  }
+  // xMin of the first word with this text, -1 when there is none.
+  static double wordLeft(const std::string& boxes, const std::string& word) {
+    const size_t end = boxes.find(">" + word + "</word>");
+    if (end == std::string::npos) return -1;
+    const size_t x = boxes.rfind("xMin=\"", end);
+    return std::atof(boxes.c_str() + x + 6);
+  }
+  static int pageCount(const std::string& text) {
+    int feeds = 0;
+    for (char ch : text) feeds += ch == '\f';
+    return feeds;  // pdftotext ends every page with a form feed
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(PdfPrinterTest, JobBecomesAPdfWithOnePageAFormFeed) {
+  if (!havePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  auto printer = makePdfPrinter(folder_);
+  const std::string problems = "  3 +  7 =         10 -  7 =         21 /  7 =       ";
+  for (int sheet = 1; sheet <= 3; ++sheet) {
+    printer->line("NAME      ANN");
+    printer->line("\r\r");
+    printer->line("SHEET " + std::to_string(sheet));
+    printer->line(problems);
+    printer->line("\f");
+  }
+  EXPECT_EQ(printer->endJob(), "PRINTED TO PRINT001.PDF");
+  ASSERT_TRUE(fs::exists(folder_ / "PRINT001.PDF"));
+  EXPECT_EQ(readAll(folder_ / "PRINT001.PDF").substr(0, 5), "%PDF-");
+
+  const std::string text = pdfText(folder_ / "PRINT001.PDF");
+  EXPECT_EQ(pageCount(text), 3);
+  // Fixed-width columns: every word of the problem line starts a whole number of equal
+  // character widths after the first.
+  const std::string boxes = pdfWordBoxes(folder_ / "PRINT001.PDF");
+  const double first = wordLeft(boxes, "3");
+  ASSERT_GT(first, 0);
+  const double width = (wordLeft(boxes, "21") - first) / double(problems.find("21") - problems.find('3'));
+  EXPECT_NEAR(width, 6.6, 0.05) << "11-point Courier";
+  for (const char* word : {"+", "7", "10", "-", "/"})
+    EXPECT_NEAR(wordLeft(boxes, word) - first, width * double(problems.find(word) - problems.find('3')), 0.2) << word;
+  const size_t second = text.find("SHEET 2");
+  ASSERT_NE(second, std::string::npos);
+  EXPECT_LT(text.find('\f'), second) << "sheet 2 begins on page 2";
+}
+
+TEST_F(PdfPrinterTest, EachJobGetsItsOwnFileAndEmptyJobsNone) {
+  auto printer = makePdfPrinter(folder_);
+  EXPECT_EQ(printer->endJob(), "");
+  EXPECT_TRUE(fs::is_empty(folder_));
+  std::ofstream(folder_ / "print001.pdf") << "someone's old printout";
+  printer->line("FIRST");
+  EXPECT_EQ(printer->endJob(), "PRINTED TO PRINT002.PDF");
+  printer->line("SECOND");
+  EXPECT_EQ(printer->endJob(), "PRINTED TO PRINT003.PDF");
+  EXPECT_EQ(readAll(folder_ / "print001.pdf"), "someone's old printout");
+}
+
+// A stand-in print command on PATH that records the arguments it was given, one a line.
+class PrintQueueTest : public PdfPrinterTest {
+ protected:
+  void SetUp() override {
+    PdfPrinterTest::SetUp();
+    bin_ = folder_ / "bin";
+    fs::create_directories(bin_);
+    std::ofstream(bin_ / "lp") << "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > '" << (folder_ / "lp-args").string()
+                               << "'\necho request id is queued\nexit ${LP_EXIT:-0}\n";
+    fs::permissions(bin_ / "lp", fs::perms::owner_all);
+    const char* path = std::getenv("PATH");
+    savedPath_ = path ? path : "";
+    ::setenv("PATH", (bin_.string() + ":" + savedPath_).c_str(), 1);
+  }
+  void TearDown() override {
+    ::setenv("PATH", savedPath_.c_str(), 1);
+    ::unsetenv("LP_EXIT");
+    PdfPrinterTest::TearDown();
+  }
+  std::string args() { return readAll(folder_ / "lp-args"); }
+
+  fs::path bin_;
+  std::string savedPath_;
+};
+
+TEST_F(PrintQueueTest, QueueAndFileArePassedAsSeparateArguments) {
+  std::string error;
+  auto printer = makePrinter("lp:Office.2", folder_, error);
+  ASSERT_TRUE(printer);
+  printer->line("HELLO");
+  EXPECT_EQ(printer->endJob(), "PRINT001.PDF SENT TO THE PRINTER");
+  EXPECT_EQ(args(), "-s\n-d\nOffice.2\n--\n" + (folder_ / "PRINT001.PDF").string() + "\n");
+}
+
+TEST_F(PrintQueueTest, DefaultQueueAndARefusedJob) {
+  std::string error;
+  auto printer = makePrinter("lp", folder_, error);
+  ::setenv("LP_EXIT", "1", 1);
+  printer->line("HELLO");
+  EXPECT_EQ(printer->endJob(), "PRINTER DID NOT TAKE PRINT001.PDF");
+  EXPECT_EQ(args(), "-s\n--\n" + (folder_ / "PRINT001.PDF").string() + "\n");
+  EXPECT_TRUE(fs::exists(folder_ / "PRINT001.PDF")) << "the PDF stays when the queue refuses";
+}
+
+}  // namespace
+}  // namespace cobalt

@@ -1,0 +1,70 @@
+#pragma once
+// Runs the package in process, headless, exactly as `cobalt --headless ...` would, and hands
+// back what a black-box check sees: the events, the final screen rows and the exit code.
+#include <filesystem>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace cobalt::test {
+
+// A fresh, empty data folder, removed again at the end of the test.
+class TempDisk {
+ public:
+  TempDisk();
+  ~TempDisk();
+  TempDisk(const TempDisk&) = delete;
+  TempDisk& operator=(const TempDisk&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+  void write(const std::string& name, const std::string& bytes) const;
+  std::string read(const std::string& name) const;  // "" when missing
+  bool exists(const std::string& name) const;
+  // Copies the package's shipped disk (data/) in.
+  void addShippedFiles() const;
+
+ private:
+  std::filesystem::path path_;
+};
+
+struct RunOptions {
+  std::string program;
+  std::filesystem::path disk;
+  std::string keys;                  // a key script; none when empty and no driver
+  std::vector<std::string> sets;     // FIELD=VALUE
+  std::string blockJson;             // a whole block; none when empty
+  std::string clock;                 // HH:MM:SS; the default when empty
+  bool followChains = false;
+  std::vector<std::string> extraArgs;
+};
+
+struct RunResult {
+  int exitCode = 0;
+  std::vector<nlohmann::json> events;
+  std::vector<std::string> screen;  // the 25 rows at the end, UTF-8
+  int screenMode = 0;
+  std::string errorOutput;          // what went to stderr (as far as the run wrote it there)
+
+  std::vector<nlohmann::json> eventsOf(const std::string& ev) const;
+  // The first chain event, if any.
+  std::optional<nlohmann::json> chain() const;
+  // Every printed text joined with line ends (print events), for a quick look.
+  std::string printedText() const;
+  // The whole final screen, rows joined with '\n', trailing blanks of each row dropped.
+  std::string screenText() const;
+};
+
+RunResult runHeadless(const RunOptions& options);
+
+// A driven run: each time the program waits for a key (a "wait" event), `onWait` is asked for
+// the next driver command ("key 7", "type 12\r", "advance 5", "screen", "quit" ...), seeing the
+// events so far. Returning "" ends the driver's input (the run ends at once).
+using DriverBrain = std::function<std::string(const std::vector<nlohmann::json>& eventsSoFar)>;
+RunResult runDriven(const RunOptions& options, const DriverBrain& onWait);
+
+// The screen rows of the last "screen" event answered to the driver.
+std::vector<std::string> lastScreen(const std::vector<nlohmann::json>& events);
+
+}  // namespace cobalt::test
