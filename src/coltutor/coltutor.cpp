@@ -1,20 +1,23 @@
+// COLTUTOR: picks the lesson section from the block's operation and level and runs it.
 #include "coltutor/coltutor.h"
 
-#include "host/host.h"
+#include "coltutor/lesson_section.h"
+#include "coltutor/sections.h"
+#include "coltutor/tutor_session.h"
 #include "runtime/settings_block.h"
 
 namespace cobalt {
 
-void runColumnTutor(Host& host, SettingsBlock& /*block*/) {
-  host.screenMode(0);
-  host.cls();
-  host.locate(10, 5);
-  host.print("COLTUTOR IS NOT READY YET.");
-  host.locate(12, 5);
-  host.print("TOUCH ANY KEY TO GO BACK");
-  host.discardKeys();
-  host.nextKey();
-  host.chain("TOLVEN2");
+void runColumnTutor(Host& host, SettingsBlock& block) {
+  const LessonSection section = chooseSection(block.operation, block.level);
+  TutorSession session(host, block, section);
+  switch (section) {
+    case LessonSection::LevelOneAddition: runLevelOneAddition(session);
+    case LessonSection::LevelOneSubtraction: runLevelOneSubtraction(session);
+    case LessonSection::LevelTwoAddition: runLevelTwoAddition(session);
+    case LessonSection::LevelTwoSubtraction: runLevelTwoSubtraction(session);
+    case LessonSection::Multiplication: runMultiplication(session);
+  }
 }
 
 }  // namespace cobalt

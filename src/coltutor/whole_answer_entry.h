@@ -2,6 +2,7 @@
 // The whole-answer entry on the child's own: digits typed from the ones place leftwards under
 // the problem, three judged tries, a time limit that submits what is typed, and the first try
 // counted in the section's counters.
+#include <optional>
 #include <string>
 
 #include "coltutor/answer_styles.h"

@@ -53,7 +53,7 @@ class FigureRun {
     bool draw = true;
     bool comeBack = false;
     for (;;) {
-      char prefix = in_.peekUpper();
+      char prefix = upperCase(in_.peek());
       if (prefix == 'B')
         draw = false;
       else if (prefix == 'N')
@@ -66,7 +66,8 @@ class FigureRun {
     bool prefixed = in_.position() != start;
     size_t at = in_.position();
     if (prefixed && in_.atEnd()) return fail("a move must follow 'B' or 'N'", start);
-    char letter = in_.takeUpper();
+    char written = in_.take();
+    char letter = upperCase(written);
 
     if (auto direction = directionOf(letter)) {
       auto length = boundedNumber(letter, at, "length", 0, kMaxLength, 1);
@@ -76,7 +77,7 @@ class FigureRun {
       return true;
     }
     if (letter == 'M') return moveCommand(at, draw, comeBack);
-    if (prefixed) return fail("'B' and 'N' go before a move, not " + describeCharacter(letter), at);
+    if (prefixed) return fail("'B' and 'N' go before a move, not " + describeCharacter(written), at);
     if (letter == 'C') {
       auto colour = boundedNumber(letter, at, "colour", 0, kMaxColour, std::nullopt);
       if (colour) colour_ = *colour;
@@ -87,7 +88,7 @@ class FigureRun {
       if (scale) scale_ = *scale;
       return scale.has_value();
     }
-    return fail("unknown command " + describeCharacter(letter), at);
+    return fail("unknown command " + describeCharacter(written), at);
   }
 
   // M x,y (absolute) or M +dx,-dy (relative: a sign on x); relative steps are scaled.

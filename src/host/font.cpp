@@ -10,7 +10,7 @@ namespace {
 // on rows 0-6 with bold two-pixel stems; descenders use row 7; the right-hand column stays
 // clear so neighbouring characters never touch. Zero is narrower than O and has a stroke
 // through it; 1 has a flag and a foot, I has serifs, l has a tail, so a child never mixes
-// them up.
+// them up; B wears serifs so it stands apart from 8.
 struct GlyphPicture {
   unsigned char ch;
   const char* rows[8];
@@ -289,13 +289,13 @@ constexpr GlyphPicture kPictures[] = {
            "##..##..",
            "##..##..",
            "........"}},
-    {'B', {"#####...",
-           "##..##..",
-           "##..##..",
-           "#####...",
-           "##..##..",
-           "##..##..",
-           "#####...",
+    {'B', {"######..",
+           ".##..##.",
+           ".##..##.",
+           ".#####..",
+           ".##..##.",
+           ".##..##.",
+           "######..",
            "........"}},
     {'C', {".####...",
            "##..##..",

@@ -8,6 +8,9 @@
 
 namespace cobalt {
 
+// Command letters are read without regard to case.
+inline char upperCase(char ch) { return static_cast<char>(std::toupper(static_cast<unsigned char>(ch))); }
+
 class NotationScanner {
  public:
   // Numbers larger than this read as this; every range check rejects them.
@@ -19,9 +22,7 @@ class NotationScanner {
   // 1-based position of the next character, for messages.
   size_t position() const { return pos_ + 1; }
   char peek() const { return atEnd() ? '\0' : text_[pos_]; }
-  char peekUpper() const { return static_cast<char>(std::toupper(static_cast<unsigned char>(peek()))); }
   char take() { return atEnd() ? '\0' : text_[pos_++]; }
-  char takeUpper() { return static_cast<char>(std::toupper(static_cast<unsigned char>(take()))); }
   bool takeIf(char ch) {
     if (peek() != ch || atEnd()) return false;
     ++pos_;

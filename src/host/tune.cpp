@@ -48,7 +48,8 @@ class TuneParse {
  private:
   bool command() {
     size_t at = in_.position();
-    char letter = in_.takeUpper();
+    char written = in_.take();
+    char letter = upperCase(written);
     if (letter >= 'A' && letter <= 'G') return note(letter, at);
     switch (letter) {
       case 'O': return setting(letter, at, "octave", kMinOctave, kMaxOctave, octave_);
@@ -72,7 +73,7 @@ class TuneParse {
         return true;
       }
       case 'M': return mode(at);
-      default: return fail("unknown command " + describeCharacter(letter), at);
+      default: return fail("unknown command " + describeCharacter(written), at);
     }
   }
 
@@ -93,7 +94,8 @@ class TuneParse {
   }
 
   bool mode(size_t at) {
-    char which = in_.takeUpper();
+    char written = in_.take();
+    char which = upperCase(written);
     switch (which) {
       case 'F': tune_.background = false; return true;
       case 'B': tune_.background = true; return true;
@@ -102,7 +104,7 @@ class TuneParse {
       case 'S': articulation_ = kStaccato; return true;
       default:
         if (which == '\0' && in_.atEnd()) return fail("'M' needs F, B, L, N or S after it", at);
-        return fail("unknown music mode " + describeCharacter(which) + " after 'M'", at);
+        return fail("unknown music mode " + describeCharacter(written) + " after 'M'", at);
     }
   }
 

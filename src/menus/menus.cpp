@@ -5,8 +5,6 @@
 
 namespace cobalt {
 
-void fillDefaultGlyphsAndTunes(SettingsBlock& /*block*/) {}
-
 void runPracticeMenu(Host& host, SettingsBlock& /*block*/) { host.end(0); }
 void runTeacherMenu(Host& host, SettingsBlock& /*block*/) { host.end(0); }
 void runSecondDiskMenu(Host& host, SettingsBlock& /*block*/) { host.end(0); }

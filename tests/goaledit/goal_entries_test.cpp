@@ -31,7 +31,9 @@ TEST(MaxMissedEntry, KeepsOnlyValuesTheFileReadsBackAsThemselves) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(maxMissedFromEntry(c.typed), c.kept) << c.typed;
-    if (c.kept) EXPECT_TRUE(maxMissedStoresExactly(*c.kept));
+    if (c.kept) {
+      EXPECT_TRUE(maxMissedStoresExactly(*c.kept));
+    }
   }
 }
 

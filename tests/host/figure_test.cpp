@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "host/screen.h"
 
@@ -18,6 +20,11 @@ using Pixels = std::map<Point, int>;  // every pixel not in the background colou
 void addRun(Pixels& pixels, Point from, Point to, int colour) {
   int dx = (to.first > from.first) - (to.first < from.first);
   int dy = (to.second > from.second) - (to.second < from.second);
+  int spanX = std::abs(to.first - from.first), spanY = std::abs(to.second - from.second);
+  if (spanX != 0 && spanY != 0 && spanX != spanY) {
+    ADD_FAILURE() << "a run is straight or diagonal";
+    return;
+  }
   for (Point p = from;; p = {p.first + dx, p.second + dy}) {
     pixels[p] = colour;
     if (p == to) break;
@@ -42,7 +49,7 @@ class FigureTest : public ::testing::Test {
   Screen screen;
 };
 
-struct Run {
+struct Segment {
   Point from, to;
   int colour;
 };
@@ -50,7 +57,7 @@ struct Run {
 struct DrawCase {
   const char* commands;
   Point start;
-  std::vector<Run> runs;  // drawn in this order (later runs overwrite)
+  std::vector<Segment> runs;  // drawn in this order (later runs overwrite)
   Point end;              // the screen's last point afterwards
 };
 
@@ -71,7 +78,8 @@ TEST_F(FigureTest, DrawsWhatTheCommandsSay) {
       {"NR3NU3ND3", {20, 20}, {{{20, 20}, {23, 20}, 3}, {{20, 20}, {20, 17}, 3}, {{20, 20}, {20, 23}, 3}}, {20, 20}},
       {"BR5NBR5R1", {0, 0}, {{{5, 0}, {6, 0}, 3}}, {6, 0}},
       {"BM10,10M+4,-4", {0, 0}, {{{10, 10}, {14, 6}, 3}}, {14, 6}},
-      {"BM10,10M-3,5", {0, 0}, {{{10, 10}, {7, 15}, 3}}, {7, 15}},
+      {"BM10,10M-3,+3", {0, 0}, {{{10, 10}, {7, 13}, 3}}, {7, 13}},
+      {"bm10,10m-3,3", {0, 0}, {{{10, 10}, {7, 13}, 3}}, {7, 13}},
       {"S8R3", {0, 0}, {{{0, 0}, {6, 0}, 3}}, {6, 0}},
       {"S2R3", {0, 0}, {{{0, 0}, {1, 0}, 3}}, {1, 0}},  // 1.5 pixels: whole pixels only
       {"S8BM10,10M+2,+2", {0, 0}, {{{10, 10}, {14, 14}, 3}}, {14, 14}},
@@ -87,7 +95,7 @@ TEST_F(FigureTest, DrawsWhatTheCommandsSay) {
     FigureResult result = runFigure(screen, c.commands, 3);
     EXPECT_TRUE(result.ok) << result.error;
     Pixels expected;
-    for (const Run& run : c.runs) addRun(expected, run.from, run.to, run.colour);
+    for (const Segment& run : c.runs) addRun(expected, run.from, run.to, run.colour);
     std::erase_if(expected, [](const auto& entry) { return entry.second == 0; });
     EXPECT_EQ(drawn(), expected);
     EXPECT_EQ(Point(screen.lastX(), screen.lastY()), c.end);
@@ -159,6 +167,7 @@ TEST_F(FigureTest, MalformedCommandStopsTheFigureAndKeepsWhatWasDrawn) {
       {"R3M0,-32769", "figure: coordinate -32769 out of range -32768-32767 at 3", {3, 0}},
       {"R3B", "figure: a move must follow 'B' or 'N' at 3", {3, 0}},
       {"R3BC2", "figure: 'B' and 'N' go before a move, not 'C' at 4", {3, 0}},
+      {"R3n c2", "figure: 'B' and 'N' go before a move, not 'c' at 5", {3, 0}},
       {"R3\x01", "figure: unknown command character 1 at 3", {3, 0}},
   };
   for (const MalformedCase& c : cases) {

@@ -1,0 +1,183 @@
+#include "host/headless/headless_host.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "host/keys.h"
+#include "shared/stop_dialog.h"
+#include "support/headless_run.h"
+
+namespace cobalt {
+namespace {
+
+using test::TempDisk;
+
+std::unique_ptr<HeadlessHost> hostWithScript(const TempDisk& disk, const std::string& script) {
+  HeadlessOptions options;
+  options.disk = disk.path();
+  auto parsed = parseKeyScript(script);
+  EXPECT_EQ(parsed.error, "");
+  options.script = parsed.items;
+  return std::make_unique<HeadlessHost>(options);
+}
+
+TEST(StopDialog, NoRestoresTheCursorAndBlanksTheBottomLine) {
+  TempDisk disk;
+  auto host = hostWithScript(disk, "xQ7<Enter>n");
+  host->screenMode(1);
+  host->locate(25, 1);
+  host->print("PRESS ESC ANYTIME TO STOP");
+  host->locate(13, 17);
+  stopDialog(*host, {nullptr, "TOLVEN2"});
+  EXPECT_EQ(host->cursorRow(), 13);
+  EXPECT_EQ(host->cursorColumn(), 17);
+  EXPECT_EQ(host->screen().textRows()[24], std::string(40, ' '));
+}
+
+TEST(StopDialog, YesSaysOkTakesTheStepAndChainsToTheMenu) {
+  TempDisk disk;
+  auto host = hostWithScript(disk, "Y");
+  host->screenMode(1);
+  bool stepTaken = false;
+  try {
+    stopDialog(*host, {[&] { stepTaken = true; }, "TOLVEN"});
+    FAIL() << "a yes returned";
+  } catch (const ChainRequest& chain) {
+    EXPECT_EQ(chain.program, "TOLVEN");
+  }
+  EXPECT_TRUE(stepTaken);
+  EXPECT_EQ(host->screen().textRows()[9].substr(9, 21), "OK. JUST A MINUTE ...");
+}
+
+TEST(StopDialog, KeysTypedBeforeTheQuestionNeverAnswerIt) {
+  TempDisk disk;
+  // "Y" is typed ahead while the program is still busy: the dialog discards it, then "n" answers.
+  auto host = hostWithScript(disk, "<ahead>Y</ahead>n");
+  host->screenMode(1);
+  stopDialog(*host, {nullptr, "TOLVEN2"});  // returns: the answer was no
+  EXPECT_EQ(host->screen().textRows()[24], std::string(40, ' '));
+}
+
+TEST(HeadlessKeys, TypedAheadKeysWaitUntilDiscardedAndWaitingReadsGetScriptedKeys) {
+  TempDisk disk;
+  auto host = hostWithScript(disk, "<ahead>AB</ahead>C");
+  EXPECT_EQ(host->inkey(), "A");  // typed before the program asked
+  host->discardKeys();            // drops B
+  EXPECT_EQ(host->nextKey(), "C");
+}
+
+TEST(HeadlessKeys, WaitLetsVirtualTimePassWithNoKey) {
+  TempDisk disk;
+  auto host = hostWithScript(disk, "<wait 5>Z");
+  const double start = host->now();
+  EXPECT_EQ(host->nextKey(), "Z");
+  EXPECT_GE(host->now() - start, 5.0);
+  EXPECT_LT(host->now() - start, 5.1);
+}
+
+TEST(HeadlessKeys, AnExhaustedScriptEndsTheRunWithANonZeroCode) {
+  TempDisk disk;
+  auto host = hostWithScript(disk, "A");
+  EXPECT_EQ(host->nextKey(), "A");
+  try {
+    host->nextKey();
+    FAIL() << "waited for ever";
+  } catch (const HostStopped& stopped) {
+    EXPECT_NE(stopped.code, 0);
+    EXPECT_GE(host->now(), HeadlessHost::kStallSeconds);
+  }
+}
+
+TEST(HeadlessKeys, TheTrapRunsBetweenStepsAndNeverReenters) {
+  TempDisk disk;
+  auto host = hostWithScript(disk, "<F10>a<F10>b");
+  int runs = 0;
+  host->setKeyTrap([&] {
+    ++runs;
+    EXPECT_EQ(host->nextKey(), "a");  // F10 pressed in here is dropped
+    EXPECT_EQ(host->nextKey(), "b");
+  });
+  host->inkey();
+  host->inkey();
+  EXPECT_EQ(runs, 1);
+}
+
+TEST(LineInput, EchoesHandlesBackspaceAndAsksAgainForANumber) {
+  TempDisk disk;
+  auto host = hostWithScript(disk, "1X<Enter>12<Backspace>5<Enter>");
+  host->screenMode(0);
+  host->locate(3, 1);
+  EXPECT_EQ(host->inputNumber("HOW MANY"), 15);
+  const auto rows = host->screen().textRows();
+  EXPECT_EQ(rows[2].substr(0, 12), "HOW MANY? 1X");
+  EXPECT_EQ(rows[3].substr(0, 16), "?Redo from start");
+  EXPECT_EQ(rows[4].substr(0, 12), "HOW MANY? 15");
+}
+
+TEST(LineInput, NoQuestionMarkWhenAsked) {
+  TempDisk disk;
+  auto host = hostWithScript(disk, "Ann<Enter>");
+  host->screenMode(0);
+  EXPECT_EQ(host->lineInput("NAME ", false), "Ann");
+  EXPECT_EQ(host->screen().textRows()[0].substr(0, 9), "NAME Ann ");
+}
+
+TEST(Sound, ATonesWaitsForThePreviousOne) {
+  TempDisk disk;
+  auto host = hostWithScript(disk, "");
+  host->tone(32767, 19 * 2);
+  EXPECT_NEAR(host->now(), 0, 1e-9);  // the first tone starts at once
+  host->tone(32767, 1);
+  EXPECT_NEAR(host->now(), 38 / 18.2, 1e-9);  // the second waited for the first
+}
+
+TEST(Clock, TimeOfDayRunsAcrossMidnight) {
+  TempDisk disk;
+  HeadlessOptions options;
+  options.disk = disk.path();
+  options.clockStartSeconds = 23 * 3600 + 59 * 60 + 59;
+  HeadlessHost host(options);
+  EXPECT_EQ(host.timeOfDay(), "23:59:59");
+  host.delay(1500);
+  EXPECT_EQ(host.timeOfDay(), "00:00:00");
+}
+
+TEST(Random, SeededSequencesRepeatAndStayInRange) {
+  TempDisk disk;
+  auto host = hostWithScript(disk, "");
+  host->seedRandom(7);
+  std::vector<double> first;
+  for (int i = 0; i < 1000; ++i) {
+    first.push_back(host->random());
+    ASSERT_GE(first.back(), 0.0);
+    ASSERT_LT(first.back(), 1.0);
+  }
+  host->seedRandom(7);
+  for (double v : first) EXPECT_EQ(host->random(), v);
+  host->seedRandom(8);
+  EXPECT_NE(host->random(), first[0]);
+}
+
+TEST(Driver, AnswersScreenCommandsAndTypesKeys) {
+  TempDisk disk;
+  std::istringstream in("screen\ntype HI\\r\n");
+  std::ostringstream out;
+  HeadlessOptions options;
+  options.disk = disk.path();
+  options.driver = true;
+  options.driverInput = &in;
+  options.driverOutput = &out;
+  HeadlessHost host(options);
+  host.screenMode(0);
+  host.print("READY");
+  EXPECT_EQ(host.lineInput(""), "HI");
+  EXPECT_THROW(host.nextKey(), HostStopped);  // the driver's input ended
+  const std::string events = out.str();
+  EXPECT_NE(events.find("{\"ev\":\"wait\""), std::string::npos);
+  EXPECT_NE(events.find("\"ev\":\"screen\""), std::string::npos);
+  EXPECT_NE(events.find("\"READY"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace cobalt
