@@ -32,8 +32,8 @@ struct MenuLayout {
   static constexpr int questionRow = 8;
   static constexpr int firstChoiceRow = 11;
   static constexpr int choiceSpacing = 2;
-  static constexpr int keyColumn = 8;
-  static constexpr int labelColumn = 14;
+  static constexpr int keyColumn = 7;
+  static constexpr int labelColumn = 12;
   static constexpr int confirmRow = 23;
   static constexpr int hintRow = 25;
 };

@@ -1,13 +1,53 @@
+// The two small menus: the teacher's (TOLVEN) and the second disk's (MENU). Each is one page
+// of choices, each choice a program to chain to.
 #include "menus/menus.h"
 
 #include "host/host.h"
+#include "menus/menu_screen.h"
 #include "runtime/settings_block.h"
 
 namespace cobalt {
 
-void runPracticeMenu(Host& host, SettingsBlock& /*block*/) { host.end(0); }
-void runTeacherMenu(Host& host, SettingsBlock& /*block*/) { host.end(0); }
-void runSecondDiskMenu(Host& host, SettingsBlock& /*block*/) { host.end(0); }
-void runSecondDiskActivity(Host& host, SettingsBlock& /*block*/) { host.end(0); }
+namespace {
+
+struct Destination {
+  MenuChoice choice;
+  const char* program;  // nullptr: quit
+};
+
+[[noreturn]] void runChoicePage(Host& host, const SettingsBlock& block, MenuPage page,
+                                const std::vector<Destination>& destinations) {
+  const MenuColours colours = menuColours(block);
+  for (const auto& destination : destinations) page.choices.push_back(destination.choice);
+  for (;;) {
+    drawMenuPage(host, page, colours);
+    const std::string key = waitForChoice(host, page);
+    for (const auto& destination : destinations) {
+      if (destination.choice.key != key) continue;
+      if (destination.program) host.chain(destination.program);
+      if (confirmQuit(host, colours)) host.end(0);
+    }
+  }
+}
+
+}  // namespace
+
+void runTeacherMenu(Host& host, SettingsBlock& block) {
+  runChoicePage(host, block, {"COBALT MATH", "TEACHER MENU", "WHAT WOULD YOU LIKE TO DO?", {}, "PRESS A KEY"},
+                {{{"G", "GOALS AND REWARD"}, "GOALEDIT"},
+                 {{"W", "PRINT WORKSHEETS"}, "SHEETS"},
+                 {{"P", "BACK TO PRACTICE"}, "TOLVEN2"},
+                 {{"Q", "QUIT"}, nullptr}});
+}
+
+void runSecondDiskMenu(Host& host, SettingsBlock& block) {
+  const std::string hello = block.childName.empty() ? "DISK II" : "DISK II FOR " + block.childName;
+  runChoicePage(host, block, {"COBALT MATH", hello, "WHAT WOULD YOU LIKE TO DO?", {}, "PRESS A KEY"},
+                {{{"S", "READ MY SENTENCES"}, "cobalt1"},
+                 {{"R", "RECORD THE ORDER FORM"}, "RECORDER"},
+                 {{"Q", "QUIT"}, nullptr}});
+}
+
+void fillDefaultGlyphsAndTunes(SettingsBlock& /*block*/) {}
 
 }  // namespace cobalt

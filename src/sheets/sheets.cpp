@@ -22,8 +22,6 @@ void runWorksheetPrinter(Host& host, SettingsBlock& block) {
   const auto restoreOperation = [&block, &savedOperation] { block.operation = savedOperation; };
   const StopDialogExit stopExit{restoreOperation, std::string(kTeacherMenu)};
 
-  sheets::FactOrder factOrder = sheets::identityOrder();
-
   host.screenMode(0);
   host.textWidth(kScreenColumns);
   const std::string sign = sheets::askSign(host, stopExit);
@@ -31,10 +29,7 @@ void runWorksheetPrinter(Host& host, SettingsBlock& block) {
 
   const auto random = [&host] { return host.random(); };
   const auto printLine = [&host](std::string_view line) { host.printerPrint(line, true); };
-  // A wider counter than the count: the loop must end even for the largest 16-bit count.
-  for (int sheet = 1; sheet <= sheetCount; ++sheet) {
-    sheets::printSheet(factOrder, sign, block.childName, random, printLine);
-  }
+  sheets::printSheets(sheetCount, sign, block.childName, random, printLine);
 
   restoreOperation();
   host.chain(kTeacherMenu);

@@ -49,4 +49,13 @@ void printSheet(FactOrder& order, std::string_view sign, std::string_view childN
   printLine(kFormFeedLine);
 }
 
+void printSheets(std::int16_t sheetCount, std::string_view sign, std::string_view childName,
+                 const RandomUnit& random, const PrintLine& printLine) {
+  FactOrder order = identityOrder();
+  // A wider counter than the count: the loop must end even for the largest 16-bit count.
+  for (int sheet = 1; sheet <= sheetCount; ++sheet) {
+    printSheet(order, sign, childName, random, printLine);
+  }
+}
+
 }  // namespace cobalt::sheets

@@ -1,6 +1,7 @@
 #pragma once
 // One printed worksheet: the header with the child's name and the time lines, the problems in
 // scrambled order, and the form feed that ends the page.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -27,5 +28,10 @@ void printScrambledProblems(FactOrder& order, std::string_view sign, const Rando
 // Header, problems, form feed.
 void printSheet(FactOrder& order, std::string_view sign, std::string_view childName,
                 const RandomUnit& random, const PrintLine& printLine);
+
+// The sheets of one run (none for a count below 1). The order starts as 0-99 and each sheet is
+// shuffled on from the order the sheet before it left, so no two sheets of a run look alike.
+void printSheets(std::int16_t sheetCount, std::string_view sign, std::string_view childName,
+                 const RandomUnit& random, const PrintLine& printLine);
 
 }  // namespace cobalt::sheets

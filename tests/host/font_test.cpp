@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "host/screen.h"
+
 namespace cobalt {
 namespace {
 
@@ -82,6 +84,24 @@ TEST(FontTest, LookAlikesDifferClearly) {
   for (const Pair& pair : pairs) {
     EXPECT_GE(differingPixels(fontGlyph(pair.a), fontGlyph(pair.b)), kClearlyDifferent)
         << name(pair.a) << " and " << name(pair.b);
+  }
+}
+
+// What tests see of the screen is read off the pixels with this font: every character must
+// come back as itself whatever colour it was printed in.
+TEST(FontTest, EveryCharacterReadsBackFromTheGraphicsScreenInEveryInk) {
+  std::string all;
+  for (unsigned char ch : fontCharacters()) all += static_cast<char>(ch);
+  for (int ink = 1; ink <= 3; ++ink) {
+    SCOPED_TRACE("ink " + std::to_string(ink));
+    Screen screen;
+    screen.setMode(1);
+    screen.setGraphicsTextColour(ink);
+    screen.moveCursor(1, 1);
+    screen.print(all, false);
+    std::vector<std::string> rows = screen.textRows();
+    std::string readBack = rows[0] + rows[1] + rows[2];
+    EXPECT_EQ(readBack.substr(0, all.size()), all);
   }
 }
 

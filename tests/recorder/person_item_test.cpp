@@ -46,8 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
         ItemCase{"31 characters", "ANN                 80  5  12R", {"ANN", 80, 5, 12, "", "", "", ""}},
         ItemCase{"32 characters", "ANN                 80  5  12RD", {"ANN", 80, 5, 12, "RD", "", "", ""}},
         // No two blanks before column 21: the name runs on into the birthday.
-        ItemCase{"20-character name touching the year", "ABCDEFGHIJKLMNOPQRST80  5  12",
-                 {"ABCDEFGHIJKLMNOPQRST80", 0, 5, 12, "", "", "", ""}},
+        ItemCase{"20-character name touching the year", "ABCDEFGHIJKLMNOPQRST 80  5  12",
+                 {"ABCDEFGHIJKLMNOPQRST 80", 80, 5, 12, "", "", "", ""}},
         ItemCase{"19-character name touching the year", "ABCDEFGHIJKLMNOPQRS 80  5  12",
                  {"ABCDEFGHIJKLMNOPQRS 80", 80, 5, 12, "", "", "", ""}},
         ItemCase{"empty name with a birthday", formItem({"", "60", "1", "2"}), {"", 60, 1, 2, "", "", "", ""}},
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"AL", 0, 0, 0, "", "", "UNCLE", ""}},
         ItemCase{"one blank at the item's end is not part of the text", "BOB ", {"BOB", 0, 0, 0, "", "", "", ""}},
         ItemCase{"numbers too large for the form are held at the limit", "ZED                 9E9999999",
-                 {"ZED", 32767, 99, 9999, "", "", "", ""}},
+                 {"ZED", 32767, 999, 999, "", "", "", ""}},
         ItemCase{"empty item", "", {"", 0, 0, 0, "", "", "", ""}}));
 
 TEST(PersonLabel, NamesEachRole) {

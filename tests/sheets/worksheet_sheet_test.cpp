@@ -104,25 +104,43 @@ TEST_F(SheetsPrinting, PrintsThePositionsAsTheyBecomeFinal) {
   EXPECT_NE(order, identityOrder());
 }
 
+// An addition sheet prints every fact, top position first, so its final order can be read back.
+FactOrder orderReadBack(const std::vector<std::string>& problems) {
+  FactOrder order{};
+  for (std::size_t k = 0; k < problems.size(); ++k) {
+    const int tens = std::stoi(problems[k].substr(0, 3));
+    const int units = std::stoi(problems[k].substr(5, 2));
+    order[kFactCount - 1 - k] = static_cast<std::int16_t>(10 * tens + units);
+  }
+  return order;
+}
+
 TEST_F(SheetsPrinting, SecondSheetIsShuffledOnFromTheFirstOnesResult) {
-  FactOrder order = identityOrder();
   RecordingRandom random(3);
-  printSheet(order, "+", "", std::ref(random), printer());
+  printSheets(2, "+", "", std::ref(random), printer());
+  constexpr std::size_t kSheetLines = kHeaderLines + 20 + 1;
+  ASSERT_EQ(printed.size(), 2 * kSheetLines);
   const auto firstSheet = problemsPrinted(kHeaderLines, 20);
-  const FactOrder afterFirst = order;
-  random.drawn.clear();
-  printSheet(order, "+", "", std::ref(random), printer());
-  const auto secondSheet = problemsPrinted(2 * kHeaderLines + 20 + 1, 20);
+  const auto secondSheet = problemsPrinted(kSheetLines + kHeaderLines, 20);
   EXPECT_NE(firstSheet, secondSheet);
 
-  // The same draws applied to the first sheet's order give the second sheet; applied to a fresh
-  // order they would not.
-  FactOrder continued = afterFirst;
-  printScrambledProblems(continued, "+", replaying(random.drawn), [](std::string_view) {});
-  EXPECT_EQ(continued, order);
+  // The second sheet's draws applied to the first sheet's result give the second sheet; applied
+  // to a fresh order they would not.
+  ASSERT_EQ(random.drawn.size(), 2U * kFactCount);
+  const std::vector<double> secondDraws(random.drawn.begin() + kFactCount, random.drawn.end());
+  FactOrder continued = orderReadBack(firstSheet);
+  printScrambledProblems(continued, "+", replaying(secondDraws), [](std::string_view) {});
+  EXPECT_EQ(continued, orderReadBack(secondSheet));
   FactOrder restarted = identityOrder();
-  printScrambledProblems(restarted, "+", replaying(random.drawn), [](std::string_view) {});
-  EXPECT_NE(restarted, order);
+  printScrambledProblems(restarted, "+", replaying(secondDraws), [](std::string_view) {});
+  EXPECT_NE(restarted, orderReadBack(secondSheet));
+}
+
+TEST_F(SheetsPrinting, CountsBelowOnePrintNothing) {
+  for (const std::int16_t count : {std::int16_t{0}, std::int16_t{-1}, std::int16_t{-32768}}) {
+    printSheets(count, "X", "ANN", [] { return 0.5; }, printer());
+    EXPECT_TRUE(printed.empty()) << count;
+  }
 }
 
 TEST_F(SheetsPrinting, GeneratorValuesAtTheEdgesStillGiveAPermutation) {
