@@ -70,7 +70,7 @@ class FigureRun {
     char letter = upperCase(written);
 
     if (auto direction = directionOf(letter)) {
-      auto length = boundedNumber(letter, at, "length", 0, kMaxLength, 1);
+      auto length = boundedNumber(written, at, "length", 0, kMaxLength, 1);
       if (!length) return false;
       long long pixels = static_cast<long long>(*length) * scale_ / kDefaultScale;
       moveTo(x_ + direction->dx * pixels, y_ + direction->dy * pixels, draw, comeBack);
@@ -79,12 +79,12 @@ class FigureRun {
     if (letter == 'M') return moveCommand(at, draw, comeBack);
     if (prefixed) return fail("'B' and 'N' go before a move, not " + describeCharacter(written), at);
     if (letter == 'C') {
-      auto colour = boundedNumber(letter, at, "colour", 0, kMaxColour, std::nullopt);
+      auto colour = boundedNumber(written, at, "colour", 0, kMaxColour, std::nullopt);
       if (colour) colour_ = *colour;
       return colour.has_value();
     }
     if (letter == 'S') {
-      auto scale = boundedNumber(letter, at, "scale", kMinScale, kMaxScale, std::nullopt);
+      auto scale = boundedNumber(written, at, "scale", kMinScale, kMaxScale, std::nullopt);
       if (scale) scale_ = *scale;
       return scale.has_value();
     }

@@ -52,19 +52,19 @@ class TuneParse {
     char letter = upperCase(written);
     if (letter >= 'A' && letter <= 'G') return note(letter, at);
     switch (letter) {
-      case 'O': return setting(letter, at, "octave", kMinOctave, kMaxOctave, octave_);
-      case 'L': return setting(letter, at, "length", kMinLength, kMaxLength, length_);
-      case 'T': return setting(letter, at, "tempo", kMinTempo, kMaxTempo, tempo_);
+      case 'O': return setting(written, at, "octave", kMinOctave, kMaxOctave, octave_);
+      case 'L': return setting(written, at, "length", kMinLength, kMaxLength, length_);
+      case 'T': return setting(written, at, "tempo", kMinTempo, kMaxTempo, tempo_);
       case '>': octave_ = std::min(octave_ + 1, kMaxOctave); return true;
       case '<': octave_ = std::max(octave_ - 1, kMinOctave); return true;
       case 'P': {
-        auto length = number(letter, at, "length", kMinLength, kMaxLength);
+        auto length = number(written, at, "length", kMinLength, kMaxLength);
         if (!length) return false;
         addRest(*length);
         return true;
       }
       case 'N': {
-        auto noteNumber = number(letter, at, "note number", 0, kMaxNoteNumber);
+        auto noteNumber = number(written, at, "note number", 0, kMaxNoteNumber);
         if (!noteNumber) return false;
         if (*noteNumber == 0)
           addRest(length_);

@@ -10,6 +10,7 @@ namespace cobalt {
 inline constexpr double kTicksPerSecond = 18.2;
 inline constexpr int kSilentFrequency = 32767;
 
+// A rest has frequency 0 and sounds for no time: it is silence for its whole length.
 struct TuneNote {
   double frequencyHz = 0;  // 0 for a rest
   double soundSeconds = 0;  // how long the note sounds

@@ -48,6 +48,4 @@ void runSecondDiskMenu(Host& host, SettingsBlock& block) {
                  {{"Q", "QUIT"}, nullptr}});
 }
 
-void fillDefaultGlyphsAndTunes(SettingsBlock& /*block*/) {}
-
 }  // namespace cobalt

@@ -46,13 +46,10 @@ void checkSlot(int slot) {
 }
 
 void checkCell(int cell) {
-  if (cell < 1 || cell > static_cast<int>(kCellOffset.size()))
-    throw std::out_of_range("results cell must be 1 to 3");
+  if (cell < 1 || cell > static_cast<int>(kCellOffset.size())) throw std::out_of_range("results cell must be 1 to 3");
 }
 
-std::string counterText(int value) {
-  return numberText(std::clamp(value, kCounterMin, kCounterMax));
-}
+std::string counterText(int value) { return numberText(std::clamp(value, kCounterMin, kCounterMax)); }
 
 }  // namespace
 
@@ -137,17 +134,19 @@ GoalTable GoalFile::readGoalTable() {
     table.goals[k - 1] = {files_.field(kFileNumber, 0), files_.field(kFileNumber, 1)};
   }
   files_.readRecord(kFileNumber, kRewardRecord);
-  for (int i = 0; i < static_cast<int>(kGoalFields.size()); ++i)
-    table.rewardMessage += files_.field(kFileNumber, i);
+  for (int i = 0; i < static_cast<int>(kGoalFields.size()); ++i) table.rewardMessage += files_.field(kFileNumber, i);
   files_.close(kFileNumber);
   return table;
 }
 
 void GoalFile::writeGoalTable(const GoalTable& table) {
+  // One opening, so the goals and the message reach the disk together or not at all.
   open(kGoalFields);
   for (int k = 1; k <= kGoalRecords; ++k) writeGoalFields(k, table.goals[k - 1]);
+  files_.defineFields(kFileNumber, kWholeRecord);
+  files_.setField(kFileNumber, 0, std::string_view(table.rewardMessage).substr(0, kGoalRecordLength));
+  files_.writeRecord(kFileNumber, kRewardRecord);
   files_.close(kFileNumber);
-  writeRewardMessage(table.rewardMessage);
 }
 
 std::array<int, 3> GoalFile::readSlot(int record, int slot) {

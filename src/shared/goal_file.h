@@ -48,7 +48,7 @@ struct GoalFields {
 };
 struct GoalTable {
   std::array<GoalFields, kGoalRecords> goals;  // records 1-4
-  std::string rewardMessage;                    // record 5, all 39 characters
+  std::string rewardMessage;                   // record 5, all 39 characters
 };
 
 // Lowest and highest value a results cell holds; writes clamp to them (4 characters).
@@ -69,7 +69,8 @@ class GoalFile {
 
   // Records 1-5 in one opening of the file.
   GoalTable readGoalTable();
-  // Records 1-4 (texts left-justified and cut to their fields, filler kept), then record 5.
+  // Records 1-4 (texts left-justified and cut to their fields, filler kept) and record 5, in
+  // one opening: the whole save lands at once.
   void writeGoalTable(const GoalTable& table);
 
   // The three counters of a results slot (slot 1-3).

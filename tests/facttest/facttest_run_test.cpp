@@ -1,6 +1,7 @@
 // Whole facts tests driven through the headless host, as a child would take them.
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <set>
 
 #include "facttest/fact_test_brain.h"
@@ -60,10 +61,10 @@ TEST_P(FactTestWholeRun, EveryFactRightSeesEachOnceCountingDownToTheReward) {
 
   const auto status = printsStarting(run.events, "PROBLEMS LEFT ");
   ASSERT_EQ(static_cast<int>(status.size()), c.facts);
-  for (int i = 0; i < c.facts; ++i)
-    EXPECT_EQ(status[static_cast<size_t>(i)].substr(0, 18),
-              "PROBLEMS LEFT " + std::string(c.facts - i < 100 ? "  " : " ") +
-                  std::to_string(c.facts - i));
+  for (int i = 0; i < c.facts; ++i) {
+    const std::string expected = "PROBLEMS LEFT  " + std::to_string(c.facts - i) + "     TIME ";
+    EXPECT_EQ(status[static_cast<size_t>(i)].rfind(expected, 0), 0u) << status[static_cast<size_t>(i)];
+  }
 
   EXPECT_EQ(row(brain.results, 12), centred("NUMBER WRONG : 0     YOUR GOAL : 4"));
   EXPECT_EQ(row(brain.results, 18), centred("YOU DID IT, ANN"));
@@ -111,6 +112,7 @@ TEST_F(FactTestRun, ThreeWrongAnswersInOnePresentationCountOneWithThreeBeeps) {
     return "";
   };
   const RunResult run = drive(brain, {"operation=X"});
+  for (size_t i = 0; i < 6 && i < brain.presentations.size(); ++i) std::cerr << "P " << brain.presentations[i] << "\n";
   EXPECT_EQ(brain.presentations.size(), 100u);
   EXPECT_EQ(countEvents(run.events, "beep"), 3);
   EXPECT_EQ(row(brain.results, 12), centred("NUMBER WRONG : 1     YOUR GOAL : 4"));

@@ -24,10 +24,21 @@ TEST(MaxMissedEntry, KeepsOnlyValuesTheFileReadsBackAsThemselves) {
     double typed;
     std::optional<std::int16_t> kept;
   } cases[] = {
-      {7, 7},           {0, 0},           {99, 99},         {-5, -5},         {-9, -9},
-      {100, std::nullopt}, {-12, std::nullopt}, {-10, std::nullopt}, {250, std::nullopt},
-      {1e30, std::nullopt}, {-1e30, std::nullopt}, {40000, std::nullopt},
-      {6.6, 7},         {99.4, 99},       {99.5, std::nullopt},
+      {7, 7},
+      {0, 0},
+      {99, 99},
+      {-5, -5},
+      {-9, -9},
+      {100, std::nullopt},
+      {-12, std::nullopt},
+      {-10, std::nullopt},
+      {250, std::nullopt},
+      {1e30, std::nullopt},
+      {-1e30, std::nullopt},
+      {40000, std::nullopt},
+      {6.6, 7},
+      {99.4, 99},
+      {99.5, std::nullopt},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(maxMissedFromEntry(c.typed), c.kept) << c.typed;

@@ -66,14 +66,16 @@ TEST_F(GoalEditorSession, EditedGoalsAndMessageAreSavedAndNothingElse) {
   const std::string typedMessage = "Good work~, you beat the clock on every one of them";
   const std::string message = "Good work, you beat the clock on every ";  // the 39 kept
   const std::string keys =
-      "x"                                                // not C or S: the table again
-      "C06A<Enter>1"                                     // only 1 to 5 choose a line
-      "100<Enter>-12<Enter>7<Enter>"                     // 100 and -12 would not read back
+      "x"                             // not C or S: the table again
+      "C06A<Enter>1"                  // only 1 to 5 choose a line
+      "100<Enter>-12<Enter>7<Enter>"  // 100 and -12 would not read back
       "<Backspace>300<Enter>"
       "C2-5<Enter>59<Enter>"
-      "C312<Enter>5999"                                  // the fourth digit ends the entry
-      "C4<Enter><Enter>"                                 // Enter alone at both prompts
-      "C5" + typedMessage + "<Enter>"
+      "C312<Enter>5999"   // the fourth digit ends the entry
+      "C4<Enter><Enter>"  // Enter alone at both prompts
+      "C5" +
+      typedMessage +
+      "<Enter>"
       "S";
   const RunResult result = run(keys);
 

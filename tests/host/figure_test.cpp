@@ -155,6 +155,7 @@ TEST_F(FigureTest, MalformedCommandStopsTheFigureAndKeepsWhatWasDrawn) {
       {"R3 ; q", "figure: unknown command 'q' at 6", {3, 0}},
       {"R3C", "figure: number expected after 'C' at 3", {3, 0}},
       {"R3S;D1", "figure: number expected after 'S' at 3", {3, 0}},
+      {"R3c", "figure: number expected after 'c' at 3", {3, 0}},
       {"R3C4", "figure: colour 4 out of range 0-3 at 3", {3, 0}},
       {"R3S0", "figure: scale 0 out of range 1-255 at 3", {3, 0}},
       {"R3S256", "figure: scale 256 out of range 1-255 at 3", {3, 0}},

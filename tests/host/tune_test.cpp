@@ -161,6 +161,7 @@ TEST(TuneTest, MalformedTuneGivesAMessageAndNoNotes) {
       {"T99999999999999", "tune: tempo 99999999999999 out of range 32-255 at 1"},
       {"L0", "tune: length 0 out of range 1-64 at 1"},
       {"L", "tune: number expected after 'L' at 1"},
+      {"t", "tune: number expected after 't' at 1"},
       {"P", "tune: number expected after 'P' at 1"},
       {"P65", "tune: length 65 out of range 1-64 at 1"},
       {"N85", "tune: note number 85 out of range 0-84 at 1"},

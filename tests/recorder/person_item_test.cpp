@@ -40,11 +40,11 @@ INSTANTIATE_TEST_SUITE_P(
         ItemCase{"every column",
                  formItem({"ROSE", "55", "3", "8", "GREY", "BLUE", "AUNT", "TOLEDO"}),
                  {"ROSE", 55, 3, 8, "GREY", "BLUE", "AUNT", "TOLEDO"}},
-        ItemCase{"two-word name stops at two blanks", "MARY ANN            80  5  12BROWN",
+        ItemCase{"two-word name stops at two blanks", formItem({"MARY ANN", "80", "5", "12", "BROWN"}),
                  {"MARY ANN", 80, 5, 12, "BROWN", "", "", ""}},
         // Column 31 holds a letter, but the item is not longer than 31 characters.
-        ItemCase{"31 characters", "ANN                 80  5  12R", {"ANN", 80, 5, 12, "", "", "", ""}},
-        ItemCase{"32 characters", "ANN                 80  5  12RD", {"ANN", 80, 5, 12, "RD", "", "", ""}},
+        ItemCase{"31 characters", "ANN" + std::string(17, ' ') + " 80" + "  5" + "  12" + "R", {"ANN", 80, 5, 12, "", "", "", ""}},
+        ItemCase{"32 characters", "ANN" + std::string(17, ' ') + " 80" + "  5" + "  12" + "RD", {"ANN", 80, 5, 12, "RD", "", "", ""}},
         // No two blanks before column 21: the name runs on into the birthday.
         ItemCase{"20-character name touching the year", "ABCDEFGHIJKLMNOPQRST 80  5  12",
                  {"ABCDEFGHIJKLMNOPQRST 80", 80, 5, 12, "", "", "", ""}},

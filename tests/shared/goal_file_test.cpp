@@ -24,8 +24,7 @@ class GoalFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = fs::temp_directory_path() /
-              ("cobalt_goal_file_" + std::to_string(::getpid()) + "_" + info->name());
+    folder_ = fs::temp_directory_path() / ("cobalt_goal_file_" + std::to_string(::getpid()) + "_" + info->name());
     fs::remove_all(folder_);
     fs::create_directories(folder_);
     files_ = std::make_unique<FileTable>(folder_);
@@ -99,10 +98,17 @@ TEST(GoalTimeText, SecondsBecomeZeroPaddedMinutesAndSeconds) {
     int seconds;
     const char* text;
   } cases[] = {
-      {0, "00:00"},    {59, "00:59"},   {60, "01:00"},   {300, "05:00"}, {661, "11:01"},
+      {0, "00:00"},
+      {59, "00:59"},
+      {60, "01:00"},
+      {300, "05:00"},
+      {661, "11:01"},
       {5999, "99:59"},
       // From 100 minutes on the longest storable time, never a shorter one.
-      {6000, "99:59"}, {6001, "99:59"}, {9999, "99:59"}, {-1, "00:00"},
+      {6000, "99:59"},
+      {6001, "99:59"},
+      {9999, "99:59"},
+      {-1, "00:00"},
   };
   for (const auto& c : cases) EXPECT_EQ(goalTimeText(c.seconds), c.text) << c.seconds;
 }
@@ -118,8 +124,8 @@ TEST_F(GoalFileTest, ReadsGoalRecordFields) {
     std::int16_t maxMissed;
     const char* goalTime;
   } cases[] = {
-      {" 4 05:00", 4, "05:00"}, {"12 10:30", 12, "10:30"}, {"00 01:00", 0, "01:00"},
-      {"-5 00:59", -5, "00:59"}, {"   ab:cd", 0, "ab:cd"}, {"X1 99:59", 0, "99:59"},
+      {" 4 05:00", 4, "05:00"},  {"12 10:30", 12, "10:30"}, {"00 01:00", 0, "01:00"},
+      {"-5 00:59", -5, "00:59"}, {"   ab:cd", 0, "ab:cd"},  {"X1 99:59", 0, "99:59"},
   };
   std::string bytes;
   for (const auto& c : cases) bytes += std::string(c.first8) + std::string(31, '#');

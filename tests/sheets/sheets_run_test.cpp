@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "host/printer_pdf.h"
 #include "support/headless_run.h"
 
 namespace cobalt {
@@ -134,6 +135,25 @@ TEST(SheetsRun, TheTextPrinterGetsEachLineExactlyAsComposed) {
   EXPECT_EQ(expected.substr(expected.size() - 2), "\f\n");
 }
 
+// What the printer makes of a run: one sheet a page, the problem lines whole on it.
+TEST(SheetsRun, EachSheetOfARunLaysOutAsOnePrinterPage) {
+  const auto run = runSheets("-3<Enter>", "+");
+  ASSERT_EQ(run.exitCode, 0) << run.errorOutput;
+  const auto lines = printerLines(run);
+  const auto sheets = sheetsOf(lines);
+  const auto pages = layOutPrintJob(lines);
+  ASSERT_EQ(pages.size(), sheets.size());
+  ASSERT_EQ(pages.size(), 3U);
+  for (std::size_t p = 0; p < pages.size(); ++p) {
+    std::vector<std::string> onPage;
+    for (const auto& line : pages[p]) {
+      const bool problemLine = line.strokes.size() == 1 && line.strokes[0].size() == 80;
+      if (problemLine) onPage.push_back(line.strokes[0]);
+    }
+    EXPECT_EQ(onPage, sheets[p].problemLines) << "page " << p + 1;
+  }
+}
+
 TEST(SheetsRun, CountsThatAreNotSheetCountsAskAgainAndNoneOrFewerPrintNothing) {
   const std::pair<std::string, int> cases[] = {
       {"+0<Enter>", 0},
@@ -169,7 +189,8 @@ TEST(SheetsRun, EscThenNoReturnsToTheQuestionStillOnTheScreen) {
   });
 
   bool asked = false;
-  for (const auto& e : run.eventsOf("print")) asked |= e["text"] == "DO YOU WANT TO STOP?                   ";
+  const std::string question = "DO YOU WANT TO STOP?" + std::string(19, ' ');
+  for (const auto& e : run.eventsOf("print")) asked |= e["text"] == question;
   EXPECT_TRUE(asked);
   const auto rows = test::lastScreen(run.events);
   ASSERT_EQ(rows.size(), 25U);

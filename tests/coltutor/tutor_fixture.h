@@ -1,0 +1,132 @@
+#pragma once
+// Runs COLTUTOR in process on the headless host with a key script, and keeps what the child
+// would have seen: the trace events, screens snapshotted at chosen events, the chain and the
+// block handed to the menu. Problems are predicted from the seed with the same generators,
+// so a script can type the right (or a wrong) answer.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "coltutor/coltutor.h"
+#include "coltutor/level_one_problems.h"
+#include "host/headless/headless_host.h"
+#include "host/screen.h"
+#include "menus/menus.h"
+#include "runtime/settings_block.h"
+#include "shared/big_glyphs.h"
+#include "support/headless_run.h"
+
+namespace cobalt::test {
+
+struct TutorOutcome {
+  std::vector<nlohmann::json> events;
+  std::optional<std::string> chainedTo;
+  std::optional<std::string> stopped;  // why the host stopped the run, if it did
+  std::vector<Screen> snapshots;       // screens taken where `snapshotWhen` said so
+  Screen finalScreen;
+
+  std::vector<nlohmann::json> all(const std::string& ev) const {
+    std::vector<nlohmann::json> found;
+    for (const auto& e : events)
+      if (e["ev"] == ev) found.push_back(e);
+    return found;
+  }
+  bool printed(const std::string& text) const {
+    for (const auto& e : all("print"))
+      if (e["text"] == text) return true;
+    return false;
+  }
+  // Index of the first event matching, or -1.
+  int indexOf(const std::function<bool(const nlohmann::json&)>& match, int from = 0) const {
+    for (int i = from; i < static_cast<int>(events.size()); ++i)
+      if (match(events[static_cast<size_t>(i)])) return i;
+    return -1;
+  }
+};
+
+inline std::function<bool(const nlohmann::json&)> printOf(const std::string& text) {
+  return [text](const nlohmann::json& e) { return e["ev"] == "print" && e["text"] == text; };
+}
+
+inline std::function<bool(const nlohmann::json&)> bigAt(int x, int y) {
+  return [x, y](const nlohmann::json& e) { return e["ev"] == "big" && e["x"] == x && e["y"] == y; };
+}
+
+class TutorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fillDefaultGlyphsAndTunes(block);
+    ASSERT_TRUE(setBlockField(block, "colourMap", "colour").empty());
+    block.operation = "+";
+    block.level = 1;
+    block.guidedFirst = 0;
+    block.randomSeed = 7;
+    block.soundOn = 0;
+  }
+
+  // The problems the tutor will draw for the block's seed (sound off: nothing else draws).
+  std::vector<TwoDigitProblem> predictProblems(int count, bool subtraction) {
+    HeadlessHost host(HeadlessOptions{disk.path()});
+    host.seedRandom(block.randomSeed);
+    std::vector<TwoDigitProblem> problems;
+    const RandomSource random = [&host] { return host.random(); };
+    for (int i = 0; i < count; ++i)
+      problems.push_back(subtraction ? newSubtractionProblem(random) : newAdditionProblem(random));
+    return problems;
+  }
+
+  TutorOutcome run(const std::string& keyScript) {
+    HeadlessOptions options{disk.path()};
+    const KeyScriptParse parsed = parseKeyScript(keyScript);
+    EXPECT_EQ(parsed.error, "");
+    options.script = parsed.items;
+    HeadlessHost host(std::move(options));
+    TutorOutcome outcome;
+    host.addTraceListener([&](const std::string& line) {
+      outcome.events.push_back(nlohmann::json::parse(line));
+      if (snapshotWhen && snapshotWhen(outcome.events.back())) outcome.snapshots.push_back(host.screen());
+    });
+    host.beginProgram("COLTUTOR");
+    try {
+      runColumnTutor(host, block);
+    } catch (const ChainRequest& chain) {
+      outcome.chainedTo = chain.program;
+    } catch (const HostStopped& stopped) {
+      outcome.stopped = stopped.reason;
+    }
+    host.files().closeAll();
+    outcome.finalScreen = host.screen();
+    return outcome;
+  }
+
+  // A glyph text drawn on its own on an empty graphics screen, captured at its cell.
+  PixelBlock glyphAlone(const std::string& text, int colour, int x, int y) {
+    HeadlessHost host(HeadlessOptions{disk.path()});
+    host.screenMode(1);
+    host.cls();
+    BigGlyphs glyphs(host, block);
+    glyphs.drawColour = colour;
+    glyphs.drawBigText(text, x, y);
+    return host.screen().capture(x, y, x + 20 * static_cast<int>(text.size()) - 1, y + 19);
+  }
+
+  TempDisk disk;
+  SettingsBlock block;
+  std::function<bool(const nlohmann::json&)> snapshotWhen;
+};
+
+// The digits of a whole answer in the order a child types them: ones first.
+inline std::string typedOnesFirst(int value) {
+  std::string digits = std::to_string(value);
+  return std::string(digits.rbegin(), digits.rend());
+}
+
+inline bool samePixels(const PixelBlock& a, const PixelBlock& b) {
+  return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
+}
+
+}  // namespace cobalt::test

@@ -1,0 +1,127 @@
+// The result screen of whole driven runs: goals met and missed, colour and monochrome set-ups.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "facttest/fact_test_brain.h"
+
+namespace cobalt::test {
+namespace {
+
+const char* kSpeed = "YOU NEED TO WORK ON YOUR SPEED.";
+const char* kRight = "WORK ON GETTING THEM RIGHT.";
+const char* kKeep = "KEEP TRYING!  YOU CAN DO IT NEXT TIME!";
+const char* kReward = "YOU EARNED A GOLD STAR!";
+
+struct ResultCase {
+  const char* name;
+  int secondsSpent;  // virtual time let pass at the first problem
+  int factsMissed;      // presentations answered wrong once
+  std::vector<std::pair<int, std::string>> closingRows;
+  bool praise;
+};
+
+struct SetUp {
+  const char* colourMap;
+  int resultMode;
+};
+
+class FactTestResults : public ::testing::TestWithParam<std::tuple<ResultCase, SetUp>> {};
+
+std::string trimmed(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  const auto first = text.find_first_not_of(' ');
+  return first == std::string::npos ? "" : text.substr(first);
+}
+
+TEST_P(FactTestResults, ClosingMessagesStandOnTheirRows) {
+  const auto& [c, setUp] = GetParam();
+  TempDisk disk;
+  disk.write("ZER100.DAT", goalFileBytes(" 1 ", "05:00", kReward));
+  FactTestBrain brain;
+  if (c.secondsSpent > 0) brain.atFirstProblem = {"advance " + std::to_string(c.secondsSpent)};
+  const int missed = c.factsMissed;
+  brain.wrongTries = [missed, seen = std::make_shared<std::vector<std::string>>()](
+                         const std::string& problem, int presentation) {
+    if (presentation != 0) return 0;
+    if (std::find(seen->begin(), seen->end(), problem) == seen->end())
+      seen->push_back(problem);
+    const auto at = std::find(seen->begin(), seen->end(), problem) - seen->begin();
+    return at < missed ? 1 : 0;
+  };
+  RunOptions options;
+  options.program = "FACTTEST";
+  options.disk = disk.path();
+  options.sets = {"childName=ANN", "operation=+", "randomSeed=5", "soundOn=1",
+                  std::string("colourMap=") + setUp.colourMap};
+  const RunResult run = runDriven(options, [&brain](const Events& e) { return brain(e); });
+
+  ASSERT_EQ(brain.results.size(), 25u) << c.name;
+  EXPECT_EQ(brain.resultMode, setUp.resultMode);
+  EXPECT_EQ(trimmed(brain.results[1]), "HERE IS HOW YOU DID ANN.");
+  EXPECT_EQ(trimmed(brain.results[11]),
+            "NUMBER WRONG : " + std::to_string(c.factsMissed) + "     YOUR GOAL : 1");
+  std::vector<std::string> expected(25);
+  expected[1] = "HERE IS HOW YOU DID ANN.";
+  expected[9] = trimmed(brain.results[9]);  // the time, checked below
+  expected[11] = trimmed(brain.results[11]);
+  for (const auto& [r, text] : c.closingRows) expected[static_cast<size_t>(r - 1)] = text;
+  expected[24] = "TOUCH ANY KEY TO CONTINUE";
+  for (size_t r = 0; r < 25; ++r)
+    EXPECT_EQ(trimmed(brain.results[r]), expected[r]) << c.name << " row " << r + 1;
+  EXPECT_EQ(brain.results[9].substr(0, 12), "YOUR TIME   ");
+  EXPECT_EQ(brain.results[9].substr(17, 22), "     YOUR GOAL   05:00");
+
+  const auto tunes = run.eventsOf("tune");
+  ASSERT_EQ(tunes.size(), 1u) << c.name;
+  ASSERT_TRUE(run.chain());
+  const auto& block = run.chain()->at("block");
+  const auto& pool = block.at(c.praise ? "praiseTune" : "consoleTune");
+  const std::string played = tunes[0].value("text", "");
+  EXPECT_TRUE(std::find(pool.begin(), pool.end(), played) != pool.end()) << played;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FactTestResults, FactTestResults,
+    ::testing::Combine(
+        ::testing::Values(
+            ResultCase{"goal met", 0, 1, {{18, "YOU DID IT, ANN"}, {20, kReward}}, true},
+            ResultCase{"time only", 400, 0, {{16, kSpeed}, {20, kKeep}}, false},
+            ResultCase{"accuracy only", 0, 2, {{16, kRight}, {20, kKeep}}, false},
+            ResultCase{"both", 400, 2, {{16, kSpeed}, {20, kRight}, {24, kKeep}}, false}),
+        ::testing::Values(SetUp{"colour", 0}, SetUp{"mono", 1})));
+
+TEST(FactTestResultsEdges, EmptyRewardShowsNothingOnItsRow) {
+  TempDisk disk;
+  disk.write("ZER100.DAT", goalFileBytes(" 4 ", "05:00", std::string(39, ' ')));
+  FactTestBrain brain;
+  RunOptions options;
+  options.program = "FACTTEST";
+  options.disk = disk.path();
+  options.sets = {"childName=ANN", "operation=+", "soundOn=0", "colourMap=colour"};
+  const RunResult run = runDriven(options, [&brain](const Events& e) { return brain(e); });
+  ASSERT_EQ(brain.results.size(), 25u);
+  EXPECT_EQ(trimmed(brain.results[17]), "YOU DID IT, ANN");
+  EXPECT_EQ(trimmed(brain.results[19]), "");
+  EXPECT_EQ(countEvents(run.events, "tune"), 0);
+}
+
+TEST(FactTestResultsEdges, BlankGoalRecordGivesNoMissesAllowed) {
+  TempDisk disk;  // no goal file: the records read as blanks
+  FactTestBrain brain;
+  RunOptions options;
+  options.program = "FACTTEST";
+  options.disk = disk.path();
+  options.sets = {"childName=ANN", "operation=-", "colourMap=mono"};
+  const RunResult run = runDriven(options, [&brain](const Events& e) { return brain(e); });
+  ASSERT_EQ(brain.announcement.size(), 25u);
+  EXPECT_EQ(trimmed(brain.announcement[15]), "WITHOUT MISSING MORE THAN 0.");
+  ASSERT_EQ(brain.results.size(), 25u);
+  // Blanks sort before digits: no time meets a blank goal.
+  EXPECT_EQ(trimmed(brain.results[15]), kSpeed);
+  EXPECT_EQ(trimmed(brain.results[19]), kKeep);
+  EXPECT_EQ(run.exitCode, 0);
+}
+
+}  // namespace
+}  // namespace cobalt::test
