@@ -8,7 +8,8 @@
 namespace cobalt {
 namespace {
 
-constexpr std::size_t kLongestQuotedText = 20;
+// The report must fit the two screen rows the error is shown on.
+constexpr std::size_t kLongestQuotedText = 10;
 
 std::string trimmed(std::string_view text) {
   const auto first = text.find_first_not_of(' ');
@@ -80,7 +81,7 @@ int OrderItems::count(std::string_view what, int most) {
   const std::string item = textItem(what);
   const auto value = parseNumber(item);
   if (!value || *value != std::floor(*value) || *value < 0 || *value > most)
-    fail(std::string(what) + " must be a whole number from 0 to " + std::to_string(most) + ", not " + shown(item));
+    fail(std::string(what) + " must be 0 to " + std::to_string(most) + ", not " + shown(item));
   return static_cast<int>(*value);
 }
 

@@ -7,6 +7,7 @@
 
 #include "host/charset.h"
 #include "host/headless/headless_host.h"
+#include "host/printer_pdf.h"
 #include "menus/menus.h"
 #include "runtime/command_line.h"
 #include "runtime/data_folder.h"
@@ -164,14 +165,16 @@ int runCobalt(const std::vector<std::string>& args, std::istream& in, std::ostre
     }
     host->addTraceListener([&trace](const std::string& line) { trace << line << '\n' << std::flush; });
   }
-  if (cl.printer) {
-    const std::string& spec = *cl.printer;
-    if (spec.rfind("text:", 0) == 0 && spec.size() > 5) {
-      host->setPrinter(makeTextFilePrinter(spec.substr(5)));
-    } else if (spec != "pdf") {
-      err << "cobalt: unknown printer \"" << spec << "\" (pdf, lp[:QUEUE] or text:FILE)\n";
+  // Windowed, jobs become PDFs in the data folder; headless, printing only shows in the trace
+  // unless a printer is named.
+  if (cl.printer || !cl.headless) {
+    std::string error;
+    auto printer = makePrinter(cl.printer.value_or("pdf"), host->files().folder(), error);
+    if (!printer) {
+      err << "cobalt: " << error << '\n';
       return 2;
     }
+    host->setPrinter(std::move(printer));
   }
 
   const int code = runChain(*host, *block, cl.program, cl.followChains || !cl.headless);

@@ -35,7 +35,8 @@ TEST_F(ColtutorGuided, AdditionProblemEndsWithTheAnswerUnderTheProblem) {
 
   ASSERT_EQ(out.chainedTo, "TOLVEN2");
   // The ones column in the panel, with the sign drawn beside it.
-  ASSERT_GE(out.snapshots.size(), 4u);
+  // Snapshots: ones asked, the beep, tens asked, the pause after the problem, problem 2 asked.
+  ASSERT_EQ(out.snapshots.size(), 5u);
   const Screen& onesAsked = out.snapshots[0];
   EXPECT_TRUE(samePixels(onesAsked.capture(kWorkX, kWorkY, kWorkX + 19, kWorkY + 19),
                          glyphAlone(p.firstDigits.substr(1), 3, kWorkX, kWorkY)));
@@ -56,7 +57,7 @@ TEST_F(ColtutorGuided, AdditionProblemEndsWithTheAnswerUnderTheProblem) {
   EXPECT_TRUE(out.printed("NEXT DO THE TEN'S PLACE"));
 
   // After the problem: the problem, its answer in the answer row, an empty work panel.
-  const Screen& done = out.snapshots.back();
+  const Screen& done = out.snapshots[3];
   const int answerY = kProblemY + 60;
   EXPECT_TRUE(samePixels(done.capture(kProblemX, kProblemY, kProblemX + 39, kProblemY + 19),
                          glyphAlone(p.firstDigits, 3, kProblemX, kProblemY)));
@@ -69,7 +70,7 @@ TEST_F(ColtutorGuided, AdditionProblemEndsWithTheAnswerUnderTheProblem) {
   EXPECT_EQ(done.textRows()[24].substr(0, 23), "      PRESS ESC TO STOP");
 }
 
-TEST_F(ColtutorGuided, SubtractionUnderlinesTheAnswerCellAndTakesTheDifference) {
+TEST_F(ColtutorGuided, SubtractionTakesTheDifferenceAndEndsWithoutATune) {
   block.operation = "-";
   block.guidedFirst = 1;
   const TwoDigitProblem p = predictProblems(1, true)[0];

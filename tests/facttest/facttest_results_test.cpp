@@ -74,8 +74,9 @@ TEST_P(FactTestResults, ClosingMessagesStandOnTheirRows) {
 
   const auto tunes = run.eventsOf("tune");
   ASSERT_EQ(tunes.size(), 1u) << c.name;
-  ASSERT_TRUE(run.chain());
-  const auto& block = run.chain()->at("block");
+  const auto chain = run.chain();
+  ASSERT_TRUE(chain);
+  const auto& block = chain->at("block");
   const auto& pool = block.at(c.praise ? "praiseTune" : "consoleTune");
   const std::string played = tunes[0].value("text", "");
   EXPECT_TRUE(std::find(pool.begin(), pool.end(), played) != pool.end()) << played;

@@ -179,5 +179,39 @@ TEST(Driver, AnswersScreenCommandsAndTypesKeys) {
   EXPECT_NE(events.find("\"READY"), std::string::npos);
 }
 
+TEST(Notations, AMalformedFigureDrawsWhatCameBeforeAndTheProgramGoesOn) {
+  TempDisk disk;
+  auto host = hostWithScript(disk, "");
+  std::vector<std::string> events;
+  host->addTraceListener([&](const std::string& line) { events.push_back(line); });
+  host->screenMode(1);
+  host->pset(10, 10, 0);
+  host->figure("R5Q3R5", 2);
+  EXPECT_EQ(host->screen().pixel(15, 10), 2);
+  EXPECT_EQ(host->screen().pixel(16, 10), 0);  // nothing after the bad command
+  ASSERT_FALSE(events.empty());
+  EXPECT_NE(events.back().find("\"ev\":\"warning\""), std::string::npos);
+}
+
+TEST(Notations, AMalformedTuneIsSilentAndTakesNoTime) {
+  TempDisk disk;
+  auto host = hostWithScript(disk, "");
+  std::vector<std::string> events;
+  host->addTraceListener([&](const std::string& line) { events.push_back(line); });
+  host->playTune("T999 C");
+  host->tone(32767, 1);
+  EXPECT_NEAR(host->now(), 0, 1e-9);
+  EXPECT_NE(events[1].find("\"ev\":\"warning\""), std::string::npos);
+}
+
+TEST(Notations, AForegroundTuneHoldsTheProgramUntilItsLastNoteStarts) {
+  TempDisk disk;
+  auto host = hostWithScript(disk, "");
+  host->playTune("T120 L4 CDE");  // three quarter notes of half a second
+  EXPECT_NEAR(host->now(), 1.0, 1e-6);
+  host->tone(32767, 1);  // waits for the last note to end
+  EXPECT_NEAR(host->now(), 1.5, 1e-6);
+}
+
 }  // namespace
 }  // namespace cobalt

@@ -116,25 +116,25 @@ INSTANTIATE_TEST_SUITE_P(
     Forms, MalformedOrderForm,
     ::testing::Values(
         BadForm{"count in words", withCount("TWO"),
-                "\"ORDER\" line 8: the number of sisters must be a whole number from 0 to 20, not \"TWO\""},
+                "\"ORDER\" line 8: the number of sisters must be 0 to 20, not \"TWO\""},
         BadForm{"empty count", withCount(""),
-                "\"ORDER\" line 8: the number of sisters must be a whole number from 0 to 20, not \"\""},
+                "\"ORDER\" line 8: the number of sisters must be 0 to 20, not \"\""},
         BadForm{"count over its limit", withCount("21"),
-                "\"ORDER\" line 8: the number of sisters must be a whole number from 0 to 20, not \"21\""},
+                "\"ORDER\" line 8: the number of sisters must be 0 to 20, not \"21\""},
         BadForm{"negative count", withCount("-1"),
-                "\"ORDER\" line 8: the number of sisters must be a whole number from 0 to 20, not \"-1\""},
+                "\"ORDER\" line 8: the number of sisters must be 0 to 20, not \"-1\""},
         BadForm{"count with a fraction", withCount("1.5"),
-                "\"ORDER\" line 8: the number of sisters must be a whole number from 0 to 20, not \"1.5\""},
+                "\"ORDER\" line 8: the number of sisters must be 0 to 20, not \"1.5\""},
         BadForm{"hobbies over their limit", withHobbyCount("11"),
-                "\"ORDER\" line 17: the number of hobbies must be a whole number from 0 to 10, not \"11\""},
+                "\"ORDER\" line 17: the number of hobbies must be 0 to 10, not \"11\""},
         BadForm{"form ends within the sisters", withCount("3") + "MEG\nSUE\n",
                 "\"ORDER\" ends before sister 3 (it has 10 lines)"},
         BadForm{"form ends after the phone", fullForm().text().substr(0, fullForm().text().find("\n1\nDOG")),
                 "\"ORDER\" ends before the number of pets (it has 13 lines)"},
         BadForm{"empty form file", "", "\"ORDER\" ends before header line 1 (it has 0 lines)"},
         BadForm{"long text is cut in the report", withCount("TWENTY-ONE SISTERS AND MORE"),
-                "\"ORDER\" line 8: the number of sisters must be a whole number from 0 to 20, not "
-                "\"TWENTY-ONE SISTERS A...\""}));
+                "\"ORDER\" line 8: the number of sisters must be 0 to 20, not "
+                "\"TWENTY-ONE...\""}));
 
 }  // namespace
 }  // namespace cobalt

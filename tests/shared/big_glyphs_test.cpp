@@ -48,7 +48,7 @@ TEST_F(BigGlyphsTest, PointBetweenDigitsStandsInTheNextCellWithoutAdvancing) {
   overlay(expected, glyphAlone(3, 100, 40));
   overlay(expected, glyphAlone(5, 120, 40));
   test::fillPixels(expected, 120, 58, 121, 59, 3);
-  EXPECT_EQ(test::screenPixels(test.screen()), expected);
+  EXPECT_TRUE(test::samePixels(test::screenPixels(test.screen()), expected));
   EXPECT_EQ(glyphs.glyphX, 140);
   EXPECT_EQ(glyphs.glyphY, 40);
 }
@@ -60,7 +60,7 @@ TEST_F(BigGlyphsTest, BlankErasesItsCellAndTheDigitsFollow) {
   std::vector<std::uint8_t> expected(kGraphicsWidth * kGraphicsHeight, 0);
   overlay(expected, glyphAlone(4, 80, 60));
   overlay(expected, glyphAlone(7, 100, 60));
-  EXPECT_EQ(test::screenPixels(test.screen()), expected);
+  EXPECT_TRUE(test::samePixels(test::screenPixels(test.screen()), expected));
 }
 
 TEST_F(BigGlyphsTest, LowerCaseXDrawsNothingButTakesItsCell) {
@@ -68,7 +68,7 @@ TEST_F(BigGlyphsTest, LowerCaseXDrawsNothingButTakesItsCell) {
 
   std::vector<std::uint8_t> expected(kGraphicsWidth * kGraphicsHeight, 0);
   overlay(expected, glyphAlone(7, 80, 60));
-  EXPECT_EQ(test::screenPixels(test.screen()), expected);
+  EXPECT_TRUE(test::samePixels(test::screenPixels(test.screen()), expected));
   EXPECT_EQ(glyphs.glyphX, 100);
 }
 
@@ -79,7 +79,7 @@ TEST_F(BigGlyphsTest, EveryCharacterOfTheSetDrawsItsOwnGlyph) {
 
   std::vector<std::uint8_t> expected(kGraphicsWidth * kGraphicsHeight, 0);
   for (int n = 0; n < kGlyphCount; ++n) overlay(expected, glyphAlone(n, 20 * n, 100, 2));
-  EXPECT_EQ(test::screenPixels(test.screen()), expected);
+  EXPECT_TRUE(test::samePixels(test::screenPixels(test.screen()), expected));
 }
 
 TEST_F(BigGlyphsTest, EachBigTextIsOneTraceEventInUtf8) {
@@ -106,7 +106,7 @@ TEST_F(BigGlyphsTest, ClearPanelsBlanksTheInstructionLineAndWorkPanelOnly) {
   std::vector<std::uint8_t> expected(kGraphicsWidth * kGraphicsHeight, 1);
   test::fillPixels(expected, 0, 0, kGraphicsWidth - 1, 7, 0);  // row 1
   test::fillPixels(expected, 192, 8, 303, 191, 0);             // columns 25-37 of rows 2-24
-  EXPECT_EQ(test::screenPixels(test.screen()), expected);
+  EXPECT_TRUE(test::samePixels(test::screenPixels(test.screen()), expected));
 }
 
 TEST_F(BigGlyphsTest, EraseCellClearsExactlyTheCell) {
@@ -115,20 +115,20 @@ TEST_F(BigGlyphsTest, EraseCellClearsExactlyTheCell) {
 
   std::vector<std::uint8_t> expected(kGraphicsWidth * kGraphicsHeight, 2);
   test::fillPixels(expected, 100, 60, 119, 79, 0);
-  EXPECT_EQ(test::screenPixels(test.screen()), expected);
+  EXPECT_TRUE(test::samePixels(test::screenPixels(test.screen()), expected));
 }
 
 TEST_F(BigGlyphsTest, ReplacingWithTheBlankCellLeavesAnEmptyCell) {
   glyphs.captureBlankCell();
   glyphs.drawBigText("8", 100, 60);
   glyphs.eraseCellByReplacing(100, 60);
-  EXPECT_EQ(test::screenPixels(test.screen()), std::vector<std::uint8_t>(kGraphicsWidth * kGraphicsHeight, 0));
+  EXPECT_TRUE(test::samePixels(test::screenPixels(test.screen()), std::vector<std::uint8_t>(kGraphicsWidth * kGraphicsHeight, 0)));
 }
 
 TEST_F(BigGlyphsTest, BlankCellIsEmptyEvenBeforeItIsCaptured) {
   glyphs.drawBigText("8", 100, 60);
   glyphs.eraseCellByReplacing(100, 60);
-  EXPECT_EQ(test::screenPixels(test.screen()), std::vector<std::uint8_t>(kGraphicsWidth * kGraphicsHeight, 0));
+  EXPECT_TRUE(test::samePixels(test::screenPixels(test.screen()), std::vector<std::uint8_t>(kGraphicsWidth * kGraphicsHeight, 0)));
 }
 
 // Glyph data comes from the block, which a caller may hand over half filled: a glyph with

@@ -1,6 +1,8 @@
 #pragma once
 // A headless host on the graphics screen for tests of drawing: the trace as parsed events,
 // and the pixels of screen rectangles for comparing pictures.
+#include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -52,6 +54,20 @@ inline void xorPixels(std::vector<std::uint8_t>& into, const std::vector<std::ui
 inline void fillPixels(std::vector<std::uint8_t>& into, int x1, int y1, int x2, int y2, std::uint8_t colour) {
   for (int y = y1; y <= y2; ++y)
     for (int x = x1; x <= x2; ++x) into[static_cast<size_t>(y * kGraphicsWidth + x)] = colour;
+}
+
+// Equal pictures; otherwise how many pixels differ and where the first one is.
+inline ::testing::AssertionResult samePixels(const std::vector<std::uint8_t>& actual,
+                                             const std::vector<std::uint8_t>& expected) {
+  if (actual.size() != expected.size()) return ::testing::AssertionFailure() << "screens of different sizes";
+  int differing = 0;
+  size_t first = 0;
+  for (size_t i = 0; i < actual.size(); ++i)
+    if (actual[i] != expected[i] && differing++ == 0) first = i;
+  if (differing == 0) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << differing << " pixels differ, the first at (" << first % kGraphicsWidth
+                                       << "," << first / kGraphicsWidth << "): " << int(actual[first])
+                                       << " instead of " << int(expected[first]);
 }
 
 }  // namespace cobalt::test

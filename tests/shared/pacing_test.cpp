@@ -17,8 +17,8 @@ SettingsBlock blockWithTunes(int soundOn) {
   SettingsBlock block;
   block.soundOn = static_cast<std::int16_t>(soundOn);
   for (size_t i = 0; i < kTuneSlots; ++i) {
-    block.praiseTune[i] = "T200L16O4C" + std::to_string(i);   // tells the entries apart
-    block.consoleTune[i] = "T200L16O3D" + std::to_string(i);
+    block.praiseTune[i] = "T200L16O4C" + std::string(i + 1, 'E');  // tells the entries apart
+    block.consoleTune[i] = "T200L16O3D" + std::string(i + 1, 'F');
   }
   block.praiseTune[10] = "NEVER";
   block.consoleTune[10] = "NEVER";

@@ -43,7 +43,7 @@ TEST_F(SlidesTest, OnesColumnCrossesTheDividerAndLeavesItWhole) {
   const PixelRect ones{problemX + 20, problemY, problemX + 39, problemY + 55};
   slideCopy(test.host(), ones, 2, workX);
 
-  EXPECT_EQ(test::screenPixels(test.screen()), withCopy(ones, workX, problemY));
+  EXPECT_TRUE(test::samePixels(test::screenPixels(test.screen()), withCopy(ones, workX, problemY)));
   for (int y = problemY - 20; y <= problemY + 100; ++y) EXPECT_EQ(test.pixel(dividerX, y), 3) << "y " << y;
 }
 
@@ -53,7 +53,7 @@ TEST_F(SlidesTest, TensColumnWithItsSignLeavesTheRestOfTheBarAlone) {
   const PixelRect tens{problemX - 20, problemY, problemX + 19, problemY + 55};
   slideCopy(test.host(), tens, 2, workX - 20);
 
-  EXPECT_EQ(test::screenPixels(test.screen()), withCopy(tens, workX - 20, problemY));
+  EXPECT_TRUE(test::samePixels(test::screenPixels(test.screen()), withCopy(tens, workX - 20, problemY)));
 }
 
 TEST_F(SlidesTest, AnswerSlidesBackLeftOnePixelAStepAndStaysInThePanel) {
@@ -62,12 +62,12 @@ TEST_F(SlidesTest, AnswerSlidesBackLeftOnePixelAStepAndStaysInThePanel) {
   const PixelRect answer{workX, workY + 60, workX + 19, workY + 79};
   slideCopy(test.host(), answer, -1, problemX + 20);
 
-  EXPECT_EQ(test::screenPixels(test.screen()), withCopy(answer, problemX + 20, problemY + 60));
+  EXPECT_TRUE(test::samePixels(test::screenPixels(test.screen()), withCopy(answer, problemX + 20, problemY + 60)));
 }
 
 TEST_F(SlidesTest, CopyOntoItselfChangesNothing) {
   slideCopy(test.host(), {problemX, problemY, problemX + 19, problemY + 19}, 2, problemX);
-  EXPECT_EQ(test::screenPixels(test.screen()), before);
+  EXPECT_TRUE(test::samePixels(test::screenPixels(test.screen()), before));
 }
 
 // A move in every direction, across the divider or the bar, some distances no multiple of
@@ -105,7 +105,7 @@ TEST(SlideMove, LeavesItsSourceEmptyInEveryDirection) {
     test::fillPixels(expected, 100, 60, 119, 79, 0);
     const int x = c.vertical ? 100 : c.end, y = c.vertical ? c.end : 60;
     test::xorPixels(expected, before, 100, 60, 119, 79, x, y);
-    EXPECT_EQ(test::screenPixels(test.screen()), expected) << c.what;
+    EXPECT_TRUE(test::samePixels(test::screenPixels(test.screen()), expected)) << c.what;
   }
 }
 
@@ -120,7 +120,7 @@ TEST(SlideCopy, VerticalCopyKeepsTheSource) {
 
   auto expected = before;
   test::xorPixels(expected, before, 100, 20, 119, 39, 100, 101);
-  EXPECT_EQ(test::screenPixels(test.screen()), expected);
+  EXPECT_TRUE(test::samePixels(test::screenPixels(test.screen()), expected));
 }
 
 }  // namespace
