@@ -60,7 +60,7 @@ void slideColumnToPanel(TutorSession& session, Place place) {
 
 void slideAnswerBack(TutorSession& session, Place place) {
   const TutorLayout& layout = session.layout;
-  const int endX = place == Place::Ones ? layout.tensX() : layout.onesX();
+  const int endX = place == Place::Ones ? layout.onesX() : layout.tensX();
   slideCopy(session.host, layout.workAnswerCell(), TutorLayout::answerSlideStep, endX);
 }
 

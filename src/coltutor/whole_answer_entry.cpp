@@ -30,37 +30,27 @@ class WholeAnswer {
     for (;;) {
       typed_.clear();
       host_.discardKeys();
-      if (const auto judged = typeUntilJudged(); judged) return *judged == Verdict::Right;
+      if (const std::optional<bool> right = typeOneTry()) return *right;
     }
   }
 
  private:
-  enum class Verdict { Right, WrongLastTry, TryAgain };
-
-  // One try: keys until the answer is judged. Empty when the child may try again.
-  std::optional<Verdict> typeUntilJudged() {
+  // Keys until the try is judged: right, wrong with no tries left, or empty to try again.
+  std::optional<bool> typeOneTry() {
     for (;;) {
       const std::string key = waitForKeyOrLimit();
-      if (key == keys::escape) session_.offerStop();
+      if (key == keys::escape) session_.offerStop();  // on no, Esc is just a key that is no digit
       if (key == keys::backspace && !typed_.empty()) {
         typed_.dropLastTyped();
         redraw();
-        continue;
+      } else if (key == keys::enter && !typed_.empty()) {
+        return judge();
+      } else if (isDigitKey(key)) {
+        typed_.addDigit(key[0]);
+        cursorColour_ = 0;
+        if (typed_.length() > style_.digitsShown) return judge();
+        redraw();
       }
-      if (key == keys::enter && !typed_.empty()) {
-        const Verdict verdict = judge();
-        if (verdict == Verdict::TryAgain) return std::nullopt;
-        return verdict;
-      }
-      if (!isDigitKey(key)) continue;
-      typed_.addDigit(key[0]);
-      cursorColour_ = 0;
-      if (typed_.length() > style_.digitsShown) {
-        const Verdict verdict = judge();
-        if (verdict == Verdict::TryAgain) return std::nullopt;
-        return verdict;
-      }
-      redraw();
     }
   }
 
@@ -91,20 +81,20 @@ class WholeAnswer {
     glyphs.drawColour = 3;
   }
 
-  Verdict judge() {
+  std::optional<bool> judge() {
     ++tries_;
     const bool firstTry = tries_ == 1;
     if (typed_.equals(exact_)) {
       if (firstTry) counters_.countRight();
-      return Verdict::Right;
+      return true;
     }
     if (firstTry) counters_.countWrong();
     const bool triesLeft = tries_ < kTriesAllowed;
     if (triesLeft) feedbackBeep(host_, session_.block);
     eraseAnswerArea();
-    if (!triesLeft) return Verdict::WrongLastTry;
+    if (!triesLeft) return false;
     printAt(host_, tutor_text::tryAgain, "TRY AGAIN");
-    return Verdict::TryAgain;
+    return std::nullopt;
   }
 
   TutorSession& session_;

@@ -24,7 +24,7 @@ constexpr std::array<GlyphFigure, kGlyphCount> kGlyphFigures = {{
     // 0: outer ring with cut corners, then the hole.
     {"BM+6,+1R7F3D11G3L7H3U11E3BM+1,+3R5F1D9G1L5H1U9E1", 4, 10},
     // 1: stem with a flag and a foot.
-    {"BM+8,+1R3D14R3D3L9U3R2U10G3U3E4", 9, 10},
+    {"BM+8,+1R3D14R3D3L9U3R2U8G2L1U4E4", 9, 10},
     // 2: round top, diagonal, flat base.
     {"BM+3,+4E3R7F3D4G7R7D3L13U3M+9,-8U2H1L3G1D1L4U2", 14, 5},
     // 3: flat top, two bowls meeting at the middle arm.
@@ -46,9 +46,9 @@ constexpr std::array<GlyphFigure, kGlyphCount> kGlyphFigures = {{
     // -: the plus sign's bar.
     {"BM+3,+8R13D3L13U3", 5, 9},
     // /: a slanting bar.
-    {"BM+12,+1R4M-9,+17L4M+9,-17", 9, 10},
-    // X: the times sign, two crossed bars.
-    {"BM+3,+5E2F4R1E4F2G4D1F4G2H4L1G4H2E4U1H4", 9, 9},
+    {"BM+12,+1R4D1M-9,+16L4U1M+9,-16", 9, 10},
+    // X: the times sign, two crossed bars with square ends.
+    {"BF3R2F4R1E4R2D2G4D1F4D2L2H4L1G4L2U2E4U1H4U2", 9, 9},
     // =: one fill point reaches only one bar, so the upper bar is drawn solid, row by row,
     // and the lower one outlined and filled.
     {"BM+3,+4R13D1L13D1R13D1L13BD5R13D3L13U3", 5, 13},

@@ -39,8 +39,7 @@ class MessageWriter {
 std::string messageHeader(std::string_view childName, std::int16_t lastRecord) {
   // A longer name would push the count out of its columns, where the readers look for it.
   const std::string count = numberText(lastRecord);
-  return paddedTo(childName.substr(0, kHeaderNameWidth), kHeaderNameWidth) + paddedTo(count, kHeaderCountWidth) +
-         count;
+  return paddedTo(childName.substr(0, kHeaderNameWidth), kHeaderNameWidth) + paddedTo(count, kHeaderCountWidth) + count;
 }
 
 std::int16_t writeMessageFile(FileTable& files, std::string_view childName, const std::vector<std::string>& sentences,

@@ -92,8 +92,8 @@ void phoneSentences(Sentences& out, std::string_view phone) {
     // Only counts up to nine have a word.
     if (count >= kNumberWord.size()) continue;
     const std::string ending = count == 1 ? "" : digit == 6 ? "ES" : "S";
-    out.add({"OUR PHONE", "NUMBER HAS",
-             std::string(kNumberWord[count]) + " " + std::string(kNumberWord[digit]) + ending});
+    out.add(
+        {"OUR PHONE", "NUMBER HAS", std::string(kNumberWord[count]) + " " + std::string(kNumberWord[digit]) + ending});
   }
 }
 

@@ -30,8 +30,8 @@ class OrderItems {
   [[noreturn]] void endsBefore(std::string_view what) const;
 
   std::vector<std::string> lines_;
-  std::size_t line_ = 0;    // next line to read, 0-based
-  std::size_t column_ = 0;  // where in it the next item starts
+  std::size_t line_ = 0;      // next line to read, 0-based
+  std::size_t column_ = 0;    // where in it the next item starts
   std::size_t itemLine_ = 0;  // line of the item just read, 1-based
 };
 

@@ -81,6 +81,7 @@ class TutorTest : public ::testing::Test {
 
   TutorOutcome run(const std::string& keyScript) {
     HeadlessOptions options{disk.path()};
+    if (clockStartSeconds) options.clockStartSeconds = *clockStartSeconds;
     const KeyScriptParse parsed = parseKeyScript(keyScript);
     EXPECT_EQ(parsed.error, "");
     options.script = parsed.items;
@@ -117,6 +118,7 @@ class TutorTest : public ::testing::Test {
   TempDisk disk;
   SettingsBlock block;
   std::function<bool(const nlohmann::json&)> snapshotWhen;
+  std::optional<double> clockStartSeconds;  // time of day the run starts at
 };
 
 // The digits of a whole answer in the order a child types them: ones first.

@@ -73,6 +73,30 @@ TEST_F(ColtutorWholeAnswer, LeadingZeroIsRight) {
   EXPECT_FALSE(out.printed("TRY AGAIN"));
 }
 
+TEST_F(ColtutorWholeAnswer, EscThenNoKeepsTheTypedAnswer) {
+  const TwoDigitProblem p = predictProblems(1, false)[0];
+  const std::string answer = typedOnesFirst(p.firstNumber() + p.secondNumber());
+  const TutorOutcome out = run(answer.substr(0, 1) + "<Esc>n" + answer.substr(1) + "<Enter><Esc>y");
+  EXPECT_TRUE(out.printed("DO YOU WANT TO STOP?                   "));
+  EXPECT_TRUE(out.printed("VERY GOOD!"));
+  EXPECT_FALSE(out.printed("TRY AGAIN"));
+}
+
+TEST_F(ColtutorWholeAnswer, TheTimeLimitStillHoldsAcrossMidnight) {
+  clockStartSeconds = 23 * 3600 + 59 * 60 + 58;
+  const TwoDigitProblem p = predictProblems(1, false)[0];
+  const char digit = static_cast<char>('0' + ((p.firstNumber() + p.secondNumber()) % 10 + 1) % 10);
+  const TutorOutcome out = run(std::string(1, digit) + "<wait 10><Esc>y");
+  const int drawn = out.indexOf([&](const nlohmann::json& e) { return e["ev"] == "big" && e["text"] == std::string(1, digit); });
+  const int tryAgain = out.indexOf(printOf("TRY AGAIN"), drawn);
+  ASSERT_GE(drawn, 0);
+  ASSERT_GT(tryAgain, drawn);
+  const double waited = out.events[static_cast<size_t>(tryAgain)]["t"].get<double>() -
+                        out.events[static_cast<size_t>(drawn)]["t"].get<double>();
+  EXPECT_GT(waited, 3);  // not cut short by the clock starting again at 0
+  EXPECT_LT(waited, 6);
+}
+
 struct LimitCase {
   const char* operation;
   double silentSeconds;  // after the first digit

@@ -17,6 +17,8 @@ struct EntryCase {
   int value;
 };
 
+void PrintTo(const EntryCase& c, std::ostream* out) { *out << c.name; }
+
 class AnswerEntryCases : public ::testing::TestWithParam<EntryCase> {};
 
 TEST_P(AnswerEntryCases, KeysGiveStepAndDigits) {

@@ -69,7 +69,7 @@ struct FactTestBrain {
   // Commands given, in order, at the first problem's first waits, before it is answered.
   std::deque<std::string> atFirstProblem;
   // Per-problem override: a command to give instead of the usual answer ("" for the usual).
-  std::function<std::string(const Screenful&, const Events&)> special;
+  std::function<std::string(const Screenful&, const Events&)> custom;
 
   std::vector<std::string> presentations;  // every problem shown, in order
   std::vector<std::string> announcement;   // screen rows while the announcement waited
@@ -90,8 +90,8 @@ struct FactTestBrain {
         atFirstProblem.pop_front();
         return command;
       }
-      if (special) {
-        std::string command = special(s, events);
+      if (custom) {
+        std::string command = custom(s, events);
         if (!command.empty()) return command;
       }
       const int right = solve(s.problem);

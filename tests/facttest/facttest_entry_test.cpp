@@ -44,7 +44,7 @@ int wrongCountShown(const FactTestBrain& brain) {
 
 TEST_F(FactTestEntry, LeadingZeroThenEnterAnswersTheDigit) {
   FactTestBrain brain;  // subtraction: every answer is one digit
-  brain.special = [](const Screenful& s, const Events&) {
+  brain.custom = [](const Screenful& s, const Events&) {
     return "type 0" + std::to_string(solve(s.problem)) + "\\r";
   };
   const RunResult run = drive(brain, "-");
@@ -56,7 +56,7 @@ TEST_F(FactTestEntry, LeadingZeroThenEnterAnswersTheDigit) {
 TEST_F(FactTestEntry, ThreeDigitsAreJudgedAtOnce) {
   FactTestBrain brain;
   int typed012 = 0;
-  brain.special = [&typed012](const Screenful& s, const Events&) -> std::string {
+  brain.custom = [&typed012](const Screenful& s, const Events&) -> std::string {
     if (solve(s.problem) != 12) return "";
     ++typed012;
     return "type 012";  // no Enter: the third digit ends the entry
@@ -126,6 +126,15 @@ TEST_F(FactTestEntry, EscThenNoKeepsTheFactAndLeavesTheBottomLineBlank) {
   EXPECT_EQ(after[3].substr(4, 18), "PROBLEMS LEFT  100");
   EXPECT_EQ(brain.presentations.size(), 100u);
   EXPECT_EQ(wrongCountShown(brain), 0);
+}
+
+TEST_F(FactTestEntry, TimeInTheStopDialogCountsInTheElapsedTime) {
+  FactTestBrain brain;
+  brain.atFirstProblem = {"key Esc", "advance 70", "key N"};
+  const RunResult run = drive(brain, "+");
+  const auto status = printsStarting(run.events, "PROBLEMS LEFT ");
+  ASSERT_GE(status.size(), 2u);
+  EXPECT_EQ(status[1], "PROBLEMS LEFT  99     TIME 01:10");
 }
 
 TEST_F(FactTestEntry, EscThenYesLeavesForTheMenuAtOnce) {

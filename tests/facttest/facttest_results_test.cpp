@@ -21,10 +21,14 @@ struct ResultCase {
   bool praise;
 };
 
+void PrintTo(const ResultCase& c, std::ostream* out) { *out << c.name; }
+
 struct SetUp {
   const char* colourMap;
   int resultMode;
 };
+
+void PrintTo(const SetUp& s, std::ostream* out) { *out << s.colourMap; }
 
 class FactTestResults : public ::testing::TestWithParam<std::tuple<ResultCase, SetUp>> {};
 

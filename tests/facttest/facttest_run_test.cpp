@@ -103,7 +103,7 @@ TEST_F(FactTestRun, SameFactMissedInThreePresentationsCountsThree) {
 
 TEST_F(FactTestRun, ThreeWrongAnswersInOnePresentationCountOneWithThreeBeeps) {
   FactTestBrain brain;
-  brain.special = [&brain](const Screenful& s, const Events&) -> std::string {
+  brain.custom = [&brain](const Screenful& s, const Events&) -> std::string {
     if (brain.presentations.size() == 1 && s.tryAgain < 3) return "type 123";
     return "";
   };

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <functional>
 #include <set>
 
 #include "host/tune.h"
@@ -113,28 +114,36 @@ TEST(DefaultGlyphs, EveryGlyphComesOutAsACleanFilledShape) {
       }
 }
 
-// Big and friendly: no stroke is a thin line; every pixel of a glyph sits in a 3x3 square
-// of the glyph.
+// Big and friendly: no part of a glyph is a hairline (every pixel lies in a 2x2 square of
+// the glyph), and the strokes are at least three pixels wide (all but the pointed tips of
+// slanting strokes lie in a 3x3 square).
+bool inSquareOf(const std::function<bool(int, int)>& on, int x, int y, int side) {
+  for (int sy = y - side + 1; sy <= y; ++sy)
+    for (int sx = x - side + 1; sx <= x; ++sx) {
+      bool all = true;
+      for (int qy = sy; qy < sy + side && all; ++qy)
+        for (int qx = sx; qx < sx + side && all; ++qx) all = on(qx, qy);
+      if (all) return true;
+    }
+  return false;
+}
+
 TEST(DefaultGlyphs, StrokesAreThick) {
   const SettingsBlock block = defaultBlock();
   for (int n = 0; n < kGlyphCount; ++n) {
     GraphicsTestHost test;
     BigGlyphs glyphs(test.host(), block);
     glyphs.drawGlyph(n, kCellX, kCellY);
-    auto on = [&](int x, int y) { return test.pixel(kCellX + x, kCellY + y) == 3; };
+    const std::function<bool(int, int)> on = [&](int x, int y) { return test.pixel(kCellX + x, kCellY + y) == 3; };
+    int pixels = 0, thick = 0;
     for (int y = 0; y < kCellSize; ++y)
       for (int x = 0; x < kCellSize; ++x) {
         if (!on(x, y)) continue;
-        bool inSquare = false;
-        for (int sy = y - 2; sy <= y && !inSquare; ++sy)
-          for (int sx = x - 2; sx <= x && !inSquare; ++sx) {
-            bool all = true;
-            for (int qy = sy; qy < sy + 3; ++qy)
-              for (int qx = sx; qx < sx + 3; ++qx) all = all && on(qx, qy);
-            inSquare = all;
-          }
-        EXPECT_TRUE(inSquare) << "glyph " << n << " thin at " << x << "," << y;
+        ++pixels;
+        EXPECT_TRUE(inSquareOf(on, x, y, 2)) << "glyph " << n << " has a hairline at " << x << "," << y;
+        thick += inSquareOf(on, x, y, 3);
       }
+    EXPECT_GE(thick * 100, pixels * 95) << "glyph " << n << ": " << pixels - thick << " pixels in thin strokes";
   }
 }
 

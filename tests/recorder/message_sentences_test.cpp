@@ -23,12 +23,12 @@ TEST(SentenceFits, ThreeLinesOfThirteenCharacters) {
     bool fits;
   };
   const Case cases[] = {
-      {"I HAVE A|BROTHER NAMED|JIM", true},           // 13 characters
-      {"I HAVE A|NEIGHBOR NAMED|JIM", false},         // 14
+      {"I HAVE A|BROTHER NAMED|JIM", true},    // 13 characters
+      {"I HAVE A|NEIGHBOR NAMED|JIM", false},  // 14
       {"ABCDEFGHIJKLM|ABCDEFGHIJKLM|ABCDEFGHIJKLM", true},
       {"ABCDEFGHIJKLMN", false},
-      {"I AM|OLDER THAN|", true},                     // an empty last line
-      {"ONE|TWO|THREE|FOUR", false},                  // a line break inside a name
+      {"I AM|OLDER THAN|", true},     // an empty last line
+      {"ONE|TWO|THREE|FOUR", false},  // a line break inside a name
       {"", true},
   };
   for (const auto& c : cases) EXPECT_EQ(sentenceFits(lines(c.sentence)), c.fits) << c.sentence;
@@ -53,9 +53,9 @@ TEST(PhoneSentences, CountEachDigit) {
   EXPECT_EQ(phoneLines("555-1234"),
             (std::vector<std::string>{"ZERO ZEROS", "ONE ONE", "ONE TWO", "ONE THREE", "ONE FOUR", "THREE FIVES",
                                       "ZERO SIXES", "ZERO SEVENS", "ZERO EIGHTS", "ZERO NINES"}));
-  EXPECT_EQ(phoneLines("(616) 606"), (std::vector<std::string>{"ONE ZERO", "ONE ONE", "ZERO TWOS", "ZERO THREES",
-                                                               "ZERO FOURS", "ZERO FIVES", "FOUR SIXES",
-                                                               "ZERO SEVENS", "ZERO EIGHTS", "ZERO NINES"}));
+  EXPECT_EQ(phoneLines("(616) 606"),
+            (std::vector<std::string>{"ONE ZERO", "ONE ONE", "ZERO TWOS", "ZERO THREES", "ZERO FOURS", "ZERO FIVES",
+                                      "FOUR SIXES", "ZERO SEVENS", "ZERO EIGHTS", "ZERO NINES"}));
   EXPECT_TRUE(phoneLines("").empty());
 }
 

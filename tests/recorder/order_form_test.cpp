@@ -55,8 +55,8 @@ TEST(OrderForm, ReadsEveryItemInOrder) {
 // follows a comma; other texts lose the blanks around them; quotes let a text hold a comma.
 TEST(OrderForm, ItemsSplitAtCommasAndQuotes) {
   // The child, the dad (no name, a birthday) and the mom on one line.
-  const OrderForm form = parseOrderForm({"H1", "H2", "H3", "H4", "KATIE,                    60  1   2,LISA",
-                                         "0,0", "0", "1", "   ROSE                55", "  555 0142  ", "0",
+  const OrderForm form = parseOrderForm({"H1", "H2", "H3", "H4", "KATIE,                    60  1   2,LISA", "0,0", "0",
+                                         "1", "   ROSE                55", "  555 0142  ", "0",
                                          "\"ST. MARY'S, DAYTON\" ", "2", "READ,  SWIM  "});
   EXPECT_EQ(form.child.personName, "KATIE");
   EXPECT_EQ(form.dad.personName, "");
@@ -117,8 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadForm{"count in words", withCount("TWO"),
                 "\"ORDER\" line 8: the number of sisters must be 0 to 20, not \"TWO\""},
-        BadForm{"empty count", withCount(""),
-                "\"ORDER\" line 8: the number of sisters must be 0 to 20, not \"\""},
+        BadForm{"empty count", withCount(""), "\"ORDER\" line 8: the number of sisters must be 0 to 20, not \"\""},
         BadForm{"count over its limit", withCount("21"),
                 "\"ORDER\" line 8: the number of sisters must be 0 to 20, not \"21\""},
         BadForm{"negative count", withCount("-1"),

@@ -40,21 +40,30 @@ INSTANTIATE_TEST_SUITE_P(
         ItemCase{"every column",
                  formItem({"ROSE", "55", "3", "8", "GREY", "BLUE", "AUNT", "TOLEDO"}),
                  {"ROSE", 55, 3, 8, "GREY", "BLUE", "AUNT", "TOLEDO"}},
-        ItemCase{"two-word name stops at two blanks", formItem({"MARY ANN", "80", "5", "12", "BROWN"}),
+        ItemCase{"two-word name stops at two blanks",
+                 formItem({"MARY ANN", "80", "5", "12", "BROWN"}),
                  {"MARY ANN", 80, 5, 12, "BROWN", "", "", ""}},
         // Column 31 holds a letter, but the item is not longer than 31 characters.
-        ItemCase{"31 characters", "ANN" + std::string(17, ' ') + " 80" + "  5" + "  12" + "R", {"ANN", 80, 5, 12, "", "", "", ""}},
-        ItemCase{"32 characters", "ANN" + std::string(17, ' ') + " 80" + "  5" + "  12" + "RD", {"ANN", 80, 5, 12, "RD", "", "", ""}},
+        ItemCase{"31 characters",
+                 "ANN" + std::string(17, ' ') + " 80" + "  5" + "  12" + "R",
+                 {"ANN", 80, 5, 12, "", "", "", ""}},
+        ItemCase{"32 characters",
+                 "ANN" + std::string(17, ' ') + " 80" + "  5" + "  12" + "RD",
+                 {"ANN", 80, 5, 12, "RD", "", "", ""}},
         // No two blanks before column 21: the name runs on into the birthday.
-        ItemCase{"20-character name touching the year", "ABCDEFGHIJKLMNOPQRST 80  5  12",
+        ItemCase{"20-character name touching the year",
+                 "ABCDEFGHIJKLMNOPQRST 80  5  12",
                  {"ABCDEFGHIJKLMNOPQRST 80", 80, 5, 12, "", "", "", ""}},
-        ItemCase{"19-character name touching the year", "ABCDEFGHIJKLMNOPQRS 80  5  12",
+        ItemCase{"19-character name touching the year",
+                 "ABCDEFGHIJKLMNOPQRS 80  5  12",
                  {"ABCDEFGHIJKLMNOPQRS 80", 80, 5, 12, "", "", "", ""}},
         ItemCase{"empty name with a birthday", formItem({"", "60", "1", "2"}), {"", 60, 1, 2, "", "", "", ""}},
-        ItemCase{"field starting with two blanks is empty", formItem({"AL", "", "", "", "", "  X", "UNCLE"}),
+        ItemCase{"field starting with two blanks is empty",
+                 formItem({"AL", "", "", "", "", "  X", "UNCLE"}),
                  {"AL", 0, 0, 0, "", "", "UNCLE", ""}},
         ItemCase{"one blank at the item's end is not part of the text", "BOB ", {"BOB", 0, 0, 0, "", "", "", ""}},
-        ItemCase{"numbers too large for the form are held at the limit", "ZED                 9E9999999",
+        ItemCase{"numbers too large for the form are held at the limit",
+                 "ZED                 9E9999999",
                  {"ZED", 32767, 999, 999, "", "", "", ""}},
         ItemCase{"empty item", "", {"", 0, 0, 0, "", "", "", ""}}));
 
@@ -69,7 +78,7 @@ TEST(PersonLabel, NamesEachRole) {
 }
 
 TEST(PersonLabel, TwentyCharactersIsTheLongestRecorded) {
-  const PersonItem twenty{"TIMOTHY", 0, 0, 0, "", "", "GREAT-GRANDM", ""};    // 12 + 1 + 7
+  const PersonItem twenty{"TIMOTHY", 0, 0, 0, "", "", "GREAT-GRANDM", ""};      // 12 + 1 + 7
   const PersonItem twentyOne{"TIMOTHY", 0, 0, 0, "", "", "GREAT-GRANDPA", ""};  // 13 + 1 + 7
   EXPECT_TRUE(isRecordable(PersonRole::Relative, twenty));
   EXPECT_FALSE(isRecordable(PersonRole::Relative, twentyOne));

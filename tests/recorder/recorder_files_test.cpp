@@ -41,14 +41,28 @@ std::string sentenceRecord(std::string sentence) {
 
 // The sentences every form gives, between the parents' and the child's own.
 std::vector<std::string> standardSentences(const std::string& child) {
-  return {"ONE PLUS|ZERO IS|ONE",     "ONE PLUS|THREE IS|FOUR",    "TWO PLUS|ZERO IS|TWO",
-          "TWO PLUS|THREE IS|FIVE",   "FOUR TAKE|AWAY TWO|IS TWO", "FOUR IS|GREATER THAN|TWO",
-          "TWO IS|SMALLER THAN|FOUR", "FOUR TAKE|AWAY THREE|IS ONE", "FOUR IS|GREATER THAN|THREE",
-          "THREE IS|SMALLER THAN|FOUR", "THREE TAKE|AWAY TWO|IS ONE", "THREE IS|GREATER THAN|TWO",
-          "TWO IS|SMALLER THAN|THREE", "THREE TAKE|AWAY THREE|IS ZERO",
-          "MATH IS FUN|ON THE|COMPUTER", "ARITHEMETIC|IS FUN TO|LEARN", "ARITHEMETIC|IS FUN TO|DO",
-          "AMBER MATH|IS FUN",        "COBALT MATH|IS FUN",        "AMBER MATH|MAKES MATH|FUN AND EASY",
-          "COBALT MATH|MAKES MATH|FUN AND EASY", "HEALTHY FOOD|MAKES KIDS|HEALTHY",
+  return {"ONE PLUS|ZERO IS|ONE",
+          "ONE PLUS|THREE IS|FOUR",
+          "TWO PLUS|ZERO IS|TWO",
+          "TWO PLUS|THREE IS|FIVE",
+          "FOUR TAKE|AWAY TWO|IS TWO",
+          "FOUR IS|GREATER THAN|TWO",
+          "TWO IS|SMALLER THAN|FOUR",
+          "FOUR TAKE|AWAY THREE|IS ONE",
+          "FOUR IS|GREATER THAN|THREE",
+          "THREE IS|SMALLER THAN|FOUR",
+          "THREE TAKE|AWAY TWO|IS ONE",
+          "THREE IS|GREATER THAN|TWO",
+          "TWO IS|SMALLER THAN|THREE",
+          "THREE TAKE|AWAY THREE|IS ZERO",
+          "MATH IS FUN|ON THE|COMPUTER",
+          "ARITHEMETIC|IS FUN TO|LEARN",
+          "ARITHEMETIC|IS FUN TO|DO",
+          "AMBER MATH|IS FUN",
+          "COBALT MATH|IS FUN",
+          "AMBER MATH|MAKES MATH|FUN AND EASY",
+          "COBALT MATH|MAKES MATH|FUN AND EASY",
+          "HEALTHY FOOD|MAKES KIDS|HEALTHY",
           "BRUSH YOUR|TEETH AFTER|EVERY MEAL",
           child.empty() ? "NEVER TALK|TO STRANGERS" : child + "|NEVER TALKS|TO STRANGERS",
           "NEVER TAKE|CANDY FROM|A STRANGER!"};
@@ -111,8 +125,14 @@ FormText withChild(const std::string& child) {
 FormCase emptyForm() { return {"empty form", FormText{}, {"DAD", "MOM", ""}, "", "", "", {}, {}}; }
 
 FormCase bobWithBlanks() {
-  return {"BOB and 17 blanks", withChild("BOB" + std::string(17, ' ')), {"DAD", "MOM", "BOB"}, "",
-          friendList({"BOB"}), "BOB", {}, {}};
+  return {"BOB and 17 blanks",
+          withChild("BOB" + std::string(17, ' ')),
+          {"DAD", "MOM", "BOB"},
+          "",
+          friendList({"BOB"}),
+          "BOB",
+          {},
+          {}};
 }
 
 FormCase thirtyOneCharacters() {
@@ -127,9 +147,8 @@ FormCase thirtyOneCharacters() {
           friendList({"ANN", "TOM", "SUE"}),
           "ANN",
           {},
-          {"ANN'S|BIRTHDAY IS|IN MAY", "TOM|WAS BORN IN|JANUARY", "SUE|WAS BORN IN|NOVEMBER",
-           "I AM|YOUNGER THAN|TOM", "I AM|OLDER THAN|SUE", "I HAVE A|BROTHER NAMED|TOM",
-           "I HAVE A|SISTER NAMED|SUE", "SUE'S|HAIR IS|RED"}};
+          {"ANN'S|BIRTHDAY IS|IN MAY", "TOM|WAS BORN IN|JANUARY", "SUE|WAS BORN IN|NOVEMBER", "I AM|YOUNGER THAN|TOM",
+           "I AM|OLDER THAN|SUE", "I HAVE A|BROTHER NAMED|TOM", "I HAVE A|SISTER NAMED|SUE", "SUE'S|HAIR IS|RED"}};
 }
 
 FormCase longDadName() {
@@ -161,7 +180,8 @@ FormCase thirteenCharacterLine() {
 
 FormCase uncleAndCousin() {
   FormText f = withChild("KIM");
-  f.relatives = {formItem({"BOB", "", "", "", "", "", "UNCLE", "ERIE"}), formItem({"AMY", "", "", "", "", "", "COUSIN"})};
+  f.relatives = {formItem({"BOB", "", "", "", "", "", "UNCLE", "ERIE"}),
+                 formItem({"AMY", "", "", "", "", "", "COUSIN"})};
   return {"UNCLE and COUSIN",
           f,
           {"DAD", "MOM", "KIM", "UNCLE BOB", "COUSIN AMY"},

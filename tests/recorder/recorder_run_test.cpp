@@ -61,11 +61,12 @@ TEST(RecorderRun, RecordsAFamilysOrderFormAndChainsOn) {
   // The form is read whole before the first output file goes.
   std::vector<std::string> fileSteps;
   for (const auto& e : run.eventsOf("file"))
-    if (e["op"] != "read" && e["op"] != "write") fileSteps.push_back(e["op"].get<std::string>() + " " + e["name"].get<std::string>());
+    if (e["op"] != "read" && e["op"] != "write")
+      fileSteps.push_back(e["op"].get<std::string>() + " " + e["name"].get<std::string>());
   EXPECT_EQ(fileSteps, (std::vector<std::string>{"open ORDER", "delete BIRTH.DAY", "open BIRTH.DAY", "delete FRNDLST",
                                                  "open FRNDLST", "delete MESS", "open MESS"}));
 
-  const std::vector<std::string> labels = {"DAD",  "MOM",       "KATIE",      "SAM",  "LEO",  "MEG",
+  const std::vector<std::string> labels = {"DAD",   "MOM",       "KATIE",      "SAM",  "LEO",  "MEG",
                                            "ANNIE", "AUNT ROSE", "UNCLE JACK", "JOSH", "EMMA", "OLIVIA"};
   std::string expectedFriends;
   for (const auto& label : labels) expectedFriends += test::leftIn(label, 22);
@@ -103,14 +104,17 @@ TEST(RecorderRun, RecordsAFamilysOrderFormAndChainsOn) {
     EXPECT_LE(lines, 3) << "record " << r + 1;
   }
   // A sentence of each kind, in the order they are composed.
-  const std::vector<std::string> samples = {
-      "MY DAD'S|NAME IS|TOM",          "MOM HAS|GREEN|EYES",           "THREE TAKE|AWAY THREE|IS ZERO",
-      "KATIE|NEVER TALKS|TO STRANGERS", "KATIE|LIVES IN|DAYTON",        "KATIE GOES|TO LINCOLN|SCHOOL",
-      "KATIE|LIKES TO|PLAY SOCCER",     "GOLDIE|IS OUR PET|FISH",       "KATIE'S|BIRTHDAY IS|IN APRIL",
-      "OUR PHONE|NUMBER HAS|THREE FIVES", "OUR PHONE|NUMBER HAS|ONE NINE", "MY DAD|WAS BORN IN|JUNE",
-      "JOSH|WAS BORN IN|JULY",          "UNCLE JACK|WAS BORN IN|OCTOBER", "AUNT|ROSE LIVES|IN TOLEDO",
-      "I AM|YOUNGER THAN|SAM",          "I AM|OLDER THAN|MEG",          "I HAVE AN|UNCLE NAMED|JACK",
-      "ANNIE'S|HAIR IS|BLOND",          "OLIVIA|HAS HAZEL|EYES",        "MY AUNT|ROSE HAS|GREY HAIR"};
+  const std::vector<std::string> samples = {"MY DAD'S|NAME IS|TOM",          "MOM HAS|GREEN|EYES",
+                                            "THREE TAKE|AWAY THREE|IS ZERO", "KATIE|NEVER TALKS|TO STRANGERS",
+                                            "KATIE|LIVES IN|DAYTON",         "KATIE GOES|TO LINCOLN|SCHOOL",
+                                            "KATIE|LIKES TO|PLAY SOCCER",    "GOLDIE|IS OUR PET|FISH",
+                                            "KATIE'S|BIRTHDAY IS|IN APRIL",  "OUR PHONE|NUMBER HAS|THREE FIVES",
+                                            "OUR PHONE|NUMBER HAS|ONE NINE", "MY DAD|WAS BORN IN|JUNE",
+                                            "JOSH|WAS BORN IN|JULY",         "UNCLE JACK|WAS BORN IN|OCTOBER",
+                                            "AUNT|ROSE LIVES|IN TOLEDO",     "I AM|YOUNGER THAN|SAM",
+                                            "I AM|OLDER THAN|MEG",           "I HAVE AN|UNCLE NAMED|JACK",
+                                            "ANNIE'S|HAIR IS|BLOND",         "OLIVIA|HAS HAZEL|EYES",
+                                            "MY AUNT|ROSE HAS|GREY HAIR"};
   auto from = mess.begin() + 1;
   for (const auto& s : samples) {
     from = std::find(from, mess.end(), sentence(s));
@@ -196,14 +200,13 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, RecorderBadForm,
-    ::testing::Values(
-        Broken{"count in words", replaced(morganFamily().text(), "\n2\n", "\nTWO\n"),
-               "line 8: the number of sisters must be 0 to 20, not \"TWO\""},
-        Broken{"count over its limit", replaced(morganFamily().text(), "\n4\nREAD", "\n11\nREAD"),
-               "the number of hobbies must be 0 to 10, not \"11\""},
-        Broken{"form ends early", morganFamily().text().substr(0, morganFamily().text().find("LINCOLN")),
-               "\"ORDER\" ends before the school's name"},
-        Broken{"no order form", std::nullopt, "ORDER"}));
+    ::testing::Values(Broken{"count in words", replaced(morganFamily().text(), "\n2\n", "\nTWO\n"),
+                             "line 8: the number of sisters must be 0 to 20, not \"TWO\""},
+                      Broken{"count over its limit", replaced(morganFamily().text(), "\n4\nREAD", "\n11\nREAD"),
+                             "the number of hobbies must be 0 to 10, not \"11\""},
+                      Broken{"form ends early", morganFamily().text().substr(0, morganFamily().text().find("LINCOLN")),
+                             "\"ORDER\" ends before the school's name"},
+                      Broken{"no order form", std::nullopt, "ORDER"}));
 
 }  // namespace
 }  // namespace cobalt

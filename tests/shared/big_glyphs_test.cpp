@@ -105,7 +105,7 @@ TEST_F(BigGlyphsTest, ClearPanelsBlanksTheInstructionLineAndWorkPanelOnly) {
 
   std::vector<std::uint8_t> expected(kGraphicsWidth * kGraphicsHeight, 1);
   test::fillPixels(expected, 0, 0, kGraphicsWidth - 1, 7, 0);  // row 1
-  test::fillPixels(expected, 192, 8, 303, 191, 0);             // columns 25-37 of rows 2-24
+  test::fillPixels(expected, 192, 8, 295, 191, 0);             // columns 25-37 of rows 2-24
   EXPECT_TRUE(test::samePixels(test::screenPixels(test.screen()), expected));
 }
 

@@ -12,7 +12,7 @@ constexpr int kBufferSamples = 512;
 constexpr std::int16_t kAmplitude = 3000;
 // How far ahead of the device a burst of tones starts: two device buffers.
 constexpr int kLeadBuffers = 2;
-// Re-anchor the timeline when a new burst would start this many leads late of the device.
+// Re-anchor the timeline when a new burst would start this many leads ahead of the device.
 constexpr int kDriftLeads = 4;
 
 }  // namespace
@@ -45,10 +45,10 @@ void SdlSpeaker::play(double frequencyHz, double startTime, double seconds) {
   SDL_LockAudioDevice(device_);
   const std::int64_t playing = wave_->position();
   auto sampleOf = [&](double time) { return static_cast<std::int64_t>(std::llround(time * sampleRate_ + offsetSamples_)); };
-  // A burst (nothing queued) anchors the host's timeline a lead ahead of the device when it
-  // would start late, or far ahead after the clocks drifted apart. Within a burst the anchor
-  // stays, so tone follows tone sample for sample.
-  if (!haveOffset_ || (wave_->idle() && (sampleOf(startTime) < playing + leadSamples_ ||
+  // The host's timeline is anchored a lead ahead of the device. It is anchored again only
+  // between bursts (nothing queued), when a tone would start late or the clocks drifted far
+  // apart, so within a burst tone follows tone sample for sample.
+  if (!haveOffset_ || (wave_->idle() && (sampleOf(startTime) < playing ||
                                          sampleOf(startTime) > playing + kDriftLeads * leadSamples_))) {
     offsetSamples_ = static_cast<double>(playing + leadSamples_) - startTime * sampleRate_;
     haveOffset_ = true;
