@@ -27,16 +27,16 @@ constexpr std::array<std::string_view, kPlayedTunes> kPraiseTunes = {{
 }};
 
 constexpr std::array<std::string_view, kPlayedTunes> kConsolationTunes = {{
-    "T100O4L4MLEDC2",            // three soft steps down
-    "T100O4L8MLGFEDC2",          // walking gently home
-    "T100O4L4MLAGE2",            // a sigh
-    "T100O4L8MLEGFDC4.",         // a turn and settle
-    "T90O3L8MLA>CE<B>C4<A4",     // a quiet minor lullaby
-    "T100O4L4MLGE8D8C2",         // a slow fall to C
-    "T110O4L8MLFEDEC4.",         // a rocking step down
-    "T100O4L8MLDC<B>CD4C4",      // humming around C
-    "T90O4L4MLC<A8G8F2",         // down into the low F
-    "T120O4L8MLE.D16C<G>C2",     // never mind, try again
+    "T100O4L4MLEDC2",         // three soft steps down
+    "T100O4L8MLGFEDC2",       // walking gently home
+    "T100O4L4MLAGE2",         // a sigh
+    "T100O4L8MLEGFDC4.",      // a turn and settle
+    "T90O3L8MLA>CE<B>C4<A4",  // a quiet minor lullaby
+    "T100O4L4MLGE8D8C2",      // a slow fall to C
+    "T110O4L8MLFEDEC4.",      // a rocking step down
+    "T100O4L8MLDC<B>CD4C4",   // humming around C
+    "T90O4L4MLC<A8G8F2",      // down into the low F
+    "T120O4L8MLE.D16C<G>C2",  // never mind, try again
 }};
 
 }  // namespace

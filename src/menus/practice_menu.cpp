@@ -8,6 +8,7 @@
 #include "menus/menu_screen.h"
 #include "menus/menus.h"
 #include "runtime/settings_block.h"
+#include "shared/pacing.h"
 
 namespace cobalt {
 
@@ -130,8 +131,11 @@ void fillPracticeBlock(Host& host, const PracticeChoices& choices, SettingsBlock
   block.decimalMode = choices.decimalMode;
   block.multiplierSize = choices.multiplierSize;
   block.soundOn = choices.soundOn;
-  // 1 to 32767: a fresh sequence of problems every time.
-  block.randomSeed = static_cast<std::int16_t>(1 + std::floor(host.random() * (kLargestSeed - 1)));
+  // 1 to 32767, a fresh sequence of problems every time: the random numbers run on from
+  // chain to chain, and the time of day makes each start of the package differ too.
+  const long mixed = static_cast<long>(std::floor(host.random() * (kLargestSeed - 1))) +
+                     static_cast<long>(clockSeconds(host));
+  block.randomSeed = static_cast<std::int16_t>(1 + mixed % (kLargestSeed - 1));
   fillDefaultGlyphsAndTunes(block);
 }
 

@@ -21,8 +21,8 @@ struct PracticeChoices {
 // menu never filled (level 0) gives the defaults.
 PracticeChoices choicesFromBlock(const SettingsBlock& block);
 
-// Fills the whole block for an activity: the choices, a fresh seed from the host's random
-// numbers, the default glyphs and tunes. Name and colour map stay as they were.
+// Fills the whole block for an activity: the choices, a fresh seed (the host's random numbers
+// mixed with the time of day), the default glyphs and tunes. Name and colour map stay as they were.
 void fillPracticeBlock(Host& host, const PracticeChoices& choices, SettingsBlock& block);
 
 }  // namespace cobalt

@@ -36,12 +36,18 @@ constexpr int kBlankCellCaptureY = 1;
 int glyphFor(char ch) {
   if (ch >= '0' && ch <= '9') return ch - '0';
   switch (ch) {
-    case '+': return kPlusGlyph;
-    case '-': return kMinusGlyph;
-    case '/': return kSlashGlyph;
-    case 'X': return kTimesGlyph;
-    case '=': return kEqualsGlyph;
-    default: return -1;
+    case '+':
+      return kPlusGlyph;
+    case '-':
+      return kMinusGlyph;
+    case '/':
+      return kSlashGlyph;
+    case 'X':
+      return kTimesGlyph;
+    case '=':
+      return kEqualsGlyph;
+    default:
+      return -1;
   }
 }
 
@@ -57,8 +63,7 @@ PixelBlock emptyCell() {
 
 }  // namespace
 
-BigGlyphs::BigGlyphs(Host& host, const SettingsBlock& block)
-    : host_(host), block_(block), blankCell_(emptyCell()) {}
+BigGlyphs::BigGlyphs(Host& host, const SettingsBlock& block) : host_(host), block_(block), blankCell_(emptyCell()) {}
 
 void BigGlyphs::drawGlyph(int n, int x, int y) {
   if (n < 0 || n >= kGlyphCount) return;
@@ -81,8 +86,7 @@ void BigGlyphs::drawBigText(std::string_view text, int x, int y) {
   host_.emit({{"ev", "big"}, {"x", x}, {"y", y}, {"colour", drawColour}, {"text", toUtf8(text)}});
   for (char ch : text) {
     if (ch == '.') {
-      host_.fillBox(glyphX, glyphY + kCellSize - kDotSize, glyphX + kDotSize - 1, glyphY + kCellSize - 1,
-                    drawColour);
+      host_.fillBox(glyphX, glyphY + kCellSize - kDotSize, glyphX + kDotSize - 1, glyphY + kCellSize - 1, drawColour);
       continue;
     }
     if (ch == ' ') {

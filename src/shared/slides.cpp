@@ -44,7 +44,9 @@ PixelBlock differenceBlock(const PixelBlock& picture, int shift, Axis axis) {
 class Slide {
  public:
   Slide(Host& host, PixelRect source, Axis axis)
-      : host_(host), source_(normalised(source)), axis_(axis),
+      : host_(host),
+        source_(normalised(source)),
+        axis_(axis),
         picture_(host.capture(source_.x1, source_.y1, source_.x2, source_.y2)) {}
 
   // Steps of |step| pixels towards `end` (the last one shorter when the distance is no

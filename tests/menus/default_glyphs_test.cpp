@@ -1,13 +1,14 @@
-#include "menus/menus.h"
-
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <set>
 
 #include "host/tune.h"
+#include "menus/menus.h"
 #include "runtime/settings_block.h"
 #include "shared/big_glyphs.h"
 #include "shared/graphics_test_host.h"
@@ -231,6 +232,51 @@ TEST(DefaultGlyphsAndTunes, OnlyTheGlyphAndTuneFieldsAreFilled) {
   rest.consoleTune = block.consoleTune;
   EXPECT_EQ(rest, block);
   EXPECT_EQ(filled.praiseTune[10], "KEPT");
+}
+
+// The picture of the glyph set in the docs: all fifteen side by side in white on the facts
+// test's blue, four times the screen's size. Set COBALT_GLYPH_PICTURE to a file name to
+// write it; otherwise the test only checks that the set renders.
+constexpr int kPictureScale = 4;
+constexpr int kPictureMargin = 10;
+
+void writeScaledPng(const RgbImage& image, int top, int height, const std::string& file) {
+  FILE* out = std::fopen(file.c_str(), "wb");
+  ASSERT_NE(out, nullptr) << file;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  png_init_io(png, out);
+  const int width = image.width * kPictureScale;
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height * kPictureScale), 8,
+               PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  std::vector<png_byte> row(static_cast<size_t>(width) * 3);
+  for (int y = 0; y < height * kPictureScale; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const std::uint32_t rgb =
+          image.pixels[static_cast<size_t>((top + y / kPictureScale) * image.width + x / kPictureScale)];
+      row[static_cast<size_t>(x) * 3] = static_cast<png_byte>(rgb >> 16);
+      row[static_cast<size_t>(x) * 3 + 1] = static_cast<png_byte>(rgb >> 8);
+      row[static_cast<size_t>(x) * 3 + 2] = static_cast<png_byte>(rgb);
+    }
+    png_write_row(png, row.data());
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  std::fclose(out);
+}
+
+TEST(DefaultGlyphs, PictureOfTheSet) {
+  const SettingsBlock block = defaultBlock();
+  GraphicsTestHost test;
+  test.host().graphicsColour(1, 1);
+  BigGlyphs glyphs(test.host(), block);
+  glyphs.drawBigText("0123456789+-/X=", kPictureMargin, kPictureMargin);
+  EXPECT_EQ(glyphs.glyphX, kPictureMargin + kGlyphCount * kCellSize);
+
+  const char* file = std::getenv("COBALT_GLYPH_PICTURE");
+  if (file == nullptr) return;
+  writeScaledPng(test.screen().render(), 0, kCellSize + 2 * kPictureMargin, file);
 }
 
 }  // namespace

@@ -122,13 +122,15 @@ TEST_F(BigGlyphsTest, ReplacingWithTheBlankCellLeavesAnEmptyCell) {
   glyphs.captureBlankCell();
   glyphs.drawBigText("8", 100, 60);
   glyphs.eraseCellByReplacing(100, 60);
-  EXPECT_TRUE(test::samePixels(test::screenPixels(test.screen()), std::vector<std::uint8_t>(kGraphicsWidth * kGraphicsHeight, 0)));
+  EXPECT_TRUE(test::samePixels(test::screenPixels(test.screen()),
+                               std::vector<std::uint8_t>(kGraphicsWidth * kGraphicsHeight, 0)));
 }
 
 TEST_F(BigGlyphsTest, BlankCellIsEmptyEvenBeforeItIsCaptured) {
   glyphs.drawBigText("8", 100, 60);
   glyphs.eraseCellByReplacing(100, 60);
-  EXPECT_TRUE(test::samePixels(test::screenPixels(test.screen()), std::vector<std::uint8_t>(kGraphicsWidth * kGraphicsHeight, 0)));
+  EXPECT_TRUE(test::samePixels(test::screenPixels(test.screen()),
+                               std::vector<std::uint8_t>(kGraphicsWidth * kGraphicsHeight, 0)));
 }
 
 // Glyph data comes from the block, which a caller may hand over half filled: a glyph with

@@ -42,8 +42,8 @@ inline std::vector<std::uint8_t> screenPixels(const Screen& screen) { return scr
 
 // Puts the rectangle (x1,y1)-(x2,y2) of `from` by exclusive-or into `into` at (x, y): the
 // picture a test expects after a copy or a moved picture has arrived there.
-inline void xorPixels(std::vector<std::uint8_t>& into, const std::vector<std::uint8_t>& from, int x1, int y1,
-                        int x2, int y2, int x, int y) {
+inline void xorPixels(std::vector<std::uint8_t>& into, const std::vector<std::uint8_t>& from, int x1, int y1, int x2,
+                      int y2, int x, int y) {
   for (int sy = y1; sy <= y2; ++sy)
     for (int sx = x1; sx <= x2; ++sx) {
       const int tx = x + sx - x1, ty = y + sy - y1;
@@ -65,9 +65,9 @@ inline ::testing::AssertionResult samePixels(const std::vector<std::uint8_t>& ac
   for (size_t i = 0; i < actual.size(); ++i)
     if (actual[i] != expected[i] && differing++ == 0) first = i;
   if (differing == 0) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << differing << " pixels differ, the first at (" << first % kGraphicsWidth
-                                       << "," << first / kGraphicsWidth << "): " << int(actual[first])
-                                       << " instead of " << int(expected[first]);
+  return ::testing::AssertionFailure() << differing << " pixels differ, the first at (" << first % kGraphicsWidth << ","
+                                       << first / kGraphicsWidth << "): " << int(actual[first]) << " instead of "
+                                       << int(expected[first]);
 }
 
 }  // namespace cobalt::test

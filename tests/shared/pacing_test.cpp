@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "host/tune.h"
@@ -70,7 +71,7 @@ TEST(ClockSeconds, SecondsSinceMidnightOfTheTimeOfDay) {
       {12 * 3600 + 34 * 60 + 56, 0, 12 * 3600 + 34 * 60 + 56},
       {23 * 3600 + 59 * 60 + 59, 0, 23 * 3600 + 59 * 60 + 59},
       {23 * 3600 + 59 * 60 + 59, 0.5, 23 * 3600 + 59 * 60 + 59},  // whole seconds only
-      {23 * 3600 + 59 * 60 + 59, 1, 0},                             // just after midnight
+      {23 * 3600 + 59 * 60 + 59, 1, 0},                           // just after midnight
       {23 * 3600 + 59 * 60 + 59, 2, 1},
   };
   for (const Case& c : cases) {
@@ -154,6 +155,74 @@ TEST(FeedbackTunes, SilenceDrawsNoRandomNumberAndKeepsThePausesLong) {
     EXPECT_NEAR(loud.host().now() - loudStart, silent.host().now() - silentStart, 1e-9);
     EXPECT_NEAR(silent.host().now() - silentStart, 57 / kTicksPerSecond, 1e-9);
   }
+}
+
+// The whole tutor, on-your-own addition, the same seed with sound on and off: the child
+// answers the first problem right, hears praise (or not), waits the pause and gets the next
+// problem.
+struct TwoProblems {
+  std::vector<std::string> first, second;  // the big texts of each problem's two rows
+  double pauseSeconds = 0;                 // from the end of the sound to the next problem
+};
+
+TwoProblems runUntilTheSecondProblem(int soundOn) {
+  test::TempDisk disk;
+  test::RunOptions options{
+      .program = "COLTUTOR",
+      .disk = disk.path(),
+      .sets = {"operation=+", "level=1", "guidedFirst=0", "randomSeed=5", "soundOn=" + std::to_string(soundOn)}};
+  // A problem is a big text followed by one that starts with its sign.
+  auto problems = [](const std::vector<nlohmann::json>& events) {
+    std::vector<std::pair<size_t, size_t>> found;
+    for (size_t i = 1; i < events.size(); ++i)
+      if (events[i].value("ev", "") == "big" && events[i - 1].value("ev", "") == "big" &&
+          events[i]["text"].get<std::string>().starts_with("+"))
+        found.emplace_back(i - 1, i);
+    return found;
+  };
+  int waits = 0;
+  bool answered = false;
+  const auto result = test::runDriven(options, [&](const std::vector<nlohmann::json>& events) -> std::string {
+    const auto found = problems(events);
+    if (found.size() >= 2 || ++waits > 200) return "";
+    if (found.size() == 1 && !answered) {
+      answered = true;
+      const int sum = std::stoi(events[found[0].first]["text"].get<std::string>()) +
+                      std::stoi(events[found[0].second]["text"].get<std::string>().substr(1));
+      std::string digits = std::to_string(sum);
+      std::reverse(digits.begin(), digits.end());  // the ones are typed first
+      return "type " + digits + "\\r";
+    }
+    return "advance 1";
+  });
+  TwoProblems two;
+  const auto found = problems(result.events);
+  if (found.size() < 2) return two;
+  for (size_t i : {found[0].first, found[0].second}) two.first.push_back(result.events[i]["text"]);
+  for (size_t i : {found[1].first, found[1].second}) two.second.push_back(result.events[i]["text"]);
+  double soundEnds = 0;
+  for (size_t i = found[0].second; i < found[1].first; ++i) {
+    const auto& event = result.events[i];
+    if (event["ev"] == "tune") {
+      double seconds = 0;
+      for (const TuneNote& note : parseTune(event["text"].get<std::string>()).notes) seconds += note.totalSeconds;
+      soundEnds = std::max(soundEnds, event["t"].get<double>() + seconds);
+    }
+    if (event["ev"] == "tone") soundEnds = std::max(soundEnds, event["t"].get<double>());
+  }
+  two.pauseSeconds = result.events[found[1].first]["t"].get<double>() - soundEnds;
+  return two;
+}
+
+TEST(SoundSwitchEndToEnd, SilenceChangesTheNextProblemButNotThePause) {
+  const TwoProblems loud = runUntilTheSecondProblem(1);
+  const TwoProblems silent = runUntilTheSecondProblem(0);
+  ASSERT_EQ(loud.second.size(), 2u) << "the tutor never showed a second problem";
+  ASSERT_EQ(silent.second.size(), 2u);
+  EXPECT_EQ(loud.first, silent.first);
+  EXPECT_NE(loud.second, silent.second);
+  EXPECT_GT(silent.pauseSeconds, 1.0);
+  EXPECT_NEAR(loud.pauseSeconds, silent.pauseSeconds, 0.02);
 }
 
 }  // namespace

@@ -80,9 +80,14 @@ TEST(SlideMove, LeavesItsSourceEmptyInEveryDirection) {
     int end;
   };
   const Case cases[] = {
-      {"right by 2", false, 2, 200}, {"left by 1", false, -1, 20},   {"right by 3, uneven", false, 3, 191},
-      {"down by 2", true, 2, 150},   {"up by 1", true, -1, 4},        {"down by 4, uneven", true, 4, 127},
-      {"right, shorter than a step", false, 7, 104}, {"left, overlapping", false, -2, 90},
+      {"right by 2", false, 2, 200},
+      {"left by 1", false, -1, 20},
+      {"right by 3, uneven", false, 3, 191},
+      {"down by 2", true, 2, 150},
+      {"up by 1", true, -1, 4},
+      {"down by 4, uneven", true, 4, 127},
+      {"right, shorter than a step", false, 7, 104},
+      {"left, overlapping", false, -2, 90},
   };
   for (const Case& c : cases) {
     GraphicsTestHost test;

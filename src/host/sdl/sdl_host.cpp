@@ -1,7 +1,6 @@
 #include "host/sdl/sdl_host.h"
 
 #include <SDL.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
@@ -44,8 +43,6 @@ class SdlHost final : public Host {
  public:
   SdlHost(fs::path disk, std::unique_ptr<SdlVideo> video, std::unique_ptr<SdlWindow> window)
       : Host(disk), disk_(std::move(disk)), video_(std::move(video)), window_(std::move(window)) {
-    // A new sequence every start, as the random service of a real machine would give.
-    seedRandom(static_cast<int>((std::time(nullptr) ^ getpid()) & 0x7FFF));
     addTraceListener([this](const std::string& line) { noticePrintedJob(line); });
     SDL_StartTextInput();
     present();
