@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "coltutor/digit_key.h"
 #include "coltutor/tutor_session.h"
 #include "host/host.h"
 #include "host/keys.h"
@@ -10,8 +11,6 @@
 namespace cobalt {
 
 namespace {
-
-bool isDigitKey(const std::string& key) { return key.size() == 1 && key[0] >= '0' && key[0] <= '9'; }
 
 // Reads keys until one comes; the underline is redrawn on every empty read when the style asks.
 std::string waitForKey(TutorSession& session, const PlaceEntryStyle& style) {

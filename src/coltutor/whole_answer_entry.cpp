@@ -1,6 +1,7 @@
 #include "coltutor/whole_answer_entry.h"
 
 #include "coltutor/result_counters.h"
+#include "coltutor/digit_key.h"
 #include "coltutor/tutor_session.h"
 #include "host/host.h"
 #include "host/keys.h"
@@ -13,8 +14,6 @@ namespace {
 
 constexpr int kTriesAllowed = 3;
 constexpr double kSecondsPerDay = 24 * 3600;
-
-bool isDigitKey(const std::string& key) { return key.size() == 1 && key[0] >= '0' && key[0] <= '9'; }
 
 class WholeAnswer {
  public:

@@ -47,7 +47,13 @@ TEST_F(ColtutorWholeAnswer, TypedDigitsGrowToTheLeftAndBackspaceTakesTheLastOff)
   EXPECT_TRUE(drawn("47", kOwnX + 20));
   EXPECT_TRUE(out.printed("VERY GOOD!"));
   EXPECT_FALSE(out.printed("TRY AGAIN"));
-  EXPECT_TRUE(out.printed("PRESS ESC ANYTIME TO STOP"));
+  // Addition: the hint on row 24, the problem's numbers in colour 1.
+  const int hint = out.indexOf(printOf("PRESS ESC ANYTIME TO STOP"));
+  ASSERT_GE(hint, 0);
+  EXPECT_EQ(out.events[static_cast<size_t>(hint)]["row"], 24);
+  const int number = out.indexOf(bigAt(kOwnX, 60));
+  ASSERT_GE(number, 0);
+  EXPECT_EQ(out.events[static_cast<size_t>(number)]["colour"], 1);
 }
 
 TEST_F(ColtutorWholeAnswer, AFourthDigitIsJudgedAtOnceWithoutBeingDrawn) {
@@ -71,6 +77,16 @@ TEST_F(ColtutorWholeAnswer, LeadingZeroIsRight) {
   const TutorOutcome out = run(std::to_string(difference) + "0<Enter><Esc>y");
   EXPECT_TRUE(out.printed("VERY GOOD!"));
   EXPECT_FALSE(out.printed("TRY AGAIN"));
+  // Subtraction: the hint on row 25, the numbers in colour 3, the answer in colour 1.
+  const int hint = out.indexOf(printOf("PRESS ESC ANYTIME TO STOP"));
+  ASSERT_GE(hint, 0);
+  EXPECT_EQ(out.events[static_cast<size_t>(hint)]["row"], 25);
+  const int number = out.indexOf(bigAt(kOwnX, 60));
+  ASSERT_GE(number, 0);
+  EXPECT_EQ(out.events[static_cast<size_t>(number)]["colour"], 3);
+  const int answer = out.indexOf([&](const nlohmann::json& e) { return e["ev"] == "big" && e["text"] == "0" + std::to_string(difference); });
+  ASSERT_GE(answer, 0);
+  EXPECT_EQ(out.events[static_cast<size_t>(answer)]["colour"], 1);
 }
 
 TEST_F(ColtutorWholeAnswer, EscThenNoKeepsTheTypedAnswer) {
