@@ -1,6 +1,8 @@
 #pragma once
 // A lesson section as the problem sets drive it: a new problem, then either the guided walk
 // through it or the child's own try, five times a set.
+#include "coltutor/tutor_layout.h"
+
 namespace cobalt {
 
 class Lesson {
@@ -12,6 +14,8 @@ class Lesson {
   virtual void ownProblem() = 0;
   // Units of pause after each problem of a set (0: none).
   virtual int pauseAfterProblem() const { return 0; }
+  // Where "NOW TRY IT ON YOUR OWN!" stands after the guided set.
+  virtual TextPosition onYourOwnAt() const { return tutor_text::onYourOwn; }
   virtual void saveCounters() = 0;
 };
 

@@ -29,7 +29,7 @@ void runProblemSets(TutorSession& session, Lesson& lesson) {
     }
     if (block.guidedFirst != 0) {
       host.cls();
-      printAt(host, tutor_text::onYourOwn, "NOW TRY IT ON YOUR OWN!");
+      printAt(host, lesson.onYourOwnAt(), "NOW TRY IT ON YOUR OWN!");
       block.guidedFirst = 0;
       countedDelay(host, kOnYourOwnDelay);
       host.cls();

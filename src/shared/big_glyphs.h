@@ -1,7 +1,9 @@
 #pragma once
 // Big glyphs: numbers and signs drawn in 20x20-pixel cells from the block's figure strings,
 // and the slides that carry columns and answers across the screen by exclusive-or puts.
+#include <initializer_list>
 #include <string_view>
+#include <vector>
 
 #include "host/screen.h"
 
@@ -56,5 +58,22 @@ void slideMove(Host& host, PixelRect source, int step, int endX);
 // The same vertically: the top edge ends at endY.
 void slideMoveVertical(Host& host, PixelRect source, int step, int endY);
 void slideCopyVertical(Host& host, PixelRect source, int step, int endY);
+
+// Copies of several rectangles travelling right together, one frame a step, each stopping
+// when its left edge reaches endX. The pictures are taken when it is made, so a caller can
+// lift something out of them first (a decimal dot) and put it back before they travel.
+class SlideTogether {
+ public:
+  SlideTogether(Host& host, std::initializer_list<PixelRect> sources);
+  void run(int step, int endX);
+
+ private:
+  struct Travelling {
+    PixelRect source;
+    PixelBlock picture;
+  };
+  Host& host_;
+  std::vector<Travelling> copies_;
+};
 
 }  // namespace cobalt

@@ -108,4 +108,34 @@ void slideCopyVertical(Host& host, PixelRect source, int step, int endY) {
   Slide(host, source, Axis::Vertical).run(step, endY, Leaves::Source);
 }
 
+SlideTogether::SlideTogether(Host& host, std::initializer_list<PixelRect> sources) : host_(host) {
+  for (PixelRect source : sources) {
+    const PixelRect rect = normalised(source);
+    copies_.push_back({rect, host.capture(rect.x1, rect.y1, rect.x2, rect.y2)});
+  }
+}
+
+void SlideTogether::run(int step, int endX) {
+  const int stride = std::max(1, std::abs(step));
+  std::vector<int> positions;
+  for (const Travelling& copy : copies_) positions.push_back(copy.source.x1);
+  for (;;) {
+    bool moved = false;
+    for (size_t i = 0; i < copies_.size(); ++i) {
+      const Travelling& copy = copies_[i];
+      int& position = positions[i];
+      if (position >= endX) continue;
+      const int shift = std::min(stride, endX - position);
+      if (position == copy.source.x1)
+        host_.put(position + shift, copy.source.y1, copy.picture, PutMode::Xor);
+      else
+        host_.put(position, copy.source.y1, differenceBlock(copy.picture, shift, Axis::Horizontal), PutMode::Xor);
+      position += shift;
+      moved = true;
+    }
+    if (!moved) return;
+    host_.slideStep();
+  }
+}
+
 }  // namespace cobalt

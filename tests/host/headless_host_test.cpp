@@ -215,3 +215,30 @@ TEST(Notations, AForegroundTuneHoldsTheProgramUntilItsLastNoteStarts) {
 
 }  // namespace
 }  // namespace cobalt
+
+namespace cobalt {
+namespace {
+
+TEST(Driver, CloseRunsTheLeavingStepThenStops) {
+  TempDisk disk;
+  std::istringstream in("close\n");
+  std::ostringstream out;
+  HeadlessOptions options;
+  options.disk = disk.path();
+  options.driver = true;
+  options.driverInput = &in;
+  options.driverOutput = &out;
+  HeadlessHost host(options);
+  bool saved = false;
+  host.setLeavingStep([&] { saved = true; });
+  try {
+    host.nextKey();
+    FAIL() << "close did not stop the run";
+  } catch (const HostStopped& stopped) {
+    EXPECT_EQ(stopped.code, 0);
+  }
+  EXPECT_TRUE(saved);
+}
+
+}  // namespace
+}  // namespace cobalt

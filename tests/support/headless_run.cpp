@@ -68,6 +68,11 @@ class BrainSource : public std::streambuf {
   int underflow() override {
     if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
     if (ended_) return traits_type::eof();
+    // A brain that never lets the program finish must not hang the suite.
+    if (++commands_ > kMaxCommands) {
+      ended_ = true;
+      return traits_type::eof();
+    }
     std::string command = brain_(sink_.events);
     if (command.empty()) {
       ended_ = true;
@@ -83,6 +88,8 @@ class BrainSource : public std::streambuf {
   const EventSink& sink_;
   std::string buffer_;
   bool ended_ = false;
+  int commands_ = 0;
+  static constexpr int kMaxCommands = 20000;
 };
 
 RunResult run(const RunOptions& options, const DriverBrain* brain) {

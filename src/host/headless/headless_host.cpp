@@ -136,6 +136,11 @@ bool HeadlessHost::runDriverCommand() {
     return false;
   }
   if (command == "quit") throw HostStopped{0, "quit"};
+  if (command == "close") {
+    // As the window's close button: the program's leaving step runs, then the run stops.
+    requestQuit();
+    return true;
+  }
   return refuse("unknown command");
 }
 

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -30,9 +31,26 @@ constexpr double kSlideStepSeconds = 0.5 / 85;
 constexpr double kNoticeSeconds = 4;
 constexpr int kMaxScreenshots = 999;
 
+// SDL falls back to drivers that draw nowhere when there is no display; a child would see
+// nothing, so those count as no display unless asked for by name (SDL_VIDEODRIVER).
+bool drawsNowhere(const char* driver) {
+  if (!driver) return true;
+  const std::string name = driver;
+  const char* chosen = std::getenv("SDL_VIDEODRIVER");
+  return (name == "offscreen" || name == "dummy" || name == "evdev") && !(chosen && name == chosen);
+}
+
 // SDL's video for the life of the host; declared first so it is shut down last.
 struct SdlVideo {
-  bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  SdlVideo() {
+    started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (started && drawsNowhere(SDL_GetCurrentVideoDriver())) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      started = false;
+      SDL_SetError("no X11 or Wayland display is set (DISPLAY, WAYLAND_DISPLAY)");
+    }
+  }
+  bool started = false;
   ~SdlVideo() {
     if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     SDL_Quit();
@@ -208,15 +226,16 @@ class SdlHost final : public Host {
 std::unique_ptr<Host> makeSdlHost(const CommandLine& commandLine, const fs::path& disk) {
   auto video = std::make_unique<SdlVideo>();
   if (!video->started) {
-    std::cerr << "cobalt: no display to open a window on (" << SDL_GetError()
-              << ").\ncobalt: to run without a window use --headless, for example: cobalt --headless --driver "
+    std::cerr << "cobalt: no display to open a window on: " << SDL_GetError()
+              << "\ncobalt: to run without a window use --headless, for example: cobalt --headless --driver "
                  "TITLE1 (see cobalt --help)\n";
     return nullptr;
   }
   std::string error;
   auto window = SdlWindow::open(commandLine.fullscreen, commandLine.squarePixels, error);
   if (!window) {
-    std::cerr << "cobalt: cannot open the window (" << error << ").\ncobalt: to run without a window use --headless (see cobalt --help)\n";
+    std::cerr << "cobalt: cannot open the window: " << error
+              << "\ncobalt: to run without a window use --headless (see cobalt --help)\n";
     return nullptr;
   }
   return std::make_unique<SdlHost>(disk, std::move(video), std::move(window));

@@ -1,0 +1,120 @@
+#include "coltutor/level_two_place_entry.h"
+
+#include "coltutor/digit_key.h"
+#include "coltutor/level_two_layout.h"
+#include "coltutor/tutor_session.h"
+#include "coltutor/whole_answer_entry.h"
+#include "host/host.h"
+#include "host/keys.h"
+#include "host/number_text.h"
+#include "shared/pacing.h"
+
+namespace cobalt {
+
+namespace {
+
+constexpr int kTimeLimitSeconds = 5;
+constexpr int kFirstCursorColour = 2;
+constexpr int kDigitColour = 1;
+constexpr int kPauseAfterWrong = 1;
+
+class AdditionPlaceEntry {
+ public:
+  AdditionPlaceEntry(TutorSession& session, const LevelTwoLayout& layout, int columnSum)
+      : session_(session), host_(session.host), layout_(layout), columnSum_(columnSum) {}
+
+  void run() {
+    printAt(host_, level_two_text::placePrompt, "ANSWER?");
+    for (;;) {
+      restart();
+      if (typeUntilJudged()) return;
+    }
+  }
+
+ private:
+  void restart() {
+    typedCount_ = 0;
+    answer_.clear();
+    cursorColour_ = kFirstCursorColour;
+    host_.discardKeys();
+  }
+
+  // True when the answer was right; false after a wrong one or a third digit.
+  bool typeUntilJudged() {
+    for (;;) {
+      const std::string key = waitForKeyOrLimit();
+      if (key == keys::escape) {
+        session_.offerStop();
+      } else if (key == keys::enter && !answer_.empty()) {
+        session_.glyphs.eraseCell(layout_.workCursorX(answer_.length()), layout_.workAnswerY());
+        return judge();
+      } else if (key == keys::backspace && !answer_.empty()) {
+        answer_.dropRightmost();
+        if (!redraw()) return false;
+      } else if (isDigitKey(key)) {
+        answer_.addDigit(key[0]);
+        cursorColour_ = 0;
+        if (!redraw()) return false;
+      }
+    }
+  }
+
+  std::string waitForKeyOrLimit() {
+    const double start = clockSeconds(host_);
+    for (;;) {
+      std::string key = host_.inkey();
+      if (key.empty() && secondsSince(start, clockSeconds(host_)) > kTimeLimitSeconds) key = keys::enter;
+      const int x = layout_.workCursorX(answer_.length());
+      const int y = layout_.workUnderlineY();
+      host_.fillBox(x, y, x + kCellSize - 1, y + 1, cursorColour_);
+      if (!key.empty()) return key;
+    }
+  }
+
+  // Clears what was shown and draws the answer; false when a third digit cancels the entry.
+  bool redraw() {
+    const PixelRect cell = layout_.workAnswerCell();
+    host_.fillBox(layout_.workCursorX(typedCount_), cell.y1, cell.x2, cell.y2 + 1, 0);
+    typedCount_ = answer_.length();
+    if (typedCount_ > kPlaceAnswerDigits) {
+      feedbackBeep(host_, session_.block);
+      return false;
+    }
+    BigGlyphs& glyphs = session_.glyphs;
+    glyphs.drawColour = kDigitColour;
+    glyphs.drawBigText(answer_.text(), layout_.workAnswerX(typedCount_), cell.y1);
+    glyphs.drawColour = 3;
+    return true;
+  }
+
+  bool judge() {
+    if (answer_.value() == columnSum_) {
+      printAt(host_, level_two_text::placeFeedback, "GREAT JOB!    ", true);
+      return true;
+    }
+    feedbackBeep(host_, session_.block);
+    printAt(host_, level_two_text::placeFeedback, "KEEP TRYING!", true);
+    pause(host_, kPauseAfterWrong);
+    session_.glyphs.eraseCellByReplacing(layout_.workX - kCellSize, layout_.workAnswerY());
+    session_.glyphs.eraseCellByReplacing(layout_.workX, layout_.workAnswerY());
+    return false;
+  }
+
+  TutorSession& session_;
+  Host& host_;
+  const LevelTwoLayout& layout_;
+  const int columnSum_;
+  PlaceAnswer answer_;
+  int typedCount_ = 0;
+  int cursorColour_ = kFirstCursorColour;
+};
+
+}  // namespace
+
+int PlaceAnswer::value() const { return static_cast<int>(numericValue(text_)); }
+
+void additionPlaceEntry(TutorSession& session, const LevelTwoLayout& layout, int columnSum) {
+  AdditionPlaceEntry(session, layout, columnSum).run();
+}
+
+}  // namespace cobalt

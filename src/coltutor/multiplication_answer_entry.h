@@ -1,0 +1,46 @@
+#pragma once
+// The product typed on the child's own: from its first digit on, newest character last, with
+// a decimal point in decimal mode; three judged tries, and more than sixteen seconds without
+// a key submits what is typed. The first try is counted.
+#include <string>
+
+#include "coltutor/multiplication_layout.h"
+#include "coltutor/multiplication_problems.h"
+
+namespace cobalt {
+
+class TutorSession;
+struct FirstTryCounters;
+
+// What the typed keys make of the answer, apart from the screen.
+class ProductTyping {
+ public:
+  explicit ProductTyping(bool decimalMode) : decimalMode_(decimalMode) {}
+
+  enum class Result {
+    Ignored,  // the key changes nothing
+    Changed,  // a character was added or taken back: draw the answer again
+    Judge,    // Enter on something typed, or one character more than fits: judge it
+  };
+  Result press(const std::string& key);
+
+  void clear() { text_.clear(); }
+  const std::string& text() const { return text_; }
+  int length() const { return static_cast<int>(text_.size()); }
+  bool hasPoint() const { return text_.find('.') != std::string::npos; }
+  // Cells the answer takes on the screen: the point takes none.
+  int cells() const { return length() - (hasPoint() ? 1 : 0); }
+
+  // Six characters fit, seven with decimals; the next one is judged without being drawn.
+  int mostShown() const { return 5 + (decimalMode_ ? 1 : 0); }
+
+ private:
+  bool decimalMode_;
+  std::string text_;
+};
+
+// True when the product was typed right within three tries.
+bool productAnswerEntry(TutorSession& session, const OwnLayout& layout, const MultiplicationProblem& problem,
+                        bool decimalMode, FirstTryCounters& counters);
+
+}  // namespace cobalt

@@ -1,0 +1,78 @@
+// TITLE1: the name, the reset of the tutor's results, the title, the display set-up, then the
+// practice menu.
+#include "titles/first_disk_start_up.h"
+
+#include "host/host.h"
+#include "runtime/settings_block.h"
+#include "shared/goal_file.h"
+#include "titles/title_screen.h"
+#include "titles/titles.h"
+
+namespace cobalt {
+
+namespace {
+
+constexpr int kFileNumber = 1;
+constexpr int kTextMode = 0;
+constexpr int kGraphicsMode = 1;
+constexpr int kColourForeground = 15;
+constexpr int kColourBackground = 0;
+constexpr int kColourBorder = 0;
+constexpr int kMonochromeBackground = 0;
+
+std::string readChildName(FileTable& files) {
+  files.openRecordFile(kFileNumber, kMessFileName, kMessRecordLength);
+  files.defineFields(kFileNumber, {kMessRecordLength});
+  files.readRecord(kFileNumber, kMessNameRecord);
+  const std::string record = files.field(kFileNumber, 0);
+  files.close(kFileNumber);
+  return childNameFromMess(record);
+}
+
+std::string readFirstBatchItem(FileTable& files) {
+  files.openTextFile(kFileNumber, kBatchFileName, TextMode::Read);
+  const std::string item = files.readItem(kFileNumber);
+  files.close(kFileNumber);
+  return item;
+}
+
+void setUpDisplay(Host& host, bool colour) {
+  if (colour) {
+    host.screenMode(kTextMode);
+    host.textColour(kColourForeground, kColourBackground, kColourBorder);
+  } else {
+    host.screenMode(kGraphicsMode);
+    host.graphicsColour(kMonochromeBackground);
+  }
+}
+
+}  // namespace
+
+std::string childNameFromMess(std::string_view record) {
+  const size_t doubleBlank = record.find("  ");
+  if (doubleBlank != std::string_view::npos) return std::string(record.substr(0, doubleBlank));
+  const size_t last = record.find_last_not_of(' ');
+  return last == std::string_view::npos ? std::string() : std::string(record.substr(0, last + 1));
+}
+
+bool choosesColour(std::string_view firstItem) { return firstItem.substr(0, kColourWord.size()) == kColourWord; }
+
+std::array<std::int16_t, 16> colourMapFor(bool colour) {
+  std::array<std::int16_t, 16> map{};
+  for (size_t i = 0; i < map.size(); ++i) map[i] = colour ? static_cast<std::int16_t>(i) : 0;
+  return map;
+}
+
+void runTitle1(Host& host, SettingsBlock& block) {
+  block.childName = readChildName(host.files());
+  GoalFile(host.files()).resetResults();
+  showTitleScreen(host, kFirstDiskLine, block.childName);
+  host.cls();
+  const bool colour = choosesColour(readFirstBatchItem(host.files()));
+  block.colourMap = colourMapFor(colour);
+  setUpDisplay(host, colour);
+  host.showCursor(false);
+  host.chain("TOLVEN2");
+}
+
+}  // namespace cobalt

@@ -1,0 +1,27 @@
+#pragma once
+// TITLE1's own rules: the child's name from the header record of "MESS", and the colour or
+// monochrome set-up chosen by the first item of the start-up batch file.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace cobalt {
+
+inline constexpr const char* kMessFileName = "MESS";
+inline constexpr int kMessRecordLength = 41;
+inline constexpr int kMessNameRecord = 1;
+inline constexpr const char* kBatchFileName = "QMATH1.BAT";
+// The first five characters of the batch file's first item, exactly, choose colour.
+inline constexpr std::string_view kColourWord = "color";
+
+// The characters before the first two blanks in a row. A record with no two blanks in a row
+// gives the whole record without its trailing blanks.
+std::string childNameFromMess(std::string_view record);
+
+bool choosesColour(std::string_view firstItem);
+
+// Colour: every index maps to itself. Monochrome: every index maps to 0.
+std::array<std::int16_t, 16> colourMapFor(bool colour);
+
+}  // namespace cobalt

@@ -1,0 +1,107 @@
+#include "titles/title_screen.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "host/host.h"
+#include "host/tune.h"
+#include "titles/title_layout.h"
+
+#ifndef COBALT_VERSION_TEXT
+#define COBALT_VERSION_TEXT "VERSION"
+#endif
+
+namespace cobalt {
+
+using namespace title_layout;
+
+namespace {
+
+void drawTile(Host& host, int x, int y) {
+  host.fillBox(x, y, x + kTileSize, y + kTileSize, kTileFaceColour);
+  host.fillBox(x, y + kTileSize, x + kTileSize - kTileHollowInset, y + kTileHollowInset, kTileHollowColour);
+  host.line(x + kTileSize, y, x + kTileSize - 1, y + 1, kTileGlintColour);
+}
+
+// The part of a line that fits between its column and the screen's right edge. On the last
+// row the final column stays free: a character there would scroll the screen.
+std::string_view fittingPart(std::string_view line, int row, int column) {
+  const int lastColumn = row >= kTextRows ? kTextColumns - 1 : kTextColumns;
+  const int room = std::max(0, lastColumn - column + 1);
+  return line.substr(0, std::min(line.size(), static_cast<size_t>(room)));
+}
+
+}  // namespace
+
+int shadowColourFor(int frameColour) {
+  return std::abs(3 - frameColour) + (frameColour == 3 ? 2 : 0);
+}
+
+void setUpTitleScreen(Host& host) {
+  host.screenMode(kGraphicsMode);
+  host.cls();
+  host.textWidth(kTextColumns);
+  host.graphicsColour(kBlue, kPalette);
+}
+
+void drawTileField(Host& host) {
+  host.fillBox(0, 0, kFieldRight, kFieldBottom, kFieldColour);
+  for (int y = kTileMargin; y <= kTileLimitY; y += kTileStep)
+    for (int x = kTileMargin; x <= kTileLimitX; x += kTileStep) drawTile(host, x, y);
+}
+
+void drawTextWindow(Host& host, const TextWindow& window) {
+  const int lineCount = static_cast<int>(window.lines.size());
+  if (lineCount < 1 || window.windowRow < 1 || window.windowCol < 1) return;
+  size_t width = 1;
+  for (const auto& text : window.lines) width = std::max(width, text.size());
+
+  const int left = kCellPixels * window.windowCol;
+  const int top = kCellPixels * window.windowRow;
+  const int right = kCellPixels * (window.windowCol + static_cast<int>(width));
+  const int bottom = kCellPixels * (window.windowRow + lineCount);
+  const int frame = kFrameMargin;
+  host.fillBox(left - frame - kShadowShift, top - frame + kShadowShift, right + frame - kShadowShift,
+               bottom + frame + kShadowShift, shadowColourFor(window.frameColour));
+  host.fillBox(left - frame, top - frame, right + frame, bottom + frame, window.frameColour);
+  host.fillBox(left - kInteriorMargin, top - kInteriorMargin, right + kInteriorMargin, bottom + kInteriorMargin,
+               kInteriorColour);
+
+  host.graphicsTextColour(kWindowTextColour);
+  for (int i = 1; i <= lineCount; ++i) {
+    const int row = window.windowRow + i;
+    const int column = window.windowCol + 1;
+    if (row > kTextRows || column > kTextColumns) break;
+    host.locate(row, column);
+    host.print(fittingPart(window.lines[static_cast<size_t>(i - 1)], row, column));
+  }
+}
+
+std::string versionLine() {
+  std::string text = COBALT_VERSION_TEXT;
+  if (text.empty() || text.front() != ' ') text.insert(text.begin(), ' ');
+  if (text.back() != ' ') text.push_back(' ');
+  return text;
+}
+
+std::vector<TextWindow> titleWindows(std::string_view diskLine, std::string_view childName) {
+  auto window = [](WindowPlace place, std::vector<std::string> lines) {
+    return TextWindow{std::move(lines), place.col, place.row, kTitleFrameColour};
+  };
+  return {
+      window(kMakerWindow, {" Marlo & Associates ", "", "      Software"}),
+      window(kNameOfPackageWindow, {" Cobalt Math ", std::string(diskLine), "", "     By", " Jory Talvi"}),
+      window(kVersionWindow, {versionLine()}),
+      window(kWrittenForWindow, {" Written for " + std::string(childName) + " "}),
+  };
+}
+
+void showTitleScreen(Host& host, std::string_view diskLine, std::string_view childName) {
+  setUpTitleScreen(host);
+  drawTileField(host);
+  for (const auto& window : titleWindows(diskLine, childName)) drawTextWindow(host, window);
+  host.tone(kSilentFrequency, kHoldTicks);
+  host.tone(kSilentFrequency, kHoldTailTicks);
+}
+
+}  // namespace cobalt

@@ -1,0 +1,283 @@
+// The window on a virtual X display (Xvfb): it opens, shows what the headless host draws, takes
+// keys pressed on it, prints the same worksheets and closes cleanly. Skipped when Xvfb,
+// xdotool or ImageMagick's import is not installed.
+#if COBALT_WITH_SDL
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <future>
+#include <sstream>
+#include <thread>
+
+#include "host/charset.h"
+#include "host/host.h"
+#include "host/printer_pdf.h"
+#include "host/sdl/picture_scaling.h"
+#include "host/sdl/sdl_host.h"
+#include "runtime/command_line.h"
+#include "runtime/run.h"
+#include "support/headless_run.h"
+
+namespace cobalt {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using namespace std::chrono_literals;
+
+constexpr auto kPatience = 15s;
+
+bool haveTool(const char* name) { return std::system(("command -v " + std::string(name) + " >/dev/null 2>&1").c_str()) == 0; }
+
+std::string readAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+std::string commandOutput(const std::string& command) {
+  std::string out;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[256];
+    while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
+    pclose(pipe);
+  }
+  return out;
+}
+
+// An RGB picture read through ImageMagick as PPM.
+struct Picture {
+  int width = 0, height = 0;
+  std::string rgb;
+  std::uint32_t at(int x, int y) const {
+    const size_t i = 3 * (static_cast<size_t>(y) * width + x);
+    return (std::uint32_t(std::uint8_t(rgb[i])) << 16) | (std::uint32_t(std::uint8_t(rgb[i + 1])) << 8) | std::uint8_t(rgb[i + 2]);
+  }
+};
+
+Picture readPicture(const fs::path& image) {
+  const fs::path ppm = fs::path(image).replace_extension(".ppm");
+  EXPECT_EQ(std::system(("convert '" + image.string() + "' '" + ppm.string() + "'").c_str()), 0);
+  std::istringstream in(readAll(ppm));
+  std::string magic;
+  int maxValue = 0;
+  Picture picture;
+  in >> magic >> picture.width >> picture.height >> maxValue;
+  in.get();
+  picture.rgb.assign(std::istreambuf_iterator<char>(in), {});
+  if (magic != "P6" || picture.rgb.size() != 3u * picture.width * picture.height) picture = {};
+  return picture;
+}
+
+bool similar(std::uint32_t a, std::uint32_t b) {
+  for (int shift : {0, 8, 16})
+    if (std::abs(int((a >> shift) & 255) - int((b >> shift) & 255)) > 48) return false;
+  return true;
+}
+
+// A virtual display of our own for the test, gone again at the end.
+class VirtualDisplay {
+ public:
+  VirtualDisplay() {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      ::close(fds[0]);
+      const std::string fd = std::to_string(fds[1]);
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", (char*)nullptr);
+      _exit(127);
+    }
+    ::close(fds[1]);
+    char number[16] = {};
+    const ssize_t got = read(fds[0], number, sizeof number - 1);
+    ::close(fds[0]);
+    if (got > 0) name_ = ":" + std::string(number, static_cast<size_t>(got - (number[got - 1] == '\n')));
+  }
+  ~VirtualDisplay() {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+  const std::string& name() const { return name_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string name_;
+};
+
+class SdlWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* tool : {"Xvfb", "xdotool", "import", "convert", "pdftotext"})
+      if (!haveTool(tool)) GTEST_SKIP() << tool << " is not installed";
+    display_ = std::make_unique<VirtualDisplay>();
+    if (display_->name().empty()) GTEST_SKIP() << "Xvfb did not start";
+    const char* old = std::getenv("DISPLAY");
+    savedDisplay_ = old ? std::optional<std::string>(old) : std::nullopt;
+    ::setenv("DISPLAY", display_->name().c_str(), 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);  // the speaker's timing without a sound card
+    disk_.addShippedFiles();
+  }
+  void TearDown() override {
+    if (run_.valid()) {
+      SDL_Event quit{};
+      quit.type = SDL_QUIT;
+      SDL_PushEvent(&quit);
+      run_.wait_for(kPatience);
+    }
+    if (savedDisplay_) ::setenv("DISPLAY", savedDisplay_->c_str(), 1); else ::unsetenv("DISPLAY");
+    ::unsetenv("SDL_AUDIODRIVER");
+  }
+
+  // Starts the windowed package in the background, as main() does, with PDF printing.
+  void start(std::vector<std::string> args) {
+    args.insert(args.begin(), {"--disk", disk_.path().string(), "--trace", trace_.string()});
+    run_ = std::async(std::launch::async, [this, args] {
+      std::istringstream in;
+      std::ostringstream out, err;
+      return runCobalt(args, in, out, err, [this](const CommandLine& commandLine) {
+        auto host = makeSdlHost(commandLine, disk_.path());
+        if (host) host->setPrinter(makePdfPrinter(disk_.path()));
+        return host;
+      });
+    });
+  }
+
+  std::vector<json> events() const {
+    std::vector<json> out;
+    std::istringstream lines(readAll(trace_));
+    for (std::string line; std::getline(lines, line);) {
+      auto parsed = json::parse(line, nullptr, false);
+      if (!parsed.is_discarded()) out.push_back(std::move(parsed));
+    }
+    return out;
+  }
+
+  // Waits until the trace holds an event with these fields (from event `from` on); returns
+  // where it is, or -1.
+  long waitForEvent(const json& fields, size_t from = 0) {
+    const auto until = std::chrono::steady_clock::now() + kPatience;
+    while (std::chrono::steady_clock::now() < until) {
+      const auto all = events();
+      for (size_t i = from; i < all.size(); ++i) {
+        bool match = true;
+        for (const auto& [key, value] : fields.items()) match = match && all[i].contains(key) && all[i][key] == value;
+        if (match) return static_cast<long>(i);
+      }
+      std::this_thread::sleep_for(50ms);
+    }
+    return -1;
+  }
+
+  std::string window() {
+    const auto until = std::chrono::steady_clock::now() + kPatience;
+    while (std::chrono::steady_clock::now() < until) {
+      const std::string id = commandOutput("xdotool search --name 'Cobalt Math' 2>/dev/null | head -1");
+      if (!id.empty()) return id.substr(0, id.find('\n'));
+      std::this_thread::sleep_for(50ms);
+    }
+    return "";
+  }
+
+  void press(const std::string& windowId, const std::string& xdotoolArgs) {
+    ASSERT_EQ(std::system(("xdotool windowfocus --sync " + windowId + " " + xdotoolArgs).c_str()), 0);
+  }
+
+  std::unique_ptr<VirtualDisplay> display_;
+  std::optional<std::string> savedDisplay_;
+  test::TempDisk disk_;
+  test::TempDisk work_;
+  fs::path trace_ = work_.path() / "trace.jsonl";
+  std::future<int> run_;
+};
+
+const std::vector<std::string> kSets = {"--set", "colourMap=colour", "--set", "childName=ANN"};
+
+TEST_F(SdlWindowTest, WindowShowsWhatTheHeadlessHostDraws) {
+  std::vector<std::string> args = kSets;
+  args.push_back("TOLVEN");
+  start(args);
+  const std::string id = window();
+  ASSERT_FALSE(id.empty()) << "no window appeared";
+  ASSERT_GE(waitForEvent({{"ev", "print"}, {"text", "PRESS A KEY"}}), 0);
+  std::this_thread::sleep_for(300ms);  // one more idle round: the frame is presented
+  ASSERT_EQ(std::system(("import -window " + id + " '" + (work_.path() / "window.png").string() + "'").c_str()), 0);
+
+  test::RunOptions headless;
+  headless.program = "TOLVEN";
+  headless.disk = disk_.path();
+  headless.sets = {"colourMap=colour", "childName=ANN"};
+  headless.extraArgs = {"--png-at-end", (work_.path() / "headless.png").string()};
+  test::runHeadless(headless);
+
+  const Picture shown = readPicture(work_.path() / "window.png");
+  const Picture drawn = readPicture(work_.path() / "headless.png");
+  ASSERT_GT(shown.width, 0);
+  ASSERT_EQ(drawn.width, 320);
+  // Each pixel of the 320x200 screen, looked up at the middle of where the window shows it.
+  const PictureRect rect = pictureRect(shown.width, shown.height, false);
+  EXPECT_EQ(rect.width % kFrameWidth, 0) << "scaled by a whole number";
+  int differing = 0;
+  for (int y = 0; y < drawn.height; ++y)
+    for (int x = 0; x < drawn.width; ++x) {
+      const int wx = rect.x + (2 * x + 1) * rect.width / (2 * drawn.width);
+      const int wy = rect.y + (2 * y + 1) * rect.height / (2 * drawn.height);
+      differing += !similar(shown.at(wx, wy), drawn.at(x, y));
+    }
+  EXPECT_LT(differing, drawn.width * drawn.height / 200) << "of " << drawn.width * drawn.height << " pixels";
+}
+
+TEST_F(SdlWindowTest, KeysReachTheProgramAndPrintingMatchesHeadless) {
+  std::vector<std::string> args = kSets;
+  args.push_back("TOLVEN");
+  start(args);
+  const std::string id = window();
+  ASSERT_FALSE(id.empty());
+  ASSERT_GE(waitForEvent({{"ev", "start"}, {"program", "TOLVEN"}}), 0);
+  press(id, "key w");
+  ASSERT_GE(waitForEvent({{"ev", "start"}, {"program", "SHEETS"}}), 0);
+  press(id, "type X");  // a shifted key
+  ASSERT_GE(waitForEvent({{"ev", "print"}, {"text", "HOW MANY SHEETS OF X PROBLEMS?"}}), 0);
+  press(id, "type 2");
+  press(id, "key Return");
+  const long printed = waitForEvent({{"ev", "printed"}, {"where", "PRINTED TO PRINT001.PDF"}});
+  ASSERT_GE(printed, 0);
+  ASSERT_GE(waitForEvent({{"ev", "start"}, {"program", "TOLVEN"}}, static_cast<size_t>(printed)), 0);
+
+  // Closing the window ends the package cleanly.
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  ASSERT_EQ(run_.wait_for(kPatience), std::future_status::ready);
+  EXPECT_EQ(run_.get(), 0);
+  EXPECT_GE(waitForEvent({{"ev", "end"}, {"code", 0}}), 0);
+
+  // The same keys headless print the same worksheets.
+  test::RunOptions headless;
+  headless.program = "TOLVEN";
+  headless.disk = work_.path();
+  headless.keys = "wX2<Enter>";
+  headless.followChains = true;
+  headless.sets = {"colourMap=colour", "childName=ANN"};
+  const auto result = test::runHeadless(headless);
+  auto printer = makePdfPrinter(work_.path());
+  for (const auto& line : result.eventsOf("printer")) printer->line(fromUtf8(line["text"].get<std::string>()).value());
+  ASSERT_EQ(printer->endJob(), "PRINTED TO PRINT001.PDF");
+  auto text = [](const fs::path& pdf) { return commandOutput("pdftotext -layout '" + pdf.string() + "' -"); };
+  const std::string windowText = text(disk_.path() / "PRINT001.PDF");
+  EXPECT_NE(windowText.find("ALL 100 X PROBLEMS"), std::string::npos) << windowText;
+  EXPECT_EQ(windowText, text(work_.path() / "PRINT001.PDF"));
+}
+
+}  // namespace
+}  // namespace cobalt
+#endif

@@ -1,0 +1,164 @@
+// TITLE1: the name from "MESS", the reset of the tutor's results, the display set-up chosen
+// by the batch file, and the chain to the practice menu.
+#include "titles/first_disk_start_up.h"
+
+#include <gtest/gtest.h>
+
+#include "host/headless/headless_host.h"
+#include "titles/start_up_fixture.h"
+#include "titles/titles.h"
+
+namespace cobalt {
+namespace {
+
+using test::record;
+
+TEST(MessNameTest, TheNameEndsAtTheFirstTwoBlanksInARow) {
+  struct Case {
+    std::string record;
+    std::string name;
+  };
+  const Case cases[] = {
+      // As the recorder writes it: the name padded to 20, then the sentence count twice.
+      {record(record("ANN", 20) + " 57  57", 41), "ANN"},
+      {record(record("MARY ANN", 20) + " 5   5", 41), "MARY ANN"},
+      {record("  ANN", 41), ""},
+      {record("", 41), ""},
+      // No two blanks in a row anywhere: the whole record without its trailing blank.
+      {"ABCDEFGHIJ KLMNOPQRST UVWXYZABCD EFGHIJK ", "ABCDEFGHIJ KLMNOPQRST UVWXYZABCD EFGHIJK"},
+      {"ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNO", "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNO"},
+      {" ANN B", " ANN B"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(childNameFromMess(c.record), c.name) << "[" << c.record << "]";
+}
+
+TEST(BatchItemTest, OnlyTheExactLowerCaseWordChoosesColour) {
+  struct Case {
+    const char* item;
+    bool colour;
+  };
+  const Case cases[] = {
+      {"color", true},  {"colorful", true}, {"colour", false}, {"COLOR", false}, {"Color", false},
+      {"colo", false},  {"", false},        {"mono", false},   {"REM color", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(choosesColour(c.item), c.colour) << c.item;
+}
+
+class Title1Test : public test::StartUpRun {
+ protected:
+  void SetUp() override {
+    disk_.write("MESS", record(record("ANN", 20) + " 57  57", 41));
+    disk_.write("QMATH1.BAT", "color\n");
+  }
+  void runTitle() { run(runTitle1); }
+  std::string goalRecord(int k) const { return disk_.read("ZER100.DAT").substr(static_cast<size_t>(39 * (k - 1)), 39); }
+};
+
+TEST_F(Title1Test, ResultsRecordsBecomeZerosAndEveryOtherRecordIsUntouched) {
+  std::string before;
+  for (int k = 1; k <= 20; ++k) before += record("RECORD " + std::to_string(k) + " 12  7 999", 39);
+  disk_.write("ZER100.DAT", before);
+  runTitle();
+  const std::string after = disk_.read("ZER100.DAT");
+  ASSERT_EQ(after.size(), before.size());
+  for (int k = 1; k <= 20; ++k) {
+    const bool reset = (k >= 11 && k <= 14) || (k >= 16 && k <= 19);
+    const std::string expected = reset ? std::string(39, '0') : before.substr(static_cast<size_t>(39 * (k - 1)), 39);
+    EXPECT_EQ(goalRecord(k), expected) << "record " << k;
+  }
+}
+
+TEST_F(Title1Test, AMissingGoalFileComesIntoBeingWithTheResultsRecordsReset) {
+  runTitle();
+  ASSERT_EQ(disk_.read("ZER100.DAT").size(), 19u * 39u);
+  for (int k = 1; k <= 19; ++k) {
+    const bool reset = (k >= 11 && k <= 14) || (k >= 16 && k <= 19);
+    EXPECT_EQ(goalRecord(k), reset ? std::string(39, '0') : std::string(39, ' ')) << "record " << k;
+  }
+}
+
+TEST_F(Title1Test, TheNameGoesIntoTheBlockAndOntoTheTitle) {
+  runTitle();
+  EXPECT_EQ(chainedTo_, "TOLVEN2");
+  EXPECT_EQ(block_.childName, "ANN");
+  bool written = false;
+  for (const auto& print : eventsOf("print")) written |= print["text"] == " Written for ANN ";
+  EXPECT_TRUE(written);
+}
+
+TEST_F(Title1Test, AMissingMessGivesAnEmptyName) {
+  disk_.write("MESS", "");
+  block_.childName = "OLD";
+  runTitle();
+  EXPECT_EQ(block_.childName, "");
+  bool written = false;
+  for (const auto& print : eventsOf("print")) written |= print["text"] == " Written for  ";
+  EXPECT_TRUE(written);
+}
+
+TEST_F(Title1Test, TheBatchFilesFirstItemChoosesTheDisplay) {
+  struct Case {
+    const char* batch;
+    bool colour;
+  };
+  const Case cases[] = {
+      {"color\n", true},          {"color\r\nREM the rest\r\n", true}, {"colorful,mono\n", true},
+      {"  color\n", true},        {"colour\n", false},                  {"COLOR\n", false},
+      {"mono,color\n", false},    {"\ncolor\n", false},
+  };
+  for (const auto& c : cases) {
+    disk_.write("QMATH1.BAT", c.batch);
+    block_ = SettingsBlock{};
+    block_.colourMap.fill(7);
+    events_.clear();
+    runTitle();
+    const Screen& screen = host_->screen();
+    std::array<std::int16_t, 16> map{};
+    for (int i = 0; i < 16; ++i) map[static_cast<size_t>(i)] = c.colour ? static_cast<std::int16_t>(i) : 0;
+    EXPECT_EQ(block_.colourMap, map) << c.batch;
+    if (c.colour) {
+      EXPECT_EQ(screen.mode(), 0) << c.batch;
+      EXPECT_EQ(screen.textForeground(), 15) << c.batch;
+      EXPECT_EQ(screen.textBackground(), 0) << c.batch;
+      EXPECT_EQ(screen.border(), 0) << c.batch;
+    } else {
+      EXPECT_EQ(screen.mode(), 1) << c.batch;
+      EXPECT_EQ(screen.graphicsBackground(), 0) << c.batch;
+    }
+    EXPECT_FALSE(screen.cursorVisible()) << c.batch;
+    EXPECT_EQ(chainedTo_, "TOLVEN2") << c.batch;
+  }
+}
+
+TEST_F(Title1Test, TheTitleIsShownThenClearedBeforeTheDisplaySetUp) {
+  runTitle();
+  // The pause comes before the clear, the clear before the switch of mode.
+  size_t lastTone = 0, clearAfterTitle = 0, lastMode = 0;
+  for (size_t i = 0; i < events_.size(); ++i) {
+    const std::string ev = events_[i].value("ev", "");
+    if (ev == "tone") lastTone = i;
+    if (ev == "cls" && lastTone != 0 && clearAfterTitle == 0) clearAfterTitle = i;
+    if (ev == "mode") lastMode = i;
+  }
+  ASSERT_NE(lastTone, 0u);
+  EXPECT_GT(clearAfterTitle, lastTone);
+  EXPECT_GT(lastMode, clearAfterTitle);
+  EXPECT_EQ(events_[lastMode]["mode"], 0);
+}
+
+// The whole program as the package runs it: a missing batch file is reported after the title
+// and before the chain, and the results have been reset by then.
+TEST(Title1RunTest, AMissingBatchFileEndsTheRunWithAReportAfterTheTitle) {
+  test::TempDisk disk;
+  disk.write("ZER100.DAT", record("GOAL", 39 * 12));
+  const auto result = test::runHeadless({.program = "TITLE1", .disk = disk.path()});
+  EXPECT_NE(result.exitCode, 0);
+  EXPECT_FALSE(result.chain());
+  ASSERT_EQ(result.eventsOf("error").size(), 1u);
+  EXPECT_NE(result.eventsOf("error")[0]["message"].get<std::string>().find("QMATH1.BAT"), std::string::npos);
+  EXPECT_EQ(result.eventsOf("tone").size(), 2u);
+  EXPECT_EQ(disk.read("ZER100.DAT").substr(39 * 10, 39), std::string(39, '0'));
+}
+
+}  // namespace
+}  // namespace cobalt
