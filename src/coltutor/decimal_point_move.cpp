@@ -22,17 +22,8 @@ struct Offset {
 };
 
 // The arc under one hop: x + round(10 cos t) - 10, y + round(4 sin t) for t = 0, pi/10, ... pi.
-constexpr std::array<Offset, 11> kArc = {{{0, 0},
-                                          {0, 1},
-                                          {-2, 2},
-                                          {-4, 3},
-                                          {-7, 4},
-                                          {-10, 4},
-                                          {-13, 4},
-                                          {-16, 3},
-                                          {-18, 2},
-                                          {-20, 1},
-                                          {-20, 0}}};
+constexpr std::array<Offset, 11> kArc = {
+    {{0, 0}, {0, 1}, {-2, 2}, {-4, 3}, {-7, 4}, {-10, 4}, {-13, 4}, {-16, 3}, {-18, 2}, {-20, 1}, {-20, 0}}};
 
 void drawPoint(Host& host, int x, int y, int colour) { host.fillBox(x, y, x + 1, y + 1, colour); }
 

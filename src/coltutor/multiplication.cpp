@@ -28,7 +28,9 @@ constexpr int kSecondFactorCells = 3;
 class MultiplicationLesson final : public Lesson {
  public:
   explicit MultiplicationLesson(TutorSession& session)
-      : session_(session), host_(session.host), decimalMode_(session.block.decimalMode == 1),
+      : session_(session),
+        host_(session.host),
+        decimalMode_(session.block.decimalMode == 1),
         own_(ownLayoutFor(values_)),
         counters_(multiplicationCounterSlot(decimalMode_, session.block.multiplierSize)) {
     GoalFile goalFile(host_.files());
@@ -36,8 +38,7 @@ class MultiplicationLesson final : public Lesson {
   }
 
   void newProblem() override {
-    problem_ = newMultiplicationProblem([this] { return host_.random(); }, session_.block.multiplierSize,
-                                        decimalMode_);
+    problem_ = newMultiplicationProblem([this] { return host_.random(); }, session_.block.multiplierSize, decimalMode_);
   }
 
   void guidedProblem() override { guidedMultiplicationWalk(session_, values_, problem_, decimalMode_); }

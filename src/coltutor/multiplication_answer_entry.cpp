@@ -21,9 +21,13 @@ bool isDigitKey(const std::string& key) { return key.size() == 1 && key[0] >= '0
 
 class ProductEntry {
  public:
-  ProductEntry(TutorSession& session, const OwnLayout& layout, const MultiplicationProblem& problem,
-               bool decimalMode, FirstTryCounters& counters)
-      : session_(session), host_(session.host), layout_(layout), problem_(problem), counters_(counters),
+  ProductEntry(TutorSession& session, const OwnLayout& layout, const MultiplicationProblem& problem, bool decimalMode,
+               FirstTryCounters& counters)
+      : session_(session),
+        host_(session.host),
+        layout_(layout),
+        problem_(problem),
+        counters_(counters),
         typing_(decimalMode) {}
 
   bool run() {

@@ -51,7 +51,7 @@ struct WalkLayout {
   int panelProductY = 0;  // the child's product of two digits
   int panelAddendY = 0;   // the carry to add, with its "+"
   int panelAddBarY = 0;
-  int panelSumY = 0;      // the child's sum of product and carry
+  int panelSumY = 0;  // the child's sum of product and carry
 
   // Cell of digit i (1 = leftmost) of a factor of `length` digits: the ones at onesX().
   int onesX() const { return problemX + 2 * kCellSize; }
@@ -60,9 +60,7 @@ struct WalkLayout {
   // Column c of the partial products and the sum (1 = ones).
   int columnX(int column) const { return onesX() - kCellSize * (column - 1); }
   // The row of the partial product for the second factor's digit j.
-  int productTargetY(int j) const {
-    return bottomLength == 1 ? productRowY : partialY[bottomLength - j];
-  }
+  int productTargetY(int j) const { return bottomLength == 1 ? productRowY : partialY[bottomLength - j]; }
   // The row the product's decimal point goes under: the product, or the sum.
   int resultRowY() const { return bottomLength == 1 ? productRowY : sumRowY; }
   int lastPartialY() const { return partialY[bottomLength - 1]; }
@@ -88,6 +86,8 @@ struct OwnLayout {
   int ownY = 32;
 
   static constexpr int cells = 4;
+  static constexpr int longestAnswer = 6;  // 999 x 999 = 998001
+  static constexpr int dotWidth = 2;
   static constexpr int secondRowOffset = 25;
   static constexpr int barOffset = 50;
   static constexpr int barHeight = 6;
@@ -107,7 +107,7 @@ struct OwnLayout {
   int cursorX(int typedLength) const { return onesX() - kCellSize * typedLength; }
   // Everything a typed answer may cover: six digits and a point after the last.
   PixelRect answerArea() const {
-    return {answerX(6), answerY(), rightEdge() + 2, answerY() + kCellSize};
+    return {answerX(longestAnswer), answerY(), rightEdge() + dotWidth, answerY() + kCellSize};
   }
 };
 

@@ -77,8 +77,7 @@ bool productIsRight(const MultiplicationProblem& problem, std::string_view typed
   // Both sides brought to the same number of places, then compared as whole numbers.
   const int places = std::max(number.places, problem.productPlaces());
   const std::int64_t typedScaled = number.digits * powerOfTen(places - number.places);
-  const std::int64_t exactScaled =
-      std::int64_t{problem.productDigits()} * powerOfTen(places - problem.productPlaces());
+  const std::int64_t exactScaled = std::int64_t{problem.productDigits()} * powerOfTen(places - problem.productPlaces());
   return typedScaled == exactScaled;
 }
 

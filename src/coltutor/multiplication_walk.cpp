@@ -23,8 +23,12 @@ class Walk {
  public:
   Walk(TutorSession& session, const MultiplicationValues& values, const MultiplicationProblem& problem,
        bool decimalMode)
-      : session_(session), host_(session.host), problem_(problem), decimalMode_(decimalMode),
-        layout_(walkLayoutFor(values, problem.bottomLength())), top_(problem.topNumber()),
+      : session_(session),
+        host_(session.host),
+        problem_(problem),
+        decimalMode_(decimalMode),
+        layout_(walkLayoutFor(values, problem.bottomLength())),
+        top_(problem.topNumber()),
         bottom_(problem.bottomNumber()) {}
 
   void run() {
@@ -36,14 +40,14 @@ class Walk {
         digitStep(i, j);
         session_.glyphs.clearPanels();
       }
-      session_.glyphs.drawBigText(std::string(static_cast<size_t>(layout_.carryRowCells()), ' '),
-                                  layout_.problemX, layout_.carryRowY);
+      session_.glyphs.drawBigText(std::string(static_cast<size_t>(layout_.carryRowCells()), ' '), layout_.problemX,
+                                  layout_.carryRowY);
     }
     if (bottomLength > 1) addPartialProducts(session_, layout_, problem_);
     if (decimalMode_) {
-      moveDecimalPoint(session_, {layout_.rightEdge(), layout_.topDotY(), layout_.bottomDotY(),
-                                  layout_.resultDotY(), layout_.resultRowY(), problem_.topPlaces,
-                                  problem_.bottomPlaces, problem_.productDigits()});
+      moveDecimalPoint(session_,
+                       {layout_.rightEdge(), layout_.topDotY(), layout_.bottomDotY(), layout_.resultDotY(),
+                        layout_.resultRowY(), problem_.topPlaces, problem_.bottomPlaces, problem_.productDigits()});
     }
     praiseTune(host_, session_.block);
     pause(host_, kPauseAtEnd);
@@ -56,8 +60,8 @@ class Walk {
     host_.cls();
     printAt(host_, multiplication_text::stopHint, "PRESS ESC TO STOP", true);
     glyphs.drawBigText(top_, layout_.digitX(1, static_cast<int>(top_.size())), layout_.topY);
-    glyphs.drawBigText("X" + std::string(kLongestFactor - bottom_.size(), ' ') + bottom_,
-                       layout_.problemX - kCellSize, layout_.bottomY);
+    glyphs.drawBigText("X" + std::string(kLongestFactor - bottom_.size(), ' ') + bottom_, layout_.problemX - kCellSize,
+                       layout_.bottomY);
     dots(true);
     host_.fillBox(layout_.problemX, layout_.barY, layout_.rightEdge(), layout_.barY + WalkLayout::barHeight - 1,
                   glyphs.drawColour);

@@ -32,8 +32,8 @@ void askColumn(TutorSession& session, const WalkLayout& layout, const ColumnStep
   Host& host = session.host;
   const int x = layout.columnX(step.column);
   // The carry cell and every partial product's digit of the column travel together.
-  slideCopy(host, {x, layout.productRowY, x + kCellSize - 1, layout.lastPartialY() + kCellSize - 1},
-            kCellSlideStep, layout.workX);
+  slideCopy(host, {x, layout.productRowY, x + kCellSize - 1, layout.lastPartialY() + kCellSize - 1}, kCellSlideStep,
+            layout.workX);
   session.glyphs.drawBigText("+", layout.panelSignX(), layout.lastPartialY());
   host.fillBox(layout.panelSignX(), layout.sumBarY, layout.workX + kCellSize - 1,
                layout.sumBarY + layout.sumBarHeight - 1, 3);
@@ -48,7 +48,8 @@ std::vector<std::string> partialProductTexts(const MultiplicationProblem& proble
   std::vector<std::string> partials;
   for (int r = 0; r < static_cast<int>(bottom.size()); ++r) {
     const int digit = bottom[bottom.size() - 1 - static_cast<size_t>(r)] - '0';
-    partials.push_back(std::to_string(std::int32_t{problem.topValue} * digit) + std::string(static_cast<size_t>(r), ' '));
+    partials.push_back(std::to_string(std::int32_t{problem.topValue} * digit) +
+                       std::string(static_cast<size_t>(r), ' '));
   }
   size_t longest = 0;
   for (const std::string& partial : partials) longest = std::max(longest, partial.size());

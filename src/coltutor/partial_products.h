@@ -19,9 +19,9 @@ struct WalkLayout;
 std::vector<std::string> partialProductTexts(const MultiplicationProblem& problem);
 
 struct ColumnStep {
-  int column = 1;     // 1 = ones
+  int column = 1;         // 1 = ones
   int bringDownRow = -1;  // the partial product brought down unasked; -1: the column is asked
-  int sum = 0;        // the column's digits and the carry into it
+  int sum = 0;            // the column's digits and the carry into it
   int carryOut = 0;
 };
 

@@ -12,9 +12,10 @@ namespace cobalt {
 namespace layout = facttest_layout;
 
 ResultVerdict judgeResult(std::string_view timeText, std::string_view goalTime,
-                          std::int16_t wrongCount, std::int16_t maxMissed) {
+                          std::int16_t wrongCount, std::int16_t maxMissed,
+                          bool pastLongestShown) {
   ResultVerdict verdict;
-  verdict.timeMet = timeText.compare(goalTime) <= 0;
+  verdict.timeMet = !pastLongestShown && timeText.compare(goalTime) <= 0;
   verdict.accuracyMet = wrongCount <= maxMissed;
   return verdict;
 }
@@ -84,7 +85,8 @@ void showResults(Host& host, const SettingsBlock& block, const FactTestState& st
   }
   printLines(host, colour, resultHeader(block.childName, state));
   const ResultVerdict verdict = judgeResult(state.clock.timeText(), state.goals.goalTime,
-                                            state.wrongCount, state.goals.maxMissed);
+                                            state.wrongCount, state.goals.maxMissed,
+                                            state.clock.pastLongestShown());
   if (verdict.goalMet())
     praiseTune(host, block);
   else

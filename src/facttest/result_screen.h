@@ -19,9 +19,11 @@ struct ResultVerdict {
   bool goalMet() const { return timeMet && accuracyMet; }
 };
 
-// Times are compared as text, character by character, as the goal file holds them.
+// Times are compared as text, character by character, as the goal file holds them. A run past
+// the longest time the text shows misses the time goal whatever the text says.
 ResultVerdict judgeResult(std::string_view timeText, std::string_view goalTime,
-                          std::int16_t wrongCount, std::int16_t maxMissed);
+                          std::int16_t wrongCount, std::int16_t maxMissed,
+                          bool pastLongestShown = false);
 
 // One centred line of the result screen with its colours on a colour set-up.
 struct ResultLine {

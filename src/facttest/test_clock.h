@@ -6,20 +6,29 @@
 namespace cobalt {
 
 inline constexpr int kSecondsPerDay = 86400;
+// The longest time "mm:ss" holds. A longer run shows it, so the child never sees a time that
+// has wrapped round to a short one, and it is past every time goal.
+inline constexpr long kLongestShownSeconds = 99 * 60 + 59;
 
-// "mm:ss" of the time between two clock readings (seconds since midnight). A run that passed
-// midnight reads a smaller second value: a day is added. Minutes show their last two digits.
+// Whole seconds between two clock readings (seconds since midnight). A run that passed
+// midnight reads a smaller second value: a day is added.
+long elapsedSeconds(double startSeconds, double nowSeconds);
+
+// "mm:ss" of the time between two clock readings, at most "99:59".
 std::string elapsedTimeText(double startSeconds, double nowSeconds);
 
 class TestClock {
  public:
   void start(double nowSeconds);
-  void update(double nowSeconds) { timeText_ = elapsedTimeText(startSeconds_, nowSeconds); }
+  void update(double nowSeconds);
   const std::string& timeText() const { return timeText_; }
+  // True once the run has taken longer than "99:59" shows.
+  bool pastLongestShown() const { return pastLongestShown_; }
 
  private:
   double startSeconds_ = 0;
   std::string timeText_ = "00:00";
+  bool pastLongestShown_ = false;
 };
 
 }  // namespace cobalt

@@ -90,7 +90,8 @@ Goal GoalFile::readGoal(int record) {
   open(kGoalFields);
   files_.readRecord(kFileNumber, record);
   Goal goal;
-  goal.maxMissed = toInt16(numericValue(files_.field(kFileNumber, 0)));
+  // The goal is a whole number: a fraction in the field goes to the nearest one.
+  goal.maxMissed = toInt16(std::round(numericValue(files_.field(kFileNumber, 0))));
   goal.goalTime = files_.field(kFileNumber, 1);
   files_.close(kFileNumber);
   return goal;

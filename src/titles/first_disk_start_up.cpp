@@ -46,13 +46,37 @@ void setUpDisplay(Host& host, bool colour) {
   }
 }
 
+std::string_view withoutTrailingBlanks(std::string_view text) {
+  const size_t last = text.find_last_not_of(' ');
+  return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
+}
+
+// A blank or "-" followed by at least one digit.
+bool isFreeFormatNumber(std::string_view text) {
+  if (text.size() < 2 || (text[0] != ' ' && text[0] != '-')) return false;
+  return text.substr(1).find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// Columns after the name that hold the record count twice, as the recorder writes them.
+bool isHeaderCountPart(std::string_view rest) {
+  if (rest.size() <= kMessCountWidth) return false;
+  const std::string_view first = withoutTrailingBlanks(rest.substr(0, kMessCountWidth));
+  const std::string_view second = withoutTrailingBlanks(rest.substr(kMessCountWidth));
+  return isFreeFormatNumber(first) && first == second;
+}
+
+std::string beforeDoubleBlank(std::string_view text) {
+  const size_t doubleBlank = text.find("  ");
+  if (doubleBlank != std::string_view::npos) return std::string(text.substr(0, doubleBlank));
+  return std::string(withoutTrailingBlanks(text));
+}
+
 }  // namespace
 
 std::string childNameFromMess(std::string_view record) {
-  const size_t doubleBlank = record.find("  ");
-  if (doubleBlank != std::string_view::npos) return std::string(record.substr(0, doubleBlank));
-  const size_t last = record.find_last_not_of(' ');
-  return last == std::string_view::npos ? std::string() : std::string(record.substr(0, last + 1));
+  if (record.size() > kMessNameWidth && isHeaderCountPart(record.substr(kMessNameWidth)))
+    return beforeDoubleBlank(record.substr(0, kMessNameWidth));
+  return beforeDoubleBlank(record);
 }
 
 bool choosesColour(std::string_view firstItem) { return firstItem.substr(0, kColourWord.size()) == kColourWord; }

@@ -15,8 +15,15 @@ inline constexpr const char* kBatchFileName = "QMATH1.BAT";
 // The first five characters of the batch file's first item, exactly, choose colour.
 inline constexpr std::string_view kColourWord = "color";
 
+// The header record as the recorder writes it: the name padded to kMessNameWidth, then the
+// record count in free format padded to kMessCountWidth, then the count once more.
+inline constexpr size_t kMessNameWidth = 20;
+inline constexpr size_t kMessCountWidth = 4;
+
 // The characters before the first two blanks in a row. A record with no two blanks in a row
-// gives the whole record without its trailing blanks.
+// gives the whole record without its trailing blanks. A name that fills all kMessNameWidth
+// columns of a header is followed by the count with a single blank between: the name then
+// ends at its column, so the count never becomes part of it.
 std::string childNameFromMess(std::string_view record);
 
 bool choosesColour(std::string_view firstItem);

@@ -7,7 +7,7 @@ namespace cobalt::title_layout {
 
 inline constexpr int kGraphicsMode = 1;
 inline constexpr int kTextColumns = 40;
-inline constexpr int kBlue = 1;  // the background colour behind the field
+inline constexpr int kBlue = 1;     // the background colour behind the field
 inline constexpr int kPalette = 1;  // 1 cyan, 2 magenta, 3 white
 
 // The colour-1 field under the tiles; the background stays visible right of and below it.

@@ -31,11 +31,17 @@ std::string_view fittingPart(std::string_view line, int row, int column) {
   return line.substr(0, std::min(line.size(), static_cast<size_t>(room)));
 }
 
+// A one-line window moved left as far as needed (never past column 1) for its frame to end
+// on the screen: a long name or version stays whole instead of running off the edge.
+TextWindow moveToFit(TextWindow window) {
+  const int lastColumn = (kGraphicsWidth - 1 - kFrameMargin) / kCellPixels - static_cast<int>(window.lines[0].size());
+  window.windowCol = std::max(1, std::min(window.windowCol, lastColumn));
+  return window;
+}
+
 }  // namespace
 
-int shadowColourFor(int frameColour) {
-  return std::abs(3 - frameColour) + (frameColour == 3 ? 2 : 0);
-}
+int shadowColourFor(int frameColour) { return std::abs(3 - frameColour) + (frameColour == 3 ? 2 : 0); }
 
 void setUpTitleScreen(Host& host) {
   host.screenMode(kGraphicsMode);
@@ -91,8 +97,8 @@ std::vector<TextWindow> titleWindows(std::string_view diskLine, std::string_view
   return {
       window(kMakerWindow, {" Marlo & Associates ", "", "      Software"}),
       window(kNameOfPackageWindow, {" Cobalt Math ", std::string(diskLine), "", "     By", " Jory Talvi"}),
-      window(kVersionWindow, {versionLine()}),
-      window(kWrittenForWindow, {" Written for " + std::string(childName) + " "}),
+      moveToFit(window(kVersionWindow, {versionLine()})),
+      moveToFit(window(kWrittenForWindow, {" Written for " + std::string(childName) + " "})),
   };
 }
 

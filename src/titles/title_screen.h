@@ -32,7 +32,8 @@ void drawTextWindow(Host& host, const TextWindow& window);
 
 // The build's version line, with a blank at each end.
 std::string versionLine();
-// The four windows of the title, in drawing order.
+// The four windows of the title, in drawing order. The version and the name windows move
+// left when their text would not fit in their places.
 std::vector<TextWindow> titleWindows(std::string_view diskLine, std::string_view childName);
 
 // The whole title: set-up, field, windows, then the pause of about five seconds.

@@ -22,8 +22,14 @@ TEST(DecimalPointCounter, SaysPlaceForOneAndPlacesForEveryOtherNumber) {
 }
 
 TEST_F(DecimalPointMove, PointTwoTimesPointThreeCountsTwoPlacesAndReadsPointZeroSix) {
-  // The counter line as the child reads it, each time its last character is printed.
-  snapshotWhen = [](const nlohmann::json& e) { return e["ev"] == "print" && e["row"] == kCounterRow && e["col"] == 34; };
+  // The counter line as the child reads it once its last character is printed (seen at the
+  // next event: a print is traced as it starts).
+  bool counted = false;
+  snapshotWhen = [&counted](const nlohmann::json& e) {
+    const bool seen = counted;
+    counted = e["ev"] == "print" && e["row"] == kCounterRow && e["col"] == 34;
+    return seen;
+  };
   const PieceOutcome out = runPiece("6<Enter>", [](TutorSession& session) {
     guidedMultiplicationWalk(session, MultiplicationValues{}, problemOf(2, 3, 1, 1), true);
   });

@@ -1,12 +1,13 @@
 // The multiplication lesson's problems, the judging of a typed product, the typing rules of
 // the on-your-own answer and where the counters go.
+#include "coltutor/multiplication_problems.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "coltutor/multiplication_answer_entry.h"
 #include "coltutor/multiplication_fixture.h"
-#include "coltutor/multiplication_problems.h"
 
 namespace cobalt::test {
 namespace {
@@ -29,8 +30,8 @@ TEST(MultiplicationProblems, MultiplierSizeBoundsTheSecondFactor) {
   for (const Case c : {Case{1, 1, 9}, Case{2, 1, 99}, Case{3, 1, 999}, Case{5, 1, 999}, Case{0, 1, 9}}) {
     int seen = 9999, most = 0;
     bool oneDigit = false;
-    for (int seed = 1; seed <= 40; ++seed) {
-      for (const MultiplicationProblem& p : drawProblems(seed, c.size, false, 25)) {
+    for (int seed = 1; seed <= 2; ++seed) {
+      for (const MultiplicationProblem& p : drawProblems(seed, c.size, false, 4000)) {
         ASSERT_GE(p.topValue, 11);
         ASSERT_LE(p.topValue, 999);
         EXPECT_EQ(p.topPlaces + p.bottomPlaces, 0);
@@ -76,7 +77,7 @@ TEST(MultiplicationProblems, TypedProductsAreJudgedExactly) {
     bool right;
   };
   const std::vector<Case> cases = {
-      {problemOf(999, 9, 1, 0), "899.1", true},    // 99.9 x 9
+      {problemOf(999, 9, 1, 0), "899.1", true},  // 99.9 x 9
       {problemOf(999, 9, 1, 0), "899.10", true},
       {problemOf(999, 9, 1, 0), "899.09", false},
       {problemOf(999, 9, 1, 0), "8991", false},
@@ -85,8 +86,8 @@ TEST(MultiplicationProblems, TypedProductsAreJudgedExactly) {
       {problemOf(47, 6), "282", true},
       {problemOf(47, 6), "0282", true},
       {problemOf(47, 6), "283", false},
-      {problemOf(999, 999), "998001", true},       // past 16 bits
-      {problemOf(25, 4, 1, 0), "10.", true},       // 2.5 x 4
+      {problemOf(999, 999), "998001", true},  // past 16 bits
+      {problemOf(25, 4, 1, 0), "10.", true},  // 2.5 x 4
       {problemOf(25, 4, 1, 0), "10", true},
   };
   for (const Case& c : cases)

@@ -1,9 +1,10 @@
 // Guided multiplication walks driven end to end on the headless host: the child's answers
 // are typed as keys, and the rows of the problem are read back off the screen afterwards.
+#include "coltutor/multiplication_walk.h"
+
 #include <gtest/gtest.h>
 
 #include "coltutor/multiplication_fixture.h"
-#include "coltutor/multiplication_walk.h"
 #include "coltutor/partial_products.h"
 
 namespace cobalt::test {
@@ -96,6 +97,18 @@ TEST_F(MultiplicationWalk, WrongAnswersAreErasedAndAskedAgain) {
   const WalkLayout layout = walkLayoutFor(MultiplicationValues{}, 1);
   ASSERT_EQ(out.snapshots.size(), 1u);
   EXPECT_EQ(rowAt(out.screen, layout, layout.productRowY), "69");
+}
+
+TEST_F(MultiplicationWalk, StopDialogAnsweredNoKeepsWhatWasTyped) {
+  // 4, then Esc and no: the 4 is still there and the 2 makes 42.
+  const PieceOutcome out = walk(problemOf(47, 6), "4<Esc>n2<Enter>24<Enter>28<Enter>");
+  ASSERT_FALSE(out.stopped) << *out.stopped;
+  bool asked = false;
+  for (const auto& e : out.all("print"))
+    asked = asked || e["text"].get<std::string>().starts_with("DO YOU WANT TO STOP?");
+  EXPECT_TRUE(asked);
+  const WalkLayout layout = walkLayoutFor(MultiplicationValues{}, 1);
+  EXPECT_EQ(rowAt(out.screen, layout, layout.productRowY), "282");
 }
 
 TEST_F(MultiplicationWalk, OneDigitLeftAloneIsJudgedAfterFiveSeconds) {

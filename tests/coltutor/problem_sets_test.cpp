@@ -136,7 +136,7 @@ TEST_F(ColtutorSets, SameSeedDrawsTheSameProblems) {
 }
 
 TEST_F(ColtutorSets, LessonsStillToComeSayGoAndGoBackToTheMenu) {
-  const std::pair<const char*, std::int16_t> sections[] = {{"+", 2}, {"-", 3}, {"X", 1}};
+  const std::pair<const char*, std::int16_t> sections[] = {{"+", 2}, {"-", 3}};
   for (const auto& [operation, level] : sections) {
     block.operation = operation;
     block.level = level;

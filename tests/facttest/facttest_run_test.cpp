@@ -135,6 +135,22 @@ TEST_F(FactTestRun, ElapsedTimeAcrossMidnight) {
   EXPECT_EQ(row(brain.results, 10).substr(0, 16), "YOUR TIME   01:4");
 }
 
+// A test left running for over 99 minutes must neither show a short time nor meet the
+// longest goal the editor stores.
+TEST_F(FactTestRun, OverNinetyNineMinutesShowsTheLongestTimeAndMissesTheTimeGoal) {
+  disk.write("ZER100.DAT", goalFileBytes(" 4 ", "99:59", kReward));
+  FactTestBrain brain;
+  brain.atFirstProblem = {"advance 6001"};
+  const RunResult run = drive(brain, {"operation=+"});
+  const auto status = printsStarting(run.events, "PROBLEMS LEFT ");
+  ASSERT_GE(status.size(), 2u);
+  EXPECT_EQ(status[1], "PROBLEMS LEFT  99     TIME 99:59");
+  EXPECT_EQ(row(brain.results, 10), "YOUR TIME   99:59     YOUR GOAL   99:59");
+  EXPECT_EQ(row(brain.results, 16), centred("YOU NEED TO WORK ON YOUR SPEED."));
+  EXPECT_EQ(row(brain.results, 18), "");
+  EXPECT_EQ(row(brain.results, 20), centred("KEEP TRYING!  YOU CAN DO IT NEXT TIME!"));
+}
+
 TEST_F(FactTestRun, LongNameIsCutSoNoLineWraps) {
   FactTestBrain brain;
   const RunResult run = drive(brain, {"operation=+", "childName=ABCDEFGHIJKLMNOPQRSTUVWXY"});

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <future>
+#include <iostream>
 #include <sstream>
 #include <thread>
 
@@ -276,6 +277,26 @@ TEST_F(SdlWindowTest, KeysReachTheProgramAndPrintingMatchesHeadless) {
   const std::string windowText = text(disk_.path() / "PRINT001.PDF");
   EXPECT_NE(windowText.find("ALL 100 X PROBLEMS"), std::string::npos) << windowText;
   EXPECT_EQ(windowText, text(work_.path() / "PRINT001.PDF"));
+}
+
+// Without a display the windowed start says so and points to the headless mode.
+TEST(SdlNoDisplayTest, StartWithoutADisplayPointsToHeadless) {
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+    const char* value = std::getenv(name);
+    saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+    ::unsetenv(name);
+  }
+  std::ostringstream captured;
+  std::streambuf* old = std::cerr.rdbuf(captured.rdbuf());
+  test::TempDisk disk;
+  auto host = makeSdlHost(CommandLine{}, disk.path());
+  std::cerr.rdbuf(old);
+  for (const auto& [name, value] : saved)
+    if (value) ::setenv(name.c_str(), value->c_str(), 1);
+  EXPECT_EQ(host, nullptr);
+  EXPECT_NE(captured.str().find("no display"), std::string::npos) << captured.str();
+  EXPECT_NE(captured.str().find("--headless"), std::string::npos) << captured.str();
 }
 
 }  // namespace

@@ -126,6 +126,8 @@ TEST_F(GoalFileTest, ReadsGoalRecordFields) {
   } cases[] = {
       {" 4 05:00", 4, "05:00"},  {"12 10:30", 12, "10:30"}, {"00 01:00", 0, "01:00"},
       {"-5 00:59", -5, "00:59"}, {"   ab:cd", 0, "ab:cd"},  {"X1 99:59", 0, "99:59"},
+      // A fraction typed into the file by hand goes to the nearest whole number.
+      {"4.605:00", 5, "05:00"},  {"1.205:00", 1, "05:00"},
   };
   std::string bytes;
   for (const auto& c : cases) bytes += std::string(c.first8) + std::string(31, '#');

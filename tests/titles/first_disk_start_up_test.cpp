@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "host/headless/headless_host.h"
+#include "recorder/message_file.h"
 #include "titles/start_up_fixture.h"
 #include "titles/titles.h"
 
@@ -21,8 +24,15 @@ TEST(MessNameTest, TheNameEndsAtTheFirstTwoBlanksInARow) {
   const Case cases[] = {
       // As the recorder writes it: the name padded to 20, then the sentence count twice.
       {record(record("ANN", 20) + " 57  57", 41), "ANN"},
-      {record(record("MARY ANN", 20) + " 5   5", 41), "MARY ANN"},
+      {record(record("MARY ANN", 20) + " 123 123", 41), "MARY ANN"},
+      {record(record("ANN", 20) + " 5   5", 41), "ANN"},
+      {record(record("ABCDEFGHIJKLMNOPQRS", 20) + " 57  57", 41), "ABCDEFGHIJKLMNOPQRS"},
+      // A name that fills its twenty columns meets the count after a single blank.
+      {record("MARY ELIZABETH JONES 57  57", 41), "MARY ELIZABETH JONES"},
+      {record("MARY ELIZABETH JONES 5   5", 41), "MARY ELIZABETH JONES"},
+      {record("MARY ELIZABETH JONES 57  58", 41), "MARY ELIZABETH JONES 57"},  // not a header
       {record("  ANN", 41), ""},
+      {record(record("  ANN", 20) + " 57  57", 41), ""},
       {record("", 41), ""},
       // No two blanks in a row anywhere: the whole record without its trailing blank.
       {"ABCDEFGHIJ KLMNOPQRST UVWXYZABCD EFGHIJK ", "ABCDEFGHIJ KLMNOPQRST UVWXYZABCD EFGHIJK"},
@@ -32,14 +42,24 @@ TEST(MessNameTest, TheNameEndsAtTheFirstTwoBlanksInARow) {
   for (const auto& c : cases) EXPECT_EQ(childNameFromMess(c.record), c.name) << "[" << c.record << "]";
 }
 
+TEST(MessNameTest, EveryNameTheRecorderStoresComesBackWhole) {
+  for (const std::string name :
+       {"ANN", "MARY ANN", "ABCDEFGHIJKLMNOPQRS", "MARY ELIZABETH JONES", "A B C D E F G H I J "})
+    for (std::int16_t lastRecord : {1, 5, 57, 999}) {
+      const std::string header = record(messageHeader(name, lastRecord), 41);
+      const std::string expected = name.substr(0, name.find_last_not_of(' ') + 1);
+      EXPECT_EQ(childNameFromMess(header), expected) << "[" << header << "]";
+    }
+}
+
 TEST(BatchItemTest, OnlyTheExactLowerCaseWordChoosesColour) {
   struct Case {
     const char* item;
     bool colour;
   };
   const Case cases[] = {
-      {"color", true},  {"colorful", true}, {"colour", false}, {"COLOR", false}, {"Color", false},
-      {"colo", false},  {"", false},        {"mono", false},   {"REM color", false},
+      {"color", true}, {"colorful", true}, {"colour", false}, {"COLOR", false},     {"Color", false},
+      {"colo", false}, {"", false},        {"mono", false},   {"REM color", false},
   };
   for (const auto& c : cases) EXPECT_EQ(choosesColour(c.item), c.colour) << c.item;
 }
@@ -87,7 +107,7 @@ TEST_F(Title1Test, TheNameGoesIntoTheBlockAndOntoTheTitle) {
 }
 
 TEST_F(Title1Test, AMissingMessGivesAnEmptyName) {
-  disk_.write("MESS", "");
+  std::filesystem::remove(disk_.path() / "MESS");
   block_.childName = "OLD";
   runTitle();
   EXPECT_EQ(block_.childName, "");
@@ -102,9 +122,10 @@ TEST_F(Title1Test, TheBatchFilesFirstItemChoosesTheDisplay) {
     bool colour;
   };
   const Case cases[] = {
-      {"color\n", true},          {"color\r\nREM the rest\r\n", true}, {"colorful,mono\n", true},
-      {"  color\n", true},        {"colour\n", false},                  {"COLOR\n", false},
-      {"mono,color\n", false},    {"\ncolor\n", false},
+      {"color\n", true},         {"color\r\nREM the rest\r\n", true},
+      {"colorful,mono\n", true}, {"  color\n", true},
+      {"colour\n", false},       {"COLOR\n", false},
+      {"mono,color\n", false},   {"\ncolor\n", false},
   };
   for (const auto& c : cases) {
     disk_.write("QMATH1.BAT", c.batch);
@@ -146,18 +167,22 @@ TEST_F(Title1Test, TheTitleIsShownThenClearedBeforeTheDisplaySetUp) {
   EXPECT_EQ(events_[lastMode]["mode"], 0);
 }
 
-// The whole program as the package runs it: a missing batch file is reported after the title
-// and before the chain, and the results have been reset by then.
-TEST(Title1RunTest, AMissingBatchFileEndsTheRunWithAReportAfterTheTitle) {
-  test::TempDisk disk;
-  disk.write("ZER100.DAT", record("GOAL", 39 * 12));
-  const auto result = test::runHeadless({.program = "TITLE1", .disk = disk.path()});
-  EXPECT_NE(result.exitCode, 0);
-  EXPECT_FALSE(result.chain());
-  ASSERT_EQ(result.eventsOf("error").size(), 1u);
-  EXPECT_NE(result.eventsOf("error")[0]["message"].get<std::string>().find("QMATH1.BAT"), std::string::npos);
-  EXPECT_EQ(result.eventsOf("tone").size(), 2u);
-  EXPECT_EQ(disk.read("ZER100.DAT").substr(39 * 10, 39), std::string(39, '0'));
+// The whole program as the package runs it: a missing or empty batch file is reported after
+// the title and before the chain, and the results have been reset by then.
+TEST(Title1RunTest, ABatchFileWithoutAFirstItemEndsTheRunWithAReportAfterTheTitle) {
+  for (const char* batch : {static_cast<const char*>(nullptr), "", "   "}) {
+    test::TempDisk disk;
+    disk.write("ZER100.DAT", record("GOAL", 39 * 12));
+    if (batch) disk.write("QMATH1.BAT", batch);
+    const auto result = test::runHeadless({.program = "TITLE1", .disk = disk.path()});
+    const std::string what = batch ? "[" + std::string(batch) + "]" : "missing";
+    EXPECT_NE(result.exitCode, 0) << what;
+    EXPECT_FALSE(result.chain()) << what;
+    ASSERT_EQ(result.eventsOf("error").size(), 1u) << what;
+    EXPECT_NE(result.eventsOf("error")[0]["message"].get<std::string>().find("QMATH1.BAT"), std::string::npos) << what;
+    EXPECT_EQ(result.eventsOf("tone").size(), 2u) << what;
+    EXPECT_EQ(disk.read("ZER100.DAT").substr(39 * 10, 39), std::string(39, '0')) << what;
+  }
 }
 
 }  // namespace

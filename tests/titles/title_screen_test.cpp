@@ -36,14 +36,22 @@ TEST_F(TitleScreenTest, SecondWindowFrameAndShadowLieWhereTheGeometrySaysTheyDo)
   };
   // Frame x 155..269, y 27..77; shadow x 152..266, y 30..80; interior 157..267, 29..75.
   const Probe probes[] = {
-      {155, 27, 3, "frame top left"},       {269, 27, 3, "frame top right"},
-      {155, 77, 3, "frame bottom left"},    {269, 77, 3, "frame bottom right"},
-      {156, 28, 3, "frame ring"},           {157, 29, 0, "interior corner"},
-      {267, 75, 0, "interior far corner"},  {268, 76, 3, "frame ring far"},
-      {154, 50, 2, "shadow left of frame"}, {152, 30, 2, "shadow top left"},
-      {152, 80, 2, "shadow bottom left"},   {266, 80, 2, "shadow bottom right"},
-      {266, 78, 2, "shadow below frame"},   {267, 78, 0, "tile hollow right of shadow"},
-      {270, 27, 0, "tile hollow right of frame"}, {151, 50, 1, "field left of shadow"},
+      {155, 27, 3, "frame top left"},
+      {269, 27, 3, "frame top right"},
+      {155, 77, 3, "frame bottom left"},
+      {269, 77, 3, "frame bottom right"},
+      {156, 28, 3, "frame ring"},
+      {157, 29, 0, "interior corner"},
+      {267, 75, 0, "interior far corner"},
+      {268, 76, 3, "frame ring far"},
+      {154, 50, 2, "shadow left of frame"},
+      {152, 30, 2, "shadow top left"},
+      {152, 80, 2, "shadow bottom left"},
+      {266, 80, 2, "shadow bottom right"},
+      {266, 78, 2, "shadow below frame"},
+      {267, 78, 0, "tile hollow right of shadow"},
+      {270, 27, 0, "tile hollow right of frame"},
+      {151, 50, 1, "field left of shadow"},
       {160, 81, 1, "field below shadow"},
   };
   for (const auto& p : probes) EXPECT_EQ(pixel(p.x, p.y), p.colour) << p.what << " at " << p.x << "," << p.y;
@@ -112,13 +120,33 @@ TEST_F(TitleScreenTest, AnEmptyNameGivesAWindowFourteenCharactersWide) {
   EXPECT_EQ(pixel(190, 125), 0);  // the tile's hollow beyond the frame
 }
 
-TEST_F(TitleScreenTest, ALongNameIsCutAtTheScreenEdgeAndNeverWrapsOntoTheNextRow) {
-  const std::string name(30, 'W');
+TEST_F(TitleScreenTest, ALongNameMovesItsWindowLeftSoTheWholeNameShows) {
+  struct Case {
+    std::string name;
+    int textColumn;  // where " Written for " starts
+  };
+  const Case cases[] = {
+      {"ABCDEFGHIJKLMNOP", 10},     // 30 wide: fits in its place
+      {"ABCDEFGHIJKLMNOPQ", 9},     // one more: one column left
+      {"MARY ELIZABETH JONES", 6},  // the longest name the recorder stores
+  };
+  for (const auto& c : cases) {
+    show(c.name);
+    const std::string line = " Written for " + c.name + " ";
+    EXPECT_EQ(text(16, c.textColumn, line.size()), line) << c.name;
+    // The frame ends on the screen, right of the text.
+    const int frameRight = 8 * (c.textColumn - 1 + static_cast<int>(line.size())) + 5;
+    EXPECT_LE(frameRight, kRight) << c.name;
+    EXPECT_EQ(pixel(frameRight, 125), 3) << c.name;
+  }
+}
+
+TEST_F(TitleScreenTest, ANameTooLongForTheScreenIsCutAtItsEdgeAndNeverWraps) {
+  const std::string name(41, 'W');
   show(name);
-  EXPECT_EQ(text(16, 10, 31), (" Written for " + name).substr(0, 31));
+  EXPECT_EQ(text(16, 2, 39), (" Written for " + name).substr(0, 39));
   EXPECT_EQ(g_.screen().textRows()[16].find('W'), std::string::npos);
-  EXPECT_EQ(g_.screen().textRows()[0].find('W'), std::string::npos);  // no scroll either
-  EXPECT_EQ(text(3, 3, 20), " Marlo & Associates ");
+  EXPECT_EQ(text(3, 3, 20), " Marlo & Associates ");  // nothing scrolled
 }
 
 TEST_F(TitleScreenTest, TheTitleIsHeldByANinetyTwoTickSilence) {
