@@ -99,8 +99,7 @@ struct PdfDocument {
   PdfDocument(const PdfDocument&) = delete;
   PdfDocument& operator=(const PdfDocument&) = delete;
   void check(const char* what) const {
-    if (HPDF_GetError(doc) != HPDF_OK)
-      throw FileError(std::string("cannot make the printout PDF (") + what + ")");
+    if (HPDF_GetError(doc) != HPDF_OK) throw FileError(std::string("cannot make the printout PDF (") + what + ")");
   }
   HPDF_Doc doc;
 };
@@ -205,8 +204,7 @@ std::string renderPrintJobPdf(const std::vector<PrintedPage>& pages) {
     HPDF_Page_SetFontAndSize(page, font, kFontSize);
     float baseline = kPageHeight - kTopMargin - kFontSize;
     for (const PrintedLine& printed : lines) {
-      for (const std::string& stroke : printed.strokes)
-        HPDF_Page_TextOut(page, kLeftMargin, baseline, stroke.c_str());
+      for (const std::string& stroke : printed.strokes) HPDF_Page_TextOut(page, kLeftMargin, baseline, stroke.c_str());
       baseline -= kLineHeight;
     }
     HPDF_Page_EndText(page);
@@ -236,26 +234,25 @@ std::unique_ptr<PrinterSink> makePdfPrinter(fs::path folder, std::optional<std::
   return std::make_unique<PdfPrinter>(std::move(folder), std::move(queue));
 }
 
-std::unique_ptr<PrinterSink> makePrinter(std::string_view spec, const fs::path& disk,
-                                         std::string& error) {
+std::unique_ptr<PrinterSink> makePrinter(std::string_view setting, const fs::path& disk, std::string& error) {
   error.clear();
-  if (spec.empty() || spec == "pdf") return makePdfPrinter(disk);
-  if (spec == "none") return makeNullPrinter();
-  if (spec == "lp") return makePdfPrinter(disk, "");
-  if (spec.starts_with("lp:")) {
-    const std::string_view queue = spec.substr(3);
+  if (setting.empty() || setting == "pdf") return makePdfPrinter(disk);
+  if (setting == "none") return makeNullPrinter();
+  if (setting == "lp") return makePdfPrinter(disk, "");
+  if (setting.starts_with("lp:")) {
+    const std::string_view queue = setting.substr(3);
     if (!isPlainQueueName(queue)) {
       error = "--printer lp:QUEUE: the queue name must be letters, digits, '_', '-' or '.'";
       return nullptr;
     }
     return makePdfPrinter(disk, std::string(queue));
   }
-  if (spec.starts_with("text:")) {
-    if (spec.size() == 5) {
+  if (setting.starts_with("text:")) {
+    if (setting.size() == 5) {
       error = "--printer text:FILE needs a file name";
       return nullptr;
     }
-    return makeTextFilePrinter(fs::path(std::string(spec.substr(5))));
+    return makeTextFilePrinter(fs::path(std::string(setting.substr(5))));
   }
   error = "--printer takes pdf, lp, lp:QUEUE, text:FILE or none";
   return nullptr;

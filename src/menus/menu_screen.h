@@ -11,8 +11,8 @@ class Host;
 struct SettingsBlock;
 
 struct MenuChoice {
-  std::string key;    // what the child presses, upper case ("F", "+", "ESC")
-  std::string label;  // what it does
+  std::string key;            // what the child presses, upper case ("F", "+", "ESC")
+  std::string label;          // what it does
   std::string alsoKeys = "";  // other characters that pick it ("=" for "+")
 };
 

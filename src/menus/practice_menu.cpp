@@ -133,8 +133,8 @@ void fillPracticeBlock(Host& host, const PracticeChoices& choices, SettingsBlock
   block.soundOn = choices.soundOn;
   // 1 to 32767, a fresh sequence of problems every time: the random numbers run on from
   // chain to chain, and the time of day makes each start of the package differ too.
-  const long mixed = static_cast<long>(std::floor(host.random() * (kLargestSeed - 1))) +
-                     static_cast<long>(clockSeconds(host));
+  const long mixed =
+      static_cast<long>(std::floor(host.random() * (kLargestSeed - 1))) + static_cast<long>(clockSeconds(host));
   block.randomSeed = static_cast<std::int16_t>(1 + mixed % (kLargestSeed - 1));
   fillDefaultGlyphsAndTunes(block);
 }

@@ -82,8 +82,11 @@ void showSentence(Host& host, const MenuColours& colours, const PersonalSentence
 }
 
 void showNoSentences(Host& host, const MenuColours& colours) {
-  const MenuPage page{"MY SENTENCES", "THERE ARE NO SENTENCES YET.", "RECORD THE ORDER FORM FIRST.",
-                      {{"ESC", "BACK TO THE MENU", "\r "}}, ""};
+  const MenuPage page{"MY SENTENCES",
+                      "THERE ARE NO SENTENCES YET.",
+                      "RECORD THE ORDER FORM FIRST.",
+                      {{"ESC", "BACK TO THE MENU", "\r "}},
+                      ""};
   drawMenuPage(host, page, colours);
   waitForChoice(host, page);
 }

@@ -22,8 +22,7 @@ constexpr const char* kMarkerFile = "ZER100.DAT";
 
 bool sameNameIgnoringCase(const std::string& a, const std::string& b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::toupper(static_cast<unsigned char>(x)) ==
-                  std::toupper(static_cast<unsigned char>(y));
+           return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
          });
 }
 
@@ -62,8 +61,7 @@ fs::path defaultFolder() {
   if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && *dataHome == '/')
     return fs::path(dataHome) / kFolderName;
   const char* home = std::getenv("HOME");
-  if (!home || !*home)
-    throw FileError("no home folder to keep the data in (HOME is not set): use --disk DIR");
+  if (!home || !*home) throw FileError("no home folder to keep the data in (HOME is not set): use --disk DIR");
   return fs::path(home) / ".local" / "share" / kFolderName;
 }
 
@@ -76,8 +74,7 @@ fs::path shippedDataFolder() {
   const fs::path start = executableFolder();
   for (fs::path folder = start; !folder.empty(); folder = folder.parent_path()) {
     if (isShippedFolder(folder / "data")) return folder / "data";
-    if (isShippedFolder(folder / "share" / kFolderName / "data"))
-      return folder / "share" / kFolderName / "data";
+    if (isShippedFolder(folder / "share" / kFolderName / "data")) return folder / "share" / kFolderName / "data";
     if (folder == folder.root_path()) break;
   }
   return {};

@@ -148,7 +148,7 @@ int runCobalt(const std::vector<std::string>& args, std::istream& in, std::ostre
         err << "cobalt: this build has no window; run it with --headless (see --help)\n";
         return 2;
       }
-      host = windowHost(cl);
+      host = windowHost(cl, prepareDataFolder(cl.disk));
       if (!host) return 2;
     }
   } catch (const FileError& error) {

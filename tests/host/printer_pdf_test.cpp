@@ -74,23 +74,23 @@ TEST(PrinterLayoutTest, DivisionSignIsCouriersDivisionSign) {
   EXPECT_EQ(pages[0][0].strokes[0], "8 \xF7 2");
 }
 
-TEST(PrinterSpecTest, SpecsMakeSinksOrSayWhatIsWrong) {
+TEST(PrinterSettingTest, SettingsMakeSinksOrSayWhatIsWrong) {
   struct Case {
-    std::string spec;
+    std::string setting;
     bool ok;
   };
   const Case cases[] = {
-      {"", true},          {"pdf", true},          {"none", true},
-      {"lp", true},        {"lp:office_2", true},  {"text:out.txt", true},
-      {"lp:", false},      {"lp:-o", false},       {"lp:a b", false},
-      {"lp:a;rm", false},  {"lp:../x", false},     {"text:", false},
-      {"laser", false},    {"lp:$(x)", false},
+      {"", true},         {"pdf", true},         {"none", true},
+      {"lp", true},       {"lp:office_2", true}, {"text:out.txt", true},
+      {"lp:", false},     {"lp:-o", false},      {"lp:a b", false},
+      {"lp:a;rm", false}, {"lp:../x", false},    {"text:", false},
+      {"laser", false},   {"lp:$(x)", false},
   };
   for (const auto& c : cases) {
     std::string error;
-    const auto sink = makePrinter(c.spec, fs::temp_directory_path(), error);
-    EXPECT_EQ(sink != nullptr, c.ok) << c.spec;
-    EXPECT_EQ(error.empty(), c.ok) << c.spec << ": " << error;
+    const auto sink = makePrinter(c.setting, fs::temp_directory_path(), error);
+    EXPECT_EQ(sink != nullptr, c.ok) << c.setting;
+    EXPECT_EQ(error.empty(), c.ok) << c.setting << ": " << error;
   }
 }
 
@@ -183,7 +183,8 @@ class PrintQueueTest : public PdfPrinterTest {
     PdfPrinterTest::SetUp();
     bin_ = folder_ / "bin";
     fs::create_directories(bin_);
-    std::ofstream(bin_ / "lp") << "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > '" << (folder_ / "lp-args").string()
+    std::ofstream(bin_ / "lp") << "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > '"
+                               << (folder_ / "lp-args").string()
                                << "'\necho request id is queued\nexit ${LP_EXIT:-0}\n";
     fs::permissions(bin_ / "lp", fs::perms::owner_all);
     const char* path = std::getenv("PATH");

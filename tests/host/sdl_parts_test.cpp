@@ -23,14 +23,14 @@ TEST(SdlPictureTest, WholeNumberScalesCentredInTheWindow) {
     PictureRect rect;
   };
   const Case cases[] = {
-      {960, 720, false, {0, 0, 960, 720}},     // 4:3 three times
-      {960, 600, true, {0, 0, 960, 600}},      // square three times
-      {1000, 730, false, {20, 5, 960, 720}},   // a little room left over, centred
+      {960, 720, false, {0, 0, 960, 720}},        // 4:3 three times
+      {960, 600, true, {0, 0, 960, 600}},         // square three times
+      {1000, 730, false, {20, 5, 960, 720}},      // a little room left over, centred
       {1919, 1080, false, {319, 60, 1280, 960}},  // odd room: the spare pixel on the right
       {1920, 1080, true, {160, 40, 1600, 1000}},  // 5 x 200 fits, 6 x 200 would not
-      {700, 2000, false, {30, 760, 640, 480}},   // width decides
+      {700, 2000, false, {30, 760, 640, 480}},    // width decides
       {320, 240, false, {0, 0, 320, 240}},
-      {160, 240, false, {0, 60, 160, 120}},      // smaller than the frame: shrunk, aspect kept
+      {160, 240, false, {0, 60, 160, 120}},  // smaller than the frame: shrunk, aspect kept
       {0, 0, false, {0, 0, 0, 0}},
   };
   for (const auto& c : cases) {
@@ -93,7 +93,8 @@ std::vector<std::int16_t> render(SquareWave& wave, int count) {
 // Sign changes: two a cycle.
 int edges(const std::vector<std::int16_t>& samples, size_t from, size_t to) {
   int count = 0;
-  for (size_t i = from + 1; i < to; ++i) count += (samples[i] > 0) != (samples[i - 1] > 0) && samples[i] != 0 && samples[i - 1] != 0;
+  for (size_t i = from + 1; i < to; ++i)
+    count += (samples[i] > 0) != (samples[i - 1] > 0) && samples[i] != 0 && samples[i - 1] != 0;
   return count;
 }
 

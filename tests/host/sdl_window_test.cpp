@@ -34,7 +34,9 @@ using namespace std::chrono_literals;
 
 constexpr auto kPatience = 15s;
 
-bool haveTool(const char* name) { return std::system(("command -v " + std::string(name) + " >/dev/null 2>&1").c_str()) == 0; }
+bool haveTool(const char* name) {
+  return std::system(("command -v " + std::string(name) + " >/dev/null 2>&1").c_str()) == 0;
+}
 
 std::string readAll(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -59,7 +61,8 @@ struct Picture {
   std::string rgb;
   std::uint32_t at(int x, int y) const {
     const size_t i = 3 * (static_cast<size_t>(y) * width + x);
-    return (std::uint32_t(std::uint8_t(rgb[i])) << 16) | (std::uint32_t(std::uint8_t(rgb[i + 1])) << 8) | std::uint8_t(rgb[i + 2]);
+    return (std::uint32_t(std::uint8_t(rgb[i])) << 16) | (std::uint32_t(std::uint8_t(rgb[i + 1])) << 8) |
+           std::uint8_t(rgb[i + 2]);
   }
 };
 
@@ -93,7 +96,8 @@ class VirtualDisplay {
     if (pid_ == 0) {
       ::close(fds[0]);
       const std::string fd = std::to_string(fds[1]);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", (char*)nullptr);
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+             (char*)nullptr);
       _exit(127);
     }
     ::close(fds[1]);
@@ -135,21 +139,20 @@ class SdlWindowTest : public ::testing::Test {
       SDL_PushEvent(&quit);
       run_.wait_for(kPatience);
     }
-    if (savedDisplay_) ::setenv("DISPLAY", savedDisplay_->c_str(), 1); else ::unsetenv("DISPLAY");
+    if (savedDisplay_)
+      ::setenv("DISPLAY", savedDisplay_->c_str(), 1);
+    else
+      ::unsetenv("DISPLAY");
     ::unsetenv("SDL_AUDIODRIVER");
   }
 
-  // Starts the windowed package in the background, as main() does, with PDF printing.
+  // Starts the windowed package in the background, as main() does.
   void start(std::vector<std::string> args) {
     args.insert(args.begin(), {"--disk", disk_.path().string(), "--trace", trace_.string()});
     run_ = std::async(std::launch::async, [this, args] {
       std::istringstream in;
       std::ostringstream out, err;
-      return runCobalt(args, in, out, err, [this](const CommandLine& commandLine) {
-        auto host = makeSdlHost(commandLine, disk_.path());
-        if (host) host->setPrinter(makePdfPrinter(disk_.path()));
-        return host;
-      });
+      return runCobalt(args, in, out, err, makeSdlHost);
     });
   }
 

@@ -7,8 +7,8 @@ namespace cobalt {
 namespace {
 
 using nlohmann::json;
-using test::RunOptions;
 using test::runHeadless;
+using test::RunOptions;
 using test::TempDisk;
 
 const json kColourMap = json::array({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
@@ -68,9 +68,11 @@ TEST_F(PracticeMenuTest, TheWholeBlockIsFilledAndNameAndColoursKept) {
     ASSERT_TRUE(chain);
     const json& block = (*chain)["block"];
     EXPECT_EQ(block["childName"], "ANN");
-    EXPECT_EQ(block["colourMap"], std::string(colours) == "colourMap=colour" ? kColourMap : json(std::vector<int>(16, 0)));
+    EXPECT_EQ(block["colourMap"],
+              std::string(colours) == "colourMap=colour" ? kColourMap : json(std::vector<int>(16, 0)));
     EXPECT_NE(block["randomSeed"], 0);
-    for (int glyph = 0; glyph < 15; ++glyph) EXPECT_FALSE(block["glyphMacro"][glyph].get<std::string>().empty()) << glyph;
+    for (int glyph = 0; glyph < 15; ++glyph)
+      EXPECT_FALSE(block["glyphMacro"][glyph].get<std::string>().empty()) << glyph;
     for (int tune = 0; tune < 10; ++tune) {
       EXPECT_FALSE(block["praiseTune"][tune].get<std::string>().empty()) << tune;
       EXPECT_FALSE(block["consoleTune"][tune].get<std::string>().empty()) << tune;

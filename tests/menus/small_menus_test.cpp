@@ -9,8 +9,8 @@ namespace cobalt {
 namespace {
 
 using nlohmann::json;
-using test::RunOptions;
 using test::runHeadless;
+using test::RunOptions;
 using test::TempDisk;
 
 test::RunResult runProgram(const TempDisk& disk, const std::string& program, const std::string& keys,
@@ -88,7 +88,8 @@ TEST(SentenceViewerTest, ShowsTheSentencesOneByOne) {
   };
   for (const auto& c : cases) {
     const std::string screen = runProgram(disk, "cobalt1", c.keys).screenText();
-    for (const char* text : c.shown) EXPECT_NE(screen.find(text), std::string::npos) << c.keys << ": " << text << "\n" << screen;
+    for (const char* text : c.shown)
+      EXPECT_NE(screen.find(text), std::string::npos) << c.keys << ": " << text << "\n" << screen;
     EXPECT_EQ(screen.find(c.notShown), std::string::npos) << c.keys << "\n" << screen;
   }
 }
@@ -120,11 +121,8 @@ TEST(SentenceViewerTest, ReadingTrustsTheFileOverADamagedCount) {
     size_t sentences;
   };
   const Case cases[] = {
-      {"count as written", " 3", 2},
-      {"count past the end", " 40", 3},
-      {"count not a number", "ABC", 3},
-      {"count of nothing", "", 3},
-      {"header only", " 1", 0},
+      {"count as written", " 3", 2}, {"count past the end", " 40", 3}, {"count not a number", "ABC", 3},
+      {"count of nothing", "", 3},   {"header only", " 1", 0},
   };
   for (const auto& c : cases) {
     TempDisk disk;

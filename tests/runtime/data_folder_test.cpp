@@ -20,16 +20,14 @@ std::string readAll(const fs::path& file) {
   return bytes.str();
 }
 
-void writeAll(const fs::path& file, const std::string& bytes) {
-  std::ofstream(file, std::ios::binary) << bytes;
-}
+void writeAll(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
 
 class DataFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     root_ = fs::temp_directory_path() /
-            ("cobalt-data-folder-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+            ("cobalt-data-folder-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root_);
     fs::create_directories(root_);
   }
@@ -82,7 +80,10 @@ TEST_F(DataFolderTest, DefaultFolderLivesInTheXdgDataHome) {
   const std::string saved = old ? old : "";
   ::setenv("XDG_DATA_HOME", root_.c_str(), 1);
   const fs::path folder = prepareDataFolder(std::nullopt);
-  if (old) ::setenv("XDG_DATA_HOME", saved.c_str(), 1); else ::unsetenv("XDG_DATA_HOME");
+  if (old)
+    ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
+  else
+    ::unsetenv("XDG_DATA_HOME");
   EXPECT_EQ(folder.parent_path(), root_);
   EXPECT_TRUE(fs::exists(folder / "ZER100.DAT"));
 }

@@ -36,8 +36,7 @@ WindowSize initialWindowSize(int desktopWidth, int desktopHeight, bool squarePix
   const int frameH = frameHeight(squarePixels);
   int scale = kPreferredScale;
   // Leave room for the desktop's panels and the window frame.
-  while (scale > 1 && (kFrameWidth * scale > desktopWidth * 9 / 10 || frameH * scale > desktopHeight * 9 / 10))
-    --scale;
+  while (scale > 1 && (kFrameWidth * scale > desktopWidth * 9 / 10 || frameH * scale > desktopHeight * 9 / 10)) --scale;
   return {kFrameWidth * scale, frameH * scale};
 }
 

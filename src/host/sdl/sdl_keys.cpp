@@ -70,9 +70,12 @@ std::vector<std::string> translateTextInput(const char* utf8) {
   for (size_t i = 0; i < text.size();) {
     size_t length = 1;
     const auto lead = static_cast<unsigned char>(text[i]);
-    if (lead >= 0xF0) length = 4;
-    else if (lead >= 0xE0) length = 3;
-    else if (lead >= 0xC0) length = 2;
+    if (lead >= 0xF0)
+      length = 4;
+    else if (lead >= 0xE0)
+      length = 3;
+    else if (lead >= 0xC0)
+      length = 2;
     const auto bytes = fromUtf8(text.substr(i, length));
     if (bytes && bytes->size() == 1 && static_cast<unsigned char>((*bytes)[0]) >= 32) out.push_back(*bytes);
     i += length;

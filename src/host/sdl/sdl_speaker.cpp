@@ -44,12 +44,14 @@ void SdlSpeaker::play(double frequencyHz, double startTime, double seconds) {
   if (device_ == 0) return;
   SDL_LockAudioDevice(device_);
   const std::int64_t playing = wave_->position();
-  auto sampleOf = [&](double time) { return static_cast<std::int64_t>(std::llround(time * sampleRate_ + offsetSamples_)); };
+  auto sampleOf = [&](double time) {
+    return static_cast<std::int64_t>(std::llround(time * sampleRate_ + offsetSamples_));
+  };
   // The host's timeline is anchored a lead ahead of the device. It is anchored again only
   // between bursts (nothing queued), when a tone would start late or the clocks drifted far
   // apart, so within a burst tone follows tone sample for sample.
-  if (!haveOffset_ || (wave_->idle() && (sampleOf(startTime) < playing ||
-                                         sampleOf(startTime) > playing + kDriftLeads * leadSamples_))) {
+  if (!haveOffset_ || (wave_->idle() &&
+                       (sampleOf(startTime) < playing || sampleOf(startTime) > playing + kDriftLeads * leadSamples_))) {
     offsetSamples_ = static_cast<double>(playing + leadSamples_) - startTime * sampleRate_;
     haveOffset_ = true;
   }

@@ -11,8 +11,8 @@ constexpr const char* kTitle = "Cobalt Math";
 int ceilDiv(int a, int b) { return (a + b - 1) / b; }
 
 void setDrawColour(SDL_Renderer* renderer, std::uint32_t rgb) {
-  SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
-                         static_cast<Uint8>(rgb), 255);
+  SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb),
+                         255);
 }
 
 }  // namespace
@@ -20,7 +20,8 @@ void setDrawColour(SDL_Renderer* renderer, std::uint32_t rgb) {
 std::unique_ptr<SdlWindow> SdlWindow::open(bool fullscreen, bool squarePixels, std::string& error) {
   SDL_DisplayMode desktop{};
   if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) desktop.w = desktop.h = 0;
-  const WindowSize size = initialWindowSize(desktop.w > 0 ? desktop.w : 1024, desktop.h > 0 ? desktop.h : 768, squarePixels);
+  const WindowSize size =
+      initialWindowSize(desktop.w > 0 ? desktop.w : 1024, desktop.h > 0 ? desktop.h : 768, squarePixels);
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   SDL_Window* window =

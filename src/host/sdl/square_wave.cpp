@@ -10,7 +10,9 @@ constexpr double kLowestAudible = 20;
 
 SquareWave::SquareWave(int sampleRate, std::int16_t amplitude) : sampleRate_(sampleRate), amplitude_(amplitude) {}
 
-std::int64_t SquareWave::queuedUntil() const { return tones_.empty() ? position_ : std::max(position_, tones_.back().end); }
+std::int64_t SquareWave::queuedUntil() const {
+  return tones_.empty() ? position_ : std::max(position_, tones_.back().end);
+}
 
 void SquareWave::add(double frequencyHz, std::int64_t start, std::int64_t count) {
   if (count <= 0) return;

@@ -18,8 +18,7 @@ void drawNotice(RgbImage& image, std::string_view text) {
   text = text.substr(0, std::min<size_t>(text.size(), static_cast<size_t>(columns)));
   const int top = image.height - kCell;
   const int left = (columns - static_cast<int>(text.size())) / 2 * kCell;
-  for (int y = top; y < image.height; ++y)
-    std::fill_n(image.pixels.begin() + y * image.width, image.width, kBand);
+  for (int y = top; y < image.height; ++y) std::fill_n(image.pixels.begin() + y * image.width, image.width, kBand);
   for (size_t i = 0; i < text.size(); ++i) {
     const GlyphRows& glyph = fontGlyph(static_cast<unsigned char>(text[i]));
     for (int dy = 0; dy < kCell; ++dy)
