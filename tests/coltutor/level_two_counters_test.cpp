@@ -14,8 +14,8 @@ namespace {
 
 constexpr int kRecordLength = 39;
 
-// A goal file whose every results record holds recognisable cells: record r, slot s, cell c
-// holds the number r*10+s*3+c-3 right-aligned... kept simple: each cell a distinct value.
+// A results record whose nine cells hold base, base+1, ... base+8, right-aligned, with a mark
+// in each slot's ninth character (which belongs to no cell).
 std::string recordWithCells(int base) {
   std::string record;
   for (int slot = 0; slot < 3; ++slot) {
@@ -43,7 +43,9 @@ std::string recordOf(const std::string& file, int record) {
 void expectOnlyRecordChanged(const std::string& before, const std::string& after, int changed) {
   ASSERT_EQ(before.size(), after.size());
   for (int record = 1; record <= 19; ++record)
-    if (record != changed) EXPECT_EQ(recordOf(after, record), recordOf(before, record)) << "record " << record;
+    if (record != changed) {
+      EXPECT_EQ(recordOf(after, record), recordOf(before, record)) << "record " << record;
+    }
 }
 
 class LevelTwoCounters : public ::testing::Test {

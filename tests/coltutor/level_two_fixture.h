@@ -90,17 +90,19 @@ class LevelTwoTest : public ::testing::Test {
 
   // The digit drawn in the 20x20 cell at (x, y), whatever its colour: '0'-'9', ' ' for an
   // empty cell, '?' for anything else.
-  // `skipLeft` columns at the cell's left edge are not looked at (a borrow's small one).
-  char bigDigitAt(const Screen& screen, int x, int y, int skipLeft = 0) {
-    PixelBlock cell = screen.capture(x, y, x + kCellSize - 1, y + kCellSize - 1);
-    for (int row = 0; row < cell.height; ++row)
-      for (int col = 0; col < skipLeft; ++col) cell.pixels[static_cast<size_t>(row * cell.width + col)] = 0;
-    const auto mask = [](const PixelBlock& b) {
+  // The digit drawn in the 20x20 cell at (x, y), whatever its colour: '0'-'9', ' ' for an
+  // empty cell, '?' for anything else. `skipLeft` columns at the cell's left edge (a borrow's
+  // small one) and `skipBottom` rows at its foot (decimal dots) are not looked at.
+  char bigDigitAt(const Screen& screen, int x, int y, int skipLeft = 0, int skipBottom = 0) {
+    const auto mask = [&](const PixelBlock& b) {
       std::vector<bool> m;
-      for (auto p : b.pixels) m.push_back(p != 0);
+      for (int row = 0; row < b.height; ++row)
+        for (int col = 0; col < b.width; ++col)
+          m.push_back(col >= skipLeft && row < b.height - skipBottom &&
+                      b.pixels[static_cast<size_t>(row * b.width + col)] != 0);
       return m;
     };
-    const std::vector<bool> seen = mask(cell);
+    const std::vector<bool> seen = mask(screen.capture(x, y, x + kCellSize - 1, y + kCellSize - 1));
     if (std::none_of(seen.begin(), seen.end(), [](bool on) { return on; })) return ' ';
     for (int d = 0; d <= 9; ++d)
       if (mask(glyphAlone(d)) == seen) return static_cast<char>('0' + d);
@@ -108,9 +110,9 @@ class LevelTwoTest : public ::testing::Test {
   }
 
   // `cells` cells read from (x, y) rightwards.
-  std::string bigRow(const Screen& screen, int x, int y, int cells, int skipLeft = 0) {
+  std::string bigRow(const Screen& screen, int x, int y, int cells, int skipLeft = 0, int skipBottom = 0) {
     std::string text;
-    for (int i = 0; i < cells; ++i) text += bigDigitAt(screen, x + kCellSize * i, y, skipLeft);
+    for (int i = 0; i < cells; ++i) text += bigDigitAt(screen, x + kCellSize * i, y, skipLeft, skipBottom);
     return text;
   }
 

@@ -1,0 +1,76 @@
+// The decimal line-up before a guided decimal problem: the number with fewer places slides
+// left and gains zeros, so that the points stand one above the other.
+#include <gtest/gtest.h>
+
+#include "coltutor/level_two_drawing.h"
+#include "coltutor/level_two_fixture.h"
+#include "coltutor/level_two_guided_addition.h"
+
+namespace cobalt::test {
+namespace {
+
+constexpr int kProblemX = 60, kProblemY = 60, kSecondY = 85;
+constexpr int kDotRows = 2;
+
+void drawAddition(TutorSession& session, const LevelTwoLayout& layout, LevelTwoProblem& problem) {
+  drawGuidedProblem(session, layout, problem, '+');
+}
+
+class LevelTwoDecimalLineUp : public LevelTwoTest {
+ protected:
+  void SetUp() override {
+    LevelTwoTest::SetUp();
+    block.decimalMode = 1;
+  }
+};
+
+TEST_F(LevelTwoDecimalLineUp, ThreePointTwoFiveOverOnePointFiveShowsOnePointFiveZero) {
+  const WalkOutcome out = walk(drawAddition, problemOf("325", "15", 2, 1), "");
+  ASSERT_TRUE(out.finished);
+  EXPECT_EQ(out.count("print", "FIRST LINE UP THE DECIMAL"), 1);
+  EXPECT_EQ(out.problem.secondNumber, 150);
+  EXPECT_EQ(out.problem.secondDigits, "150");
+  EXPECT_EQ(out.problem.answerDecimals, 2);
+  EXPECT_EQ(out.problem.firstDecimals, 2);
+  EXPECT_EQ(out.problem.secondDecimals, 2);
+  // The 1 and 5 one cell further left, the zero in the cell they left, a pixel higher.
+  EXPECT_EQ(bigRow(out.finalScreen, kProblemX, kSecondY, 2, 0, kDotRows), "15");
+  EXPECT_EQ(bigDigitAt(out.finalScreen, kProblemX + 40, kSecondY - 1), '0');
+  // The second point now stands under the first: after two places.
+  EXPECT_EQ(out.finalScreen.pixel(kProblemX + 19, kSecondY + 18), 3);
+  EXPECT_EQ(out.finalScreen.pixel(kProblemX + 19, kProblemY + 18), 3);
+  EXPECT_EQ(out.finalScreen.pixel(kProblemX + 39, kSecondY + 18), 0);
+  // The answer's point is drawn under them; the sign did not move.
+  EXPECT_EQ(out.finalScreen.pixel(kProblemX + 19, kProblemY + 78), 3);
+  EXPECT_EQ(bigRow(out.finalScreen, kProblemX, kProblemY, 3, 0, kDotRows), "325");
+}
+
+TEST_F(LevelTwoDecimalLineUp, AWholeNumberOverTwoPlacesMovesTwoCellsAndGainsTwoZeros) {
+  // 5 on top of .25: the first row moves.
+  const WalkOutcome out = walk(drawAddition, problemOf("5", "25", 0, 2), "");
+  EXPECT_EQ(out.problem.firstNumber, 500);
+  EXPECT_EQ(out.problem.firstDigits, "500");
+  EXPECT_EQ(bigRow(out.finalScreen, kProblemX, kProblemY, 3, 0, kDotRows), "500");
+  EXPECT_EQ(bigRow(out.finalScreen, kProblemX + 20, kSecondY, 2, 0, kDotRows), "25");
+}
+
+TEST_F(LevelTwoDecimalLineUp, EqualPlacesChangeNothing) {
+  const WalkOutcome out = walk(drawAddition, problemOf("325", "150", 2, 2), "");
+  EXPECT_EQ(out.count("print", "FIRST LINE UP THE DECIMAL"), 0);
+  EXPECT_EQ(out.problem.secondDigits, "150");
+  EXPECT_EQ(out.problem.answerDecimals, 2);
+  EXPECT_EQ(out.count("tone"), 0);  // no pause either
+}
+
+TEST_F(LevelTwoDecimalLineUp, AGuidedDecimalAdditionGivesNoPlaceInstructionsAndLeavesThePointsWhole) {
+  // 3.25 + 1.5 = 4.75: ones 5+0, tens 2+5, hundreds 3+1.
+  const WalkOutcome out = walk(guidedLevelTwoAddition, problemOf("325", "15", 2, 1), "5<Enter>7<Enter>4<Enter>");
+  ASSERT_TRUE(out.finished);
+  EXPECT_EQ(out.count("print", "FIRST DO THE ONE'S PLACE"), 0);
+  EXPECT_EQ(bigRow(out.finalScreen, kProblemX, kProblemY + 60, 3, 0, kDotRows), "475");
+  for (int y : {kProblemY, kSecondY, kProblemY + 60})
+    EXPECT_EQ(out.finalScreen.pixel(kProblemX + 19, y + 18), 3) << "point of the row at " << y;
+}
+
+}  // namespace
+}  // namespace cobalt::test
