@@ -35,7 +35,7 @@ void StartUpToFirstFrame(benchmark::State& state) {
 BENCHMARK(StartUpToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 constexpr double kSettleSeconds = 1.0;
-constexpr double kSampleSeconds = 3.0;
+constexpr double kSampleSeconds = 10.0;  // CPU time comes in 10 ms ticks: 0.1% resolution
 
 // The windowed facts test at its announcement, waiting for a key: CPU used over a few seconds
 // of wall time, as a share of one core. Needs a display (bench/run starts Xvfb when there is none).
@@ -56,7 +56,7 @@ void IdleCpuAtKeyWait(benchmark::State& state) {
       state.SkipWithError("the windowed program did not stay up (no window?)");
       return;
     }
-    state.counters["cpu_percent"] = 100.0 * (after - before) / kSampleSeconds;
+    state.counters["cpu_percent"] = benchmark::Counter(100.0 * (after - before) / kSampleSeconds);
     state.SetIterationTime(kSampleSeconds);
   }
 }

@@ -9,7 +9,9 @@ namespace cobalt {
 
 namespace {
 
-// The text starts this column less half the place name's length, rounded down.
+// The text starts this column less half the place name's length; the names have odd lengths
+// and the half column is dropped, so "FIRST DO THE ONE'S PLACE" starts at column 8 as in
+// level one.
 constexpr int kFirstCentre = 10;
 constexpr int kNextCentreAddition = 11;
 
@@ -19,7 +21,7 @@ PlaceInstruction placeInstruction(int place, InstructionStyle style) {
   const std::string_view name = kPlaceNames[place <= 1 ? 0 : place >= 3 ? 2 : 1];
   const bool first = place <= 1;
   const int centre = first || style == InstructionStyle::Subtraction ? kFirstCentre : kNextCentreAddition;
-  const int halfName = static_cast<int>(name.size()) / 2;
+  const int halfName = (static_cast<int>(name.size()) + 1) / 2;
   const char* plural = style == InstructionStyle::Addition ? "'S PLACE" : "S PLACE";
   return {centre - halfName, std::string(first ? "FIRST" : "NEXT") + " DO THE " + std::string(name) + plural};
 }
