@@ -50,8 +50,8 @@ void lineUpDecimals(TutorSession& session, const LevelTwoLayout& layout, LevelTw
   problem.secondDigits = std::to_string(problem.secondNumber);
   countedDelay(host, kDelayBeforeZeros);
 
-  session.glyphs.drawBigText(std::string(static_cast<size_t>(missing), '0'),
-                             layout.rightEdge() - kCellSize * missing, rowY);
+  session.glyphs.drawBigText(std::string(static_cast<size_t>(missing), '0'), layout.rightEdge() - kCellSize * missing,
+                             rowY);
   problem.firstDecimals = problem.answerDecimals;
   problem.secondDecimals = problem.answerDecimals;
 }

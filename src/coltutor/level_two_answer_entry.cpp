@@ -27,7 +27,11 @@ constexpr double kDecimalTolerance = 0.0001;
 class LevelTwoAnswer {
  public:
   LevelTwoAnswer(TutorSession& session, const LevelTwoLayout& layout, FirstTryCounters& counters, double expected)
-      : session_(session), host_(session.host), layout_(layout), counters_(counters), expected_(expected),
+      : session_(session),
+        host_(session.host),
+        layout_(layout),
+        counters_(counters),
+        expected_(expected),
         typed_(session.block.decimalMode == 1) {}
 
   bool run() {

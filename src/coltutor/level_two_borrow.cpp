@@ -11,8 +11,8 @@ namespace cobalt {
 
 namespace {
 
-constexpr int kMarkColour = 2;      // cross-outs, the small one and the large one
-constexpr int kReducedColour = 1;   // the reduced digit above the one borrowed from
+constexpr int kMarkColour = 2;     // cross-outs, the small one and the large one
+constexpr int kReducedColour = 1;  // the reduced digit above the one borrowed from
 constexpr int kPauseToRead = 5;
 constexpr int kDelayAfterHundreds = 6000;
 // The cross-out: five parallel strokes from the cell's top right down to its left.
@@ -117,8 +117,7 @@ void Borrow::printExplanation(const std::array<std::string, 3>& lines, bool line
   for (int i = 0; i < 3; ++i) {
     const std::string& text = lines[static_cast<size_t>(i)];
     const std::string shown = text.empty() ? std::string(level_two_text::explanationWidth, ' ') : text;
-    printAt(session_.host, {level_two_text::explanationRow + i, level_two_text::explanationColumn}, shown,
-            !lineEnds);
+    printAt(session_.host, {level_two_text::explanationRow + i, level_two_text::explanationColumn}, shown, !lineEnds);
   }
 }
 

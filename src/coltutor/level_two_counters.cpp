@@ -20,7 +20,8 @@ int levelTwoResultsRecord(bool subtraction, bool decimalMode) {
 }
 
 CounterSlot levelTwoAdditionSlot(bool decimalMode) {
-  return {levelTwoResultsRecord(false, decimalMode), kLevelTwoSlot,
+  return {levelTwoResultsRecord(false, decimalMode),
+          kLevelTwoSlot,
           {CounterRole::RightFirstTry, CounterRole::Kept, CounterRole::WrongFirstTry}};
 }
 

@@ -57,8 +57,7 @@ void drawGuidedProblem(TutorSession& session, const LevelTwoLayout& layout, Leve
   }
 }
 
-void showGuidedDots(TutorSession& session, const LevelTwoLayout& layout, const LevelTwoProblem& problem,
-                    bool visible) {
+void showGuidedDots(TutorSession& session, const LevelTwoLayout& layout, const LevelTwoProblem& problem, bool visible) {
   if (!decimalMode(session)) return;
   const int colour = visible ? kDotColour : 0;
   fill(session.host, layout.guidedDot(problem.firstDecimals, layout.problemY), colour);

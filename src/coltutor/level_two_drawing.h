@@ -16,8 +16,7 @@ void drawGuidedProblem(TutorSession& session, const LevelTwoLayout& layout, Leve
 
 // Draws (colour 3) or lifts (colour 0) the two numbers' dots of the guided problem, so that a
 // column can be taken without them; nothing outside decimal mode.
-void showGuidedDots(TutorSession& session, const LevelTwoLayout& layout, const LevelTwoProblem& problem,
-                    bool visible);
+void showGuidedDots(TutorSession& session, const LevelTwoLayout& layout, const LevelTwoProblem& problem, bool visible);
 
 // Draws the problem on the child's own screen (already clear) in `numbersColour`.
 void drawOwnProblem(TutorSession& session, const LevelTwoLayout& layout, const LevelTwoProblem& problem, char sign,

@@ -36,8 +36,7 @@ class GuidedAddition {
 
  private:
   void walkThePlaces() {
-    const int placeCount =
-        static_cast<int>(std::max(problem_.firstDigits.size(), problem_.secondDigits.size()));
+    const int placeCount = static_cast<int>(std::max(problem_.firstDigits.size(), problem_.secondDigits.size()));
     carry_ = 0;
     for (int place = 1; place <= placeCount; ++place) {
       if (session_.block.decimalMode != 1) printPlaceInstruction(host_, place, InstructionStyle::Addition);
@@ -46,8 +45,8 @@ class GuidedAddition {
         continue;
       }
       columnToPanel(place);
-      const int columnSum = digitAtPlace(problem_.firstDigits, place) +
-                            digitAtPlace(problem_.secondDigits, place) + carry_;
+      const int columnSum =
+          digitAtPlace(problem_.firstDigits, place) + digitAtPlace(problem_.secondDigits, place) + carry_;
       additionPlaceEntry(session_, layout_, columnSum);
       carry_ = columnSum >= 10 ? 1 : 0;
       if (carry_ == 1) {
@@ -71,8 +70,7 @@ class GuidedAddition {
     const bool fromFirst = static_cast<int>(problem_.firstDigits.size()) >= place;
     const int rowY = fromFirst ? layout_.problemY : layout_.secondRowY();
     showGuidedDots(session_, layout_, problem_, false);
-    slideCopyVertical(host_, layout_.cell(layout_.placeX(place), rowY), LevelTwoLayout::fineStep,
-                      layout_.answerRowY());
+    slideCopyVertical(host_, layout_.cell(layout_.placeX(place), rowY), LevelTwoLayout::fineStep, layout_.answerRowY());
     showGuidedDots(session_, layout_, problem_, true);
   }
 

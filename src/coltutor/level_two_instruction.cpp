@@ -9,8 +9,8 @@ namespace cobalt {
 
 namespace {
 
-// The text starts this column less half the place name's length; the names have odd lengths
-// and the half column is dropped, so "FIRST DO THE ONE'S PLACE" starts at column 8 as in
+// The text starts this column less half the place name's length, rounded down to a whole
+// column (the names have odd lengths), so "FIRST DO THE ONE'S PLACE" starts at column 8 as in
 // level one.
 constexpr int kFirstCentre = 10;
 constexpr int kNextCentreAddition = 11;

@@ -92,15 +92,15 @@ struct LevelTwoLayout {
 
 // Text positions of the level-two lessons.
 namespace level_two_text {
-inline constexpr TextPosition lineUp{1, 5};             // "FIRST LINE UP THE DECIMAL"
-inline constexpr int instructionRow = 1;                // "FIRST DO THE ONE'S PLACE" ...
-inline constexpr TextPosition placePrompt{20, 28};      // "ANSWER?" in the work panel
-inline constexpr TextPosition placeFeedback{20, 26};    // "GREAT JOB!" over it
-inline constexpr int explanationRow = 20;               // the borrow's three lines
+inline constexpr TextPosition lineUp{1, 5};           // "FIRST LINE UP THE DECIMAL"
+inline constexpr int instructionRow = 1;              // "FIRST DO THE ONE'S PLACE" ...
+inline constexpr TextPosition placePrompt{20, 28};    // "ANSWER?" in the work panel
+inline constexpr TextPosition placeFeedback{20, 26};  // "GREAT JOB!" over it
+inline constexpr int explanationRow = 20;             // the borrow's three lines
 inline constexpr int explanationColumn = 23;
 inline constexpr int explanationWidth = 18;
-inline constexpr TextPosition stopHint{25, 7};          // "PRESS ESC TO STOP"
-inline constexpr TextPosition answerPrompt{22, 17};     // "ANSWER?" on the child's own
+inline constexpr TextPosition stopHint{25, 7};       // "PRESS ESC TO STOP"
+inline constexpr TextPosition answerPrompt{22, 17};  // "ANSWER?" on the child's own
 inline constexpr TextPosition tryAgain{22, 16};
 inline constexpr TextPosition letMeHelp{10, 12};
 inline constexpr TextPosition onYourOwn{10, 8};

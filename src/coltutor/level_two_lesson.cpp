@@ -43,8 +43,8 @@ class LevelTwoLesson final : public Lesson {
     const bool decimalMode = session_.block.decimalMode == 1;
     drawOwnProblem(session_, layout_, problem_, section_.sign, section_.numbersColour);
     const double expected = expectedAnswer(problem_, section_.subtraction, decimalMode);
-    FirstTryCounters& counts = std::visit([](auto& counters) -> FirstTryCounters& { return counters.counts(); },
-                                          counters_);
+    FirstTryCounters& counts =
+        std::visit([](auto& counters) -> FirstTryCounters& { return counters.counts(); }, counters_);
     if (levelTwoAnswerEntry(session_, layout_, counts, expected)) {
       printAt(host_, section_.veryGood, "VERY GOOD!!!");
       praiseTune(host_, session_.block);

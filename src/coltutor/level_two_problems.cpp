@@ -9,7 +9,7 @@ namespace cobalt {
 namespace {
 
 constexpr int kLargestAddend = 999;
-constexpr int kDecimalSecondDivisor = 5;  // keeps the second decimal addend at 0-199
+constexpr int kDecimalSecondDivisor = 5;   // keeps the second decimal addend at 0-199
 constexpr int kMinuendDecimalChoices = 4;  // 0-3 places for the three-digit minuend
 
 int wholePart(double value) { return static_cast<int>(value); }
@@ -107,7 +107,8 @@ LevelTwoProblem newLevelTwoSubtraction(const RandomSource& random, SubtractionRu
   LevelTwoProblem p;
   const bool zerosAllowed = rules.level >= 3;
   for (int place = 1; place <= 2; ++place)
-    p.firstDigits.insert(p.firstDigits.begin(), digitChar(zerosAllowed ? digitOftenZero(random) : nonZeroDigit(random)));
+    p.firstDigits.insert(p.firstDigits.begin(),
+                         digitChar(zerosAllowed ? digitOftenZero(random) : nonZeroDigit(random)));
   p.firstDigits.insert(p.firstDigits.begin(), digitChar(nonZeroDigit(random)));
   p.firstNumber = static_cast<std::int16_t>(std::stoi(p.firstDigits));
 

@@ -1,6 +1,7 @@
 #include "runtime/command_line.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace cobalt {
 
@@ -19,10 +20,11 @@ bool parseClock(const std::string& text, double& seconds) {
 
 std::string usageText() {
   return "usage:\n"
-         "  cobalt [--disk DIR] [--printer pdf|lp[:QUEUE]|text:FILE] [--fullscreen] [--square-pixels] [PROGRAM]\n"
+         "  cobalt [--disk DIR] [--printer pdf|lp[:QUEUE]|text:FILE] [--fullscreen] [--square-pixels]\n"
+         "         [--seed N] [PROGRAM]\n"
          "  cobalt --headless [--keys FILE] [--driver] [--trace FILE] [--clock HH:MM:SS]\n"
          "         [--block FILE] [--set FIELD=VALUE ...] [--follow-chains] [--png-at-end FILE]\n"
-         "         [--screen-at-end FILE] [--printer text:FILE] [--disk DIR] PROGRAM\n"
+         "         [--screen-at-end FILE] [--printer text:FILE] [--seed N] [--disk DIR] PROGRAM\n"
          "  cobalt --help | --version\n"
          "\n"
          "PROGRAM is one of TITLE1 (the default), TITLE2, FACTTEST, COLTUTOR, GOALEDIT, SHEETS,\n"
@@ -48,7 +50,7 @@ CommandLineParse parseCommandLine(const std::vector<std::string>& args) {
     else if (a == "--fullscreen") cl.fullscreen = true;
     else if (a == "--square-pixels") cl.squarePixels = true;
     else if (a == "--disk" || a == "--keys" || a == "--trace" || a == "--block" || a == "--png-at-end" ||
-             a == "--screen-at-end" || a == "--printer" || a == "--clock" || a == "--set") {
+             a == "--screen-at-end" || a == "--printer" || a == "--clock" || a == "--set" || a == "--seed") {
       const std::string* v = value(a.c_str());
       if (!v) return fail(a + " needs a value");
       if (a == "--disk") cl.disk = *v;
@@ -58,6 +60,13 @@ CommandLineParse parseCommandLine(const std::vector<std::string>& args) {
       else if (a == "--png-at-end") cl.pngAtEnd = *v;
       else if (a == "--screen-at-end") cl.screenAtEnd = *v;
       else if (a == "--printer") cl.printer = *v;
+      else if (a == "--seed") {
+        char* end = nullptr;
+        const long seed = std::strtol(v->c_str(), &end, 10);
+        if (v->empty() || *end != '\0' || seed < -32768 || seed > 32767)
+          return fail("--seed wants a whole number from -32768 to 32767, found \"" + *v + "\"");
+        cl.seed = static_cast<int>(seed);
+      }
       else if (a == "--clock") {
         if (!parseClock(*v, cl.clockSeconds)) return fail("--clock wants HH:MM:SS, found \"" + *v + "\"");
       } else {

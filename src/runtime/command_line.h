@@ -25,6 +25,8 @@ struct CommandLine {
   std::optional<std::string> pngAtEnd;
   std::optional<std::string> screenAtEnd;  // --screen-at-end FILE: the 25 text rows as JSON
   std::optional<std::string> printer;  // --printer pdf | lp[:QUEUE] | text:FILE
+  std::optional<int> seed;              // --seed N: the random generator's start (default: fixed
+                                       // headless, the time of day in the window)
   bool fullscreen = false;             // --fullscreen (window)
   bool squarePixels = false;           // --square-pixels (window; default is the 4:3 picture)
   std::string program = "TITLE1";

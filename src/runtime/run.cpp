@@ -156,6 +156,8 @@ int runCobalt(const std::vector<std::string>& args, std::istream& in, std::ostre
     return 2;
   }
 
+  if (cl.seed) host->seedRandom(*cl.seed);
+
   std::ofstream trace;
   if (cl.traceFile) {
     trace.open(*cl.traceFile, std::ios::binary | std::ios::trunc);

@@ -1,10 +1,11 @@
 // The level-two whole answer: what the typed text accepts, and the entry driven on its own
 // screen through whole tutor runs.
+#include "coltutor/level_two_answer_entry.h"
+
 #include <gtest/gtest.h>
 
 #include <regex>
 
-#include "coltutor/level_two_answer_entry.h"
 #include "support/headless_run.h"
 
 namespace cobalt::test {

@@ -1,10 +1,11 @@
 // The level-two results counters in records 11, 12, 16 and 17: unit checks of the cells and
 // whole tutor runs that count a first try and save through the goal file.
+#include "coltutor/level_two_counters.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "coltutor/level_two_counters.h"
 #include "host/files.h"
 #include "shared/goal_file.h"
 #include "support/headless_run.h"
@@ -141,8 +142,7 @@ struct SubtractionCase {
   std::string expectedRecord;  // what the stop leaves in the record
 };
 
-class LevelTwoSubtractionCounters : public LevelTwoCounters,
-                                    public ::testing::WithParamInterface<SubtractionCase> {};
+class LevelTwoSubtractionCounters : public LevelTwoCounters, public ::testing::WithParamInterface<SubtractionCase> {};
 
 TEST_P(LevelTwoSubtractionCounters, AWrongFirstTryLandsRightAlignedInTheLevelsOwnCells) {
   const SubtractionCase& c = GetParam();
@@ -155,16 +155,15 @@ TEST_P(LevelTwoSubtractionCounters, AWrongFirstTryLandsRightAlignedInTheLevelsOw
 }
 
 // Record 12 holds 120-128 in its cells, record 17 170-178 (see recordWithCells).
-INSTANTIATE_TEST_SUITE_P(
-    ByLevel, LevelTwoSubtractionCounters,
-    ::testing::Values(
-        // level 2: right in slot 2 cell 3 (written back as read), wrong in slot 3 cell 1
-        SubtractionCase{"2", "0", 12, " 120 121* 122 123 124* 125 127 127* 128"},
-        // level 3: slot 3 cells 2 and 3
-        SubtractionCase{"3", "0", 12, " 120 121* 122 123 124* 125 126 127* 129"},
-        // a higher level adds to the level-3 cells rather than overwriting them
-        SubtractionCase{"4", "0", 12, " 120 121* 122 123 124* 125 126 127* 129"},
-        SubtractionCase{"2", "1", 17, " 170 171* 172 173 174* 175 177 177* 178"}));
+INSTANTIATE_TEST_SUITE_P(ByLevel, LevelTwoSubtractionCounters,
+                         ::testing::Values(
+                             // level 2: right in slot 2 cell 3 (written back as read), wrong in slot 3 cell 1
+                             SubtractionCase{"2", "0", 12, " 120 121* 122 123 124* 125 127 127* 128"},
+                             // level 3: slot 3 cells 2 and 3
+                             SubtractionCase{"3", "0", 12, " 120 121* 122 123 124* 125 126 127* 129"},
+                             // a higher level adds to the level-3 cells rather than overwriting them
+                             SubtractionCase{"4", "0", 12, " 120 121* 122 123 124* 125 126 127* 129"},
+                             SubtractionCase{"2", "1", 17, " 170 171* 172 173 174* 175 177 177* 178"}));
 
 }  // namespace
 }  // namespace cobalt::test

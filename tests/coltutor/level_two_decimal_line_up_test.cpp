@@ -5,6 +5,7 @@
 #include "coltutor/level_two_drawing.h"
 #include "coltutor/level_two_fixture.h"
 #include "coltutor/level_two_guided_addition.h"
+#include "coltutor/level_two_guided_subtraction.h"
 
 namespace cobalt::test {
 namespace {
@@ -70,6 +71,17 @@ TEST_F(LevelTwoDecimalLineUp, AGuidedDecimalAdditionGivesNoPlaceInstructionsAndL
   EXPECT_EQ(bigRow(out.finalScreen, kProblemX, kProblemY + 60, 3, 0, kDotRows), "475");
   for (int y : {kProblemY, kSecondY, kProblemY + 60})
     EXPECT_EQ(out.finalScreen.pixel(kProblemX + 19, y + 18), 3) << "point of the row at " << y;
+}
+
+TEST_F(LevelTwoDecimalLineUp, AGuidedDecimalSubtractionLinesUpTheSecondAndBorrows) {
+  block.operation = "-";
+  // 1.23 - 0.5: the 5 becomes 50; ones 3 - 0, tens 12 - 5, hundreds 0 - 0.
+  const WalkOutcome out = walk(guidedLevelTwoSubtraction, problemOf("123", "5", 2, 1), "370");
+  ASSERT_TRUE(out.finished);
+  EXPECT_EQ(out.problem.secondDigits, "50");
+  EXPECT_EQ(out.count("print", " 2   IS SMALLER"), 1);
+  EXPECT_EQ(bigRow(out.finalScreen, kProblemX, kProblemY + 60, 3, 0, kDotRows), "073");
+  EXPECT_EQ(out.finalScreen.pixel(kProblemX + 19, kProblemY + 78), 3);
 }
 
 }  // namespace

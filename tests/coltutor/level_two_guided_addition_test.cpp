@@ -1,8 +1,9 @@
 // The guided level-two addition driven key by key: the answer row is read back off the screen.
+#include "coltutor/level_two_guided_addition.h"
+
 #include <gtest/gtest.h>
 
 #include "coltutor/level_two_fixture.h"
-#include "coltutor/level_two_guided_addition.h"
 
 namespace cobalt::test {
 namespace {

@@ -1,9 +1,10 @@
 // The guided level-two subtraction driven key by key: borrows, the zero case, bring-downs.
+#include "coltutor/level_two_guided_subtraction.h"
+
 #include <gtest/gtest.h>
 
 #include "coltutor/level_two_borrow.h"
 #include "coltutor/level_two_fixture.h"
-#include "coltutor/level_two_guided_subtraction.h"
 
 namespace cobalt::test {
 namespace {

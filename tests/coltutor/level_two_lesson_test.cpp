@@ -35,8 +35,7 @@ TEST(LevelTwoLesson, StoppingInTheGuidedSetKeepsGuidedFirstAndSavesTheAdditionCo
   EXPECT_EQ(printsAt(run, "ANSWER?", 20, 28), 1);
   // The second number is drawn from the sign's cell left of the hundreds.
   bool signRow = false;
-  for (const auto& e : run.eventsOf("big"))
-    signRow |= e["x"] == 40 && e["y"] == 85 && std::string(e["text"])[0] == '+';
+  for (const auto& e : run.eventsOf("big")) signRow |= e["x"] == 40 && e["y"] == 85 && std::string(e["text"])[0] == '+';
   EXPECT_TRUE(signRow);
   EXPECT_EQ(disk.read("ZER100.DAT").substr(10 * 39 + 26, 13), " 0   0    0  ");
 }

@@ -1,11 +1,11 @@
 // Level-two problem generators over many fixed seeds: every rule holds for every problem.
+#include "coltutor/level_two_problems.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 #include <set>
 #include <utility>
-
-#include "coltutor/level_two_problems.h"
 
 namespace cobalt {
 namespace {
@@ -43,9 +43,10 @@ TEST(LevelTwoProblems, DecimalAdditionKeepsTheAlignedWidthAtThreeAndNeverBothWho
   bool secondWasSmall = false, firstWasSmall = false, zeroSeen = false;
   for (unsigned seed = 1; seed <= kSeeds; ++seed) {
     const LevelTwoProblem p = newLevelTwoAddition(seeded(seed, engine), {.decimalMode = true, .mustCarry = false});
-    const int width = alignedWidth(digitCount(p.firstNumber), p.firstDecimals, digitCount(p.secondNumber),
-                                   p.secondDecimals);
-    ASSERT_LE(width, 3) << p.firstDigits << "/" << p.firstDecimals << " + " << p.secondDigits << "/" << p.secondDecimals;
+    const int width =
+        alignedWidth(digitCount(p.firstNumber), p.firstDecimals, digitCount(p.secondNumber), p.secondDecimals);
+    ASSERT_LE(width, 3) << p.firstDigits << "/" << p.firstDecimals << " + " << p.secondDigits << "/"
+                        << p.secondDecimals;
     ASSERT_FALSE(p.firstDecimals == 0 && p.secondDecimals == 0);
     ASSERT_LE(p.firstDecimals, static_cast<int>(p.firstDigits.size()));
     ASSERT_LE(p.secondDecimals, static_cast<int>(p.secondDigits.size()));

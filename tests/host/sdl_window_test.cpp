@@ -204,7 +204,8 @@ class SdlWindowTest : public ::testing::Test {
   std::future<int> run_;
 };
 
-const std::vector<std::string> kSets = {"--set", "colourMap=colour", "--set", "childName=ANN"};
+// The same seed in both hosts, so both print the same worksheets.
+const std::vector<std::string> kSets = {"--seed", "1", "--set", "colourMap=colour", "--set", "childName=ANN"};
 
 TEST_F(SdlWindowTest, WindowShowsWhatTheHeadlessHostDraws) {
   std::vector<std::string> args = kSets;
@@ -272,6 +273,7 @@ TEST_F(SdlWindowTest, KeysReachTheProgramAndPrintingMatchesHeadless) {
   headless.keys = "wX2<Enter>";
   headless.followChains = true;
   headless.sets = {"colourMap=colour", "childName=ANN"};
+  headless.extraArgs = {"--seed", "1"};
   const auto result = test::runHeadless(headless);
   auto printer = makePdfPrinter(work_.path());
   for (const auto& line : result.eventsOf("printer")) printer->line(fromUtf8(line["text"].get<std::string>()).value());

@@ -82,3 +82,26 @@ TEST(Chain, ProgramNamesIgnoreLetterCaseAndTheRunEndsAtTheFirstChain) {
 
 }  // namespace
 }  // namespace cobalt
+
+namespace cobalt {
+namespace {
+
+// Worksheets from a seed: the same seed, the same sheet; headless without one, the fixed start.
+std::string printedSheet(const std::vector<std::string>& extra) {
+  test::TempDisk disk;
+  auto result = test::runHeadless(
+      {.program = "SHEETS", .disk = disk.path(), .keys = "+1<Enter>", .sets = {"operation=+"}, .extraArgs = extra});
+  std::string text;
+  for (const auto& e : result.eventsOf("printer")) text += e["text"].get<std::string>() + "\n";
+  return text;
+}
+
+TEST(Seed, TheSeedOptionChoosesTheRandomNumbers) {
+  EXPECT_EQ(printedSheet({"--seed", "5"}), printedSheet({"--seed", "5"}));
+  EXPECT_NE(printedSheet({"--seed", "5"}), printedSheet({"--seed", "6"}));
+  EXPECT_EQ(printedSheet({}), printedSheet({}));
+  EXPECT_NE(printedSheet({}).find("PROBLEMS"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace cobalt

@@ -62,6 +62,8 @@ class SdlHost final : public Host {
   SdlHost(fs::path disk, std::unique_ptr<SdlVideo> video, std::unique_ptr<SdlWindow> window)
       : Host(disk), disk_(std::move(disk)), video_(std::move(video)), window_(std::move(window)) {
     addTraceListener([this](const std::string& line) { noticePrintedJob(line); });
+    // A child at the window gets fresh worksheets and problems every time (--seed overrides).
+    seedRandom(static_cast<int>(std::time(nullptr) ^ (std::time(nullptr) >> 16)));
     SDL_StartTextInput();
     present();
   }
