@@ -29,7 +29,8 @@ struct FlagGuard {
 
 }  // namespace
 
-Host::Host(std::filesystem::path diskFolder) : files_(std::move(diskFolder)), printer_(makeNullPrinter()) {
+Host::Host(std::filesystem::path diskFolder)
+    : files_(std::move(diskFolder)), printer_(makeNullPrinter()), errorOutput_(&std::cerr) {
   files_.setListener([this](const FileEvent& e) {
     nlohmann::json event = {{"ev", "file"}, {"op", e.op}, {"name", toUtf8(e.name)}};
     if (e.record > 0) event["record"] = e.record;
@@ -118,7 +119,7 @@ void Host::paint(int x, int y, int colour, int borderColour) {
 void Host::figure(std::string_view commands, int colour) {
   const FigureResult result = runFigure(screen_, commands, colour);
   if (!result.ok) {
-    std::cerr << "cobalt: " << result.error << '\n';
+    *errorOutput_ << "cobalt: " << result.error << '\n';
     emit({{"ev", "warning"}, {"message", result.error}});
   }
 }
@@ -237,7 +238,7 @@ void Host::playTune(std::string_view tune) {
   emit({{"ev", "tune"}, {"text", toUtf8(tune)}});
   const ParsedTune parsed = parseTune(tune);
   if (!parsed.ok) {
-    std::cerr << "cobalt: " << parsed.error << '\n';
+    *errorOutput_ << "cobalt: " << parsed.error << '\n';
     emit({{"ev", "warning"}, {"message", parsed.error}});
     return;
   }
@@ -325,7 +326,7 @@ void Host::beginProgram(std::string_view name) {
 
 void Host::reportError(std::string_view message) {
   files_.abandonAll();
-  std::cerr << "cobalt: " << message << '\n';
+  *errorOutput_ << "cobalt: " << message << '\n';
   emit({{"ev", "error"}, {"message", toUtf8(message)}});
   // On the screen too, where the child or teacher looks.
   screen_.moveCursor(kTextRows - 1, 1);

@@ -11,6 +11,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -122,6 +123,8 @@ class Host {
   // Every event goes to the trace listeners with "t" added.
   void emit(nlohmann::json event);
   void addTraceListener(std::function<void(const std::string& line)> listener);
+  // Where error reports and warnings are written besides the screen (stderr unless set).
+  void setErrorOutput(std::ostream& out) { errorOutput_ = &out; }
   // Seconds since the run started (virtual headless).
   virtual double now() const = 0;
 
@@ -163,6 +166,7 @@ class Host {
   double soundEnd_ = 0;
   std::uint64_t randomState_ = 0x853c49e6748fea9bULL;
   std::vector<std::function<void(const std::string&)>> traceListeners_;
+  std::ostream* errorOutput_;
 };
 
 }  // namespace cobalt

@@ -40,7 +40,7 @@ bool isPlainQueueName(std::string_view name);
 std::unique_ptr<PrinterSink> makePdfPrinter(std::filesystem::path folder,
                                             std::optional<std::string> queue = std::nullopt);
 
-// From `--printer SPEC`: "pdf" (also ""), "lp", "lp:QUEUE", "text:FILE" or "none". Returns
+// From `--printer SETTING`: "pdf" (also ""), "lp", "lp:QUEUE", "text:FILE" or "none". Returns
 // nullptr and sets error when it is not one of these.
 std::unique_ptr<PrinterSink> makePrinter(std::string_view setting, const std::filesystem::path& disk, std::string& error);
 

@@ -58,7 +58,7 @@ std::optional<SettingsBlock> startingBlock(const CommandLine& cl, std::ostream& 
   return block;
 }
 
-int runChain(Host& host, SettingsBlock& block, std::string program, bool followChains) {
+int runChain(Host& host, SettingsBlock& block, std::string program, bool followChains, std::ostream& err) {
   for (;;) {
     const ProgramInfo* info = findProgram(program);
     if (!info) {
@@ -80,7 +80,7 @@ int runChain(Host& host, SettingsBlock& block, std::string program, bool followC
     } catch (const EndRequest& end) {
       return end.code;
     } catch (const HostStopped& stopped) {
-      if (stopped.code != 0) std::cerr << "cobalt: " << stopped.reason << '\n';
+      if (stopped.code != 0) err << "cobalt: " << stopped.reason << '\n';
       return stopped.code;
     } catch (const FileError& error) {
       host.reportError(error.what());
@@ -179,7 +179,8 @@ int runCobalt(const std::vector<std::string>& args, std::istream& in, std::ostre
     host->setPrinter(std::move(printer));
   }
 
-  const int code = runChain(*host, *block, cl.program, cl.followChains || !cl.headless);
+  host->setErrorOutput(err);
+  const int code = runChain(*host, *block, cl.program, cl.followChains || !cl.headless, err);
   host->emit({{"ev", "end"}, {"code", code}});
   if (cl.pngAtEnd) {
     try {

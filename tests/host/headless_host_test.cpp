@@ -159,16 +159,26 @@ TEST(Random, SeededSequencesRepeatAndStayInRange) {
   EXPECT_NE(host->random(), first[0]);
 }
 
-TEST(Driver, AnswersScreenCommandsAndTypesKeys) {
+// A host driven by the given commands; its events go to `out`.
+struct DrivenHost {
+  explicit DrivenHost(const std::string& commands) : in(commands) {
+    HeadlessOptions options;
+    options.disk = disk.path();
+    options.driver = true;
+    options.driverInput = &in;
+    options.driverOutput = &out;
+    host = std::make_unique<HeadlessHost>(options);
+  }
   TempDisk disk;
-  std::istringstream in("screen\ntype HI\\r\n");
+  std::istringstream in;
   std::ostringstream out;
-  HeadlessOptions options;
-  options.disk = disk.path();
-  options.driver = true;
-  options.driverInput = &in;
-  options.driverOutput = &out;
-  HeadlessHost host(options);
+  std::unique_ptr<HeadlessHost> host;
+};
+
+TEST(Driver, AnswersScreenCommandsAndTypesKeys) {
+  DrivenHost driven("screen\ntype HI\\r\n");
+  HeadlessHost& host = *driven.host;
+  std::ostringstream& out = driven.out;
   host.screenMode(0);
   host.print("READY");
   EXPECT_EQ(host.lineInput(""), "HI");
@@ -213,22 +223,9 @@ TEST(Notations, AForegroundTuneHoldsTheProgramUntilItsLastNoteStarts) {
   EXPECT_NEAR(host->now(), 1.5, 1e-6);
 }
 
-}  // namespace
-}  // namespace cobalt
-
-namespace cobalt {
-namespace {
-
 TEST(Driver, CloseRunsTheLeavingStepThenStops) {
-  TempDisk disk;
-  std::istringstream in("close\n");
-  std::ostringstream out;
-  HeadlessOptions options;
-  options.disk = disk.path();
-  options.driver = true;
-  options.driverInput = &in;
-  options.driverOutput = &out;
-  HeadlessHost host(options);
+  DrivenHost driven("close\n");
+  HeadlessHost& host = *driven.host;
   bool saved = false;
   host.setLeavingStep([&] { saved = true; });
   try {
