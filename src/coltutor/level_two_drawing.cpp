@@ -32,12 +32,14 @@ bool decimalMode(const TutorSession& session) { return session.block.decimalMode
 
 }  // namespace
 
-void drawGuidedProblem(TutorSession& session, const LevelTwoLayout& layout, LevelTwoProblem& problem, char sign) {
+void drawGuidedProblem(TutorSession& session, const LevelTwoLayout& layout, LevelTwoProblem& problem, char sign,
+                       StopHintAt stopHint) {
   Host& host = session.host;
   BigGlyphs& glyphs = session.glyphs;
   const bool decimals = decimalMode(session);
   const int dotColour = decimals ? kDotColour : 0;
   host.cls();
+  if (stopHint == StopHintAt::Start) printAt(host, level_two_text::stopHint, "PRESS ESC TO STOP", true);
   glyphs.drawBigText(problem.firstDigits, layout.numberX(static_cast<int>(problem.firstDigits.size())),
                      layout.problemY);
   fill(host, layout.guidedDot(problem.firstDecimals, layout.problemY), dotColour);
@@ -50,7 +52,7 @@ void drawGuidedProblem(TutorSession& session, const LevelTwoLayout& layout, Leve
 
   lineUpDecimals(session, layout, problem);
   fill(host, layout.guidedDot(problem.answerDecimals, layout.answerRowY()), dotColour);
-  printAt(host, level_two_text::stopHint, "PRESS ESC TO STOP", true);
+  if (stopHint == StopHintAt::AfterLineUp) printAt(host, level_two_text::stopHint, "PRESS ESC TO STOP", true);
   if (decimals) {
     countedDelay(host, kDelayBeforeWalk);
     glyphs.clearPanels();

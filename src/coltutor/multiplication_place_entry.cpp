@@ -82,6 +82,12 @@ class PlaceEntry {
 
   bool judge() {
     if (std::stoi(typed_) == target_) {
+      // Leading zeros go: the digits left in the panel are the ones carried on, and a carry
+      // climbs through the cell a third digit would take.
+      if (const std::string digits = std::to_string(target_); typed_ != digits) {
+        typed_ = digits;
+        redraw();
+      }
       session_.glyphs.drawBigText(" ", cursorX(), answer_.y);
       printAt(host_, multiplication_text::placeFeedback, kRightText);
       return true;

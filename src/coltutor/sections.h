@@ -11,7 +11,4 @@ class TutorSession;
 [[noreturn]] void runLevelTwoSubtraction(TutorSession& session);
 [[noreturn]] void runMultiplication(TutorSession& session);
 
-// A section whose lesson is still to come: says so and goes back to the menu on any key.
-[[noreturn]] void showLessonNotReady(TutorSession& session, const char* lessonName);
-
 }  // namespace cobalt

@@ -124,13 +124,17 @@ PracticeChoices choicesFromBlock(const SettingsBlock& block) {
   return choices;
 }
 
-void fillPracticeBlock(Host& host, const PracticeChoices& choices, SettingsBlock& block) {
+void keepChoices(const PracticeChoices& choices, SettingsBlock& block) {
   block.operation = choices.operation;
   block.level = choices.level;
   block.guidedFirst = choices.guidedFirst;
   block.decimalMode = choices.decimalMode;
   block.multiplierSize = choices.multiplierSize;
   block.soundOn = choices.soundOn;
+}
+
+void fillPracticeBlock(Host& host, const PracticeChoices& choices, SettingsBlock& block) {
+  keepChoices(choices, block);
   // 1 to 32767, a fresh sequence of problems every time: the random numbers run on from
   // chain to chain, and the time of day makes each start of the package differ too.
   const long mixed =
@@ -167,6 +171,8 @@ void runPracticeMenu(Host& host, SettingsBlock& block) {
       host.chain("COLTUTOR");
     } else if (key == "S") {
       choices.soundOn = choices.soundOn == 1 ? 0 : 1;
+      // Into the block at once, so the switch survives a visit to the teacher menu.
+      keepChoices(choices, block);
     } else if (key == "T") {
       host.chain("TOLVEN");
     } else if (key == "Q" && confirmQuit(host, colours)) {

@@ -21,6 +21,9 @@ struct PracticeChoices {
 // menu never filled (level 0) gives the defaults.
 PracticeChoices choicesFromBlock(const SettingsBlock& block);
 
+// Puts the choices into the block's fields, so the menu offers them again when it comes back.
+void keepChoices(const PracticeChoices& choices, SettingsBlock& block);
+
 // Fills the whole block for an activity: the choices, a fresh seed (the host's random numbers
 // mixed with the time of day), the default glyphs and tunes. Name and colour map stay as they were.
 void fillPracticeBlock(Host& host, const PracticeChoices& choices, SettingsBlock& block);

@@ -90,7 +90,7 @@ std::array<std::int16_t, 16> colourMapFor(bool colour) {
 void runTitle1(Host& host, SettingsBlock& block) {
   block.childName = readChildName(host.files());
   GoalFile(host.files()).resetResults();
-  showTitleScreen(host, kFirstDiskLine, block.childName);
+  showTitleScreen(host, kFirstDisk, block.childName);
   host.cls();
   const bool colour = choosesColour(readFirstBatchItem(host.files()));
   block.colourMap = colourMapFor(colour);

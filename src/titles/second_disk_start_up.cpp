@@ -46,7 +46,7 @@ void runTitle2(Host& host, SettingsBlock& block) {
   const std::string nameField = readOneFieldRecord(host.files(), kNameFileName, kNameRecordLength);
   small.soundSetting = soundSettingFrom(readOneFieldRecord(host.files(), kSoundFileName, kSoundRecordLength));
   small.childName = secondDiskName(nameField);
-  showTitleScreen(host, kSecondDiskLine, small.childName);
+  showTitleScreen(host, kSecondDisk, small.childName);
   carrySecondDiskBlock(small, block);
   host.chain("MENU");
 }

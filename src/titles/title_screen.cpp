@@ -7,11 +7,17 @@
 #include "host/tune.h"
 #include "titles/title_layout.h"
 
-#ifndef COBALT_VERSION_TEXT
-#define COBALT_VERSION_TEXT "VERSION"
+#ifndef COBALT_FIRST_DISK_VERSION_LINE
+#define COBALT_FIRST_DISK_VERSION_LINE " Version 3.0   Copyright 2026 "
+#endif
+#ifndef COBALT_SECOND_DISK_VERSION_LINE
+#define COBALT_SECOND_DISK_VERSION_LINE " Version 2.0   Copyright 2026 "
 #endif
 
 namespace cobalt {
+
+const TitleDisk kFirstDisk{"   Disk I", COBALT_FIRST_DISK_VERSION_LINE};
+const TitleDisk kSecondDisk{"   Disk II", COBALT_SECOND_DISK_VERSION_LINE};
 
 using namespace title_layout;
 
@@ -83,29 +89,29 @@ void drawTextWindow(Host& host, const TextWindow& window) {
   }
 }
 
-std::string versionLine() {
-  std::string text = COBALT_VERSION_TEXT;
+std::string versionLine(const TitleDisk& disk) {
+  std::string text = disk.versionSetting;
   if (text.empty() || text.front() != ' ') text.insert(text.begin(), ' ');
   if (text.back() != ' ') text.push_back(' ');
   return text;
 }
 
-std::vector<TextWindow> titleWindows(std::string_view diskLine, std::string_view childName) {
+std::vector<TextWindow> titleWindows(const TitleDisk& disk, std::string_view childName) {
   auto window = [](WindowPlace place, std::vector<std::string> lines) {
     return TextWindow{std::move(lines), place.col, place.row, kTitleFrameColour};
   };
   return {
       window(kMakerWindow, {" Marlo & Associates ", "", "      Software"}),
-      window(kNameOfPackageWindow, {" Cobalt Math ", std::string(diskLine), "", "     By", " Jory Talvi"}),
-      moveToFit(window(kVersionWindow, {versionLine()})),
+      window(kNameOfPackageWindow, {" Cobalt Math ", disk.diskLine, "", "     By", " Jory Talvi"}),
+      moveToFit(window(kVersionWindow, {versionLine(disk)})),
       moveToFit(window(kWrittenForWindow, {" Written for " + std::string(childName) + " "})),
   };
 }
 
-void showTitleScreen(Host& host, std::string_view diskLine, std::string_view childName) {
+void showTitleScreen(Host& host, const TitleDisk& disk, std::string_view childName) {
   setUpTitleScreen(host);
   drawTileField(host);
-  for (const auto& window : titleWindows(diskLine, childName)) drawTextWindow(host, window);
+  for (const auto& window : titleWindows(disk, childName)) drawTextWindow(host, window);
   host.tone(kSilentFrequency, kHoldTicks);
   host.tone(kSilentFrequency, kHoldTailTicks);
 }

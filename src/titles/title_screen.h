@@ -9,8 +9,14 @@ namespace cobalt {
 
 class Host;
 
-inline constexpr const char* kFirstDiskLine = "   Disk I";
-inline constexpr const char* kSecondDiskLine = "   Disk II";
+// What tells the two disks' titles apart: the disk line under the package's name, and the
+// version line, a setting of each build (program version and year notice).
+struct TitleDisk {
+  const char* diskLine;
+  const char* versionSetting;
+};
+extern const TitleDisk kFirstDisk;
+extern const TitleDisk kSecondDisk;
 
 struct TextWindow {
   std::vector<std::string> lines;  // printed as they are, leading blanks included
@@ -30,13 +36,13 @@ void drawTileField(Host& host);
 // above or left of the screen. Text that would run past the right edge is cut there.
 void drawTextWindow(Host& host, const TextWindow& window);
 
-// The build's version line, with a blank at each end.
-std::string versionLine();
+// A disk's version line as its setting gives it, with a blank added at an end that has none.
+std::string versionLine(const TitleDisk& disk);
 // The four windows of the title, in drawing order. The version and the name windows move
 // left when their text would not fit in their places.
-std::vector<TextWindow> titleWindows(std::string_view diskLine, std::string_view childName);
+std::vector<TextWindow> titleWindows(const TitleDisk& disk, std::string_view childName);
 
 // The whole title: set-up, field, windows, then the pause of about five seconds.
-void showTitleScreen(Host& host, std::string_view diskLine, std::string_view childName);
+void showTitleScreen(Host& host, const TitleDisk& disk, std::string_view childName);
 
 }  // namespace cobalt

@@ -6,6 +6,10 @@
 
 #include <regex>
 
+#include "coltutor/level_two_drawing.h"
+#include "coltutor/level_two_fixture.h"
+#include "coltutor/level_two_lesson.h"
+#include "coltutor/result_counters.h"
 #include "support/headless_run.h"
 
 namespace cobalt::test {
@@ -48,6 +52,78 @@ TEST(LevelTwoTypedAnswer, BackspaceDropsTheNewestAndLengthLimitsDependOnTheMode)
 TEST(LevelTwoTypedAnswer, ALeadingZeroIsTheSameWholeNumber) {
   EXPECT_TRUE(typed(false, {"8", "7", "0"}).isRightFor(78));
   EXPECT_FALSE(typed(false, {"8", "7"}).isRightFor(87));
+}
+
+// The entry on the addition's own screen, with the real host and scripted keys.
+class LevelTwoOwnEntry : public LevelTwoTest {
+ protected:
+  void SetUp() override {
+    LevelTwoTest::SetUp();
+    block.guidedFirst = 0;
+  }
+  WalkOutcome answer(const LevelTwoProblem& problem, const std::string& keys) {
+    return walk(
+        [this](TutorSession& session, const LevelTwoLayout& layout, LevelTwoProblem& p) {
+          drawOwnProblem(session, layout, p, '+', 2);
+          right = levelTwoAnswerEntry(session, layout, counts, expectedAnswer(p, false, block.decimalMode == 1));
+        },
+        problem, keys);
+  }
+  double timeOf(const WalkOutcome& out, const std::string& ev, const std::string& text) const {
+    for (const auto& e : out.events)
+      if (e["ev"] == ev && e["text"] == text) return e["t"];
+    return -1;
+  }
+
+  static constexpr int kAnswerY = 120;
+  const PixelRect answerArea{90, 120, 200, 140};
+  FirstTryCounters counts;
+  bool right = false;
+};
+
+TEST_F(LevelTwoOwnEntry, APointTypedAfterTheLastDigitGoesWithTheWrongAnswer) {
+  block.decimalMode = 1;
+  snapshotWhen = printed("TRY AGAIN");
+  // 2.5 + 1.25. First "." then 5 shows "5." with the point right of the ones cell (wrong);
+  // then 5, 7, ".", 3 shows 3.75.
+  const WalkOutcome out = answer(problemOf("25", "125", 1, 2), ".5<Enter>57.3<Enter>");
+  ASSERT_TRUE(out.finished);
+  ASSERT_EQ(out.snapshots.size(), 1u);
+  EXPECT_TRUE(blank(out.snapshots[0], answerArea));
+  EXPECT_TRUE(right);
+  EXPECT_EQ(counts.wrongFirstTry, 1);
+  EXPECT_EQ(counts.rightFirstTry, 0);
+  // Three cells ending under the ones; the point in the 7's bottom-left corner.
+  EXPECT_EQ(bigRow(out.finalScreen, 130, kAnswerY, 3, 0, 2), "375");
+  EXPECT_EQ(out.finalScreen.pixel(150, kAnswerY + 19), 1);
+  EXPECT_EQ(out.finalScreen.pixel(151, kAnswerY + 18), 1);
+  EXPECT_TRUE(blank(out.finalScreen, {190, kAnswerY, 200, kAnswerY + 20}));
+}
+
+TEST_F(LevelTwoOwnEntry, NineSecondsWithADigitTypedJudgeItAndAnEmptyAnswerWaitsOn) {
+  block.soundOn = 1;
+  // 3 + 4: nothing typed for 30 seconds judges nothing; 8 left alone is judged wrong.
+  const WalkOutcome out = answer(problemOf("3", "4"), "<wait 30>8<wait 20>7<Enter>");
+  ASSERT_TRUE(out.finished);
+  EXPECT_EQ(out.count("print", "TRY AGAIN"), 1);
+  EXPECT_EQ(out.count("beep"), 1);
+  const double typed = timeOf(out, "big", "8");
+  const double judged = timeOf(out, "print", "TRY AGAIN");
+  ASSERT_GT(typed, 30);
+  EXPECT_GT(judged - typed, 9);
+  EXPECT_LE(judged - typed, 10.1);
+  EXPECT_TRUE(right);
+  EXPECT_EQ(counts.wrongFirstTry, 1);
+}
+
+TEST_F(LevelTwoOwnEntry, EscThenNoGoesOnWithTheAnswerTypedSoFar) {
+  // 40 + 8: 8, then Esc and No, then 4: 48 at the first try.
+  const WalkOutcome out = answer(problemOf("40", "8"), "8<Esc>N4<Enter>");
+  ASSERT_TRUE(out.finished);
+  EXPECT_EQ(out.count("print", "DO YOU WANT TO STOP?                   "), 1);
+  EXPECT_TRUE(right);
+  EXPECT_EQ(counts.rightFirstTry, 1);
+  EXPECT_EQ(bigRow(out.finalScreen, 150, kAnswerY, 2), "48");
 }
 
 // Reads the own problem off the trace: the last big texts drawn at the number rows.

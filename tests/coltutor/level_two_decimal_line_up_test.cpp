@@ -14,7 +14,7 @@ constexpr int kProblemX = 60, kProblemY = 60, kSecondY = 85;
 constexpr int kDotRows = 2;
 
 void drawAddition(TutorSession& session, const LevelTwoLayout& layout, LevelTwoProblem& problem) {
-  drawGuidedProblem(session, layout, problem, '+');
+  drawGuidedProblem(session, layout, problem, '+', StopHintAt::AfterLineUp);
 }
 
 class LevelTwoDecimalLineUp : public LevelTwoTest {
@@ -83,6 +83,38 @@ TEST_F(LevelTwoDecimalLineUp, AGuidedDecimalSubtractionLinesUpTheSecondAndBorrow
   EXPECT_EQ(bigRow(out.finalScreen, kProblemX, kProblemY + 60, 3, 0, kDotRows), "073");
   EXPECT_EQ(out.finalScreen.pixel(kProblemX + 19, kProblemY + 78), 3);
 }
+
+
+// While the points are being lined up the child already sees how to stop in the subtraction,
+// whose walk shows the hint first; the addition shows it once the line-up is done.
+struct HintCase {
+  const char* operation;
+  void (*guided)(TutorSession&, const LevelTwoLayout&, LevelTwoProblem&);
+  const char* keys;
+  bool hintDuringLineUp;
+};
+
+class LevelTwoStopHintAtLineUp : public LevelTwoDecimalLineUp, public ::testing::WithParamInterface<HintCase> {};
+
+TEST_P(LevelTwoStopHintAtLineUp, RowTwentyFiveDuringTheLineUpPause) {
+  const HintCase& c = GetParam();
+  block.operation = c.operation;
+  snapshotWhen = pauseOf(4);  // the pause after "FIRST LINE UP THE DECIMAL"
+  const WalkOutcome out = walk(c.guided, problemOf("123", "5", 2, 1), c.keys);
+  ASSERT_TRUE(out.finished);
+  ASSERT_GE(out.snapshots.size(), 1u);
+  const std::string row25 = out.snapshots[0].textRows()[24];
+  EXPECT_EQ(row25.substr(6, 17) == "PRESS ESC TO STOP", c.hintDuringLineUp) << row25;
+  EXPECT_EQ(out.finalScreen.textRows()[24].substr(6, 17), "PRESS ESC TO STOP");
+  EXPECT_EQ(out.count("print", "PRESS ESC TO STOP"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(BySection, LevelTwoStopHintAtLineUp,
+                         ::testing::Values(HintCase{"-", guidedLevelTwoSubtraction, "370", true},
+                                           HintCase{"+", guidedLevelTwoAddition, "3<Enter>7<Enter>1<Enter>", false}),
+                         [](const ::testing::TestParamInfo<HintCase>& param) {
+                           return std::string(param.param.operation) == "-" ? "Subtraction" : "Addition";
+                         });
 
 }  // namespace
 }  // namespace cobalt::test

@@ -60,9 +60,10 @@ class LevelTwoTest : public ::testing::Test {
     block.decimalMode = 0;
   }
 
-  using Walk = void (*)(TutorSession&, const LevelTwoLayout&, LevelTwoProblem&);
+  // What runs on the session: a guided walk, or any step of a lesson drawn on its own.
+  using Walk = std::function<void(TutorSession&, const LevelTwoLayout&, LevelTwoProblem&)>;
 
-  WalkOutcome walk(Walk guided, LevelTwoProblem problem, const std::string& keyScript) {
+  WalkOutcome walk(const Walk& guided, LevelTwoProblem problem, const std::string& keyScript) {
     HeadlessOptions options{disk.path()};
     const KeyScriptParse parsed = parseKeyScript(keyScript);
     EXPECT_EQ(parsed.error, "");
@@ -88,8 +89,6 @@ class LevelTwoTest : public ::testing::Test {
     return outcome;
   }
 
-  // The digit drawn in the 20x20 cell at (x, y), whatever its colour: '0'-'9', ' ' for an
-  // empty cell, '?' for anything else.
   // The digit drawn in the 20x20 cell at (x, y), whatever its colour: '0'-'9', ' ' for an
   // empty cell, '?' for anything else. `skipLeft` columns at the cell's left edge (a borrow's
   // small one) and `skipBottom` rows at its foot (decimal dots) are not looked at.

@@ -111,6 +111,26 @@ TEST_F(MultiplicationWalk, StopDialogAnsweredNoKeepsWhatWasTyped) {
   EXPECT_EQ(rowAt(out.screen, layout, layout.productRowY), "282");
 }
 
+TEST_F(MultiplicationWalk, LeadingZerosTypedInThePanelNeverReachTheCarries) {
+  // 042 is right for 42, but its 0 must not stand where the carry passes on its way up:
+  // the 4 would climb mixed with it.
+  snapshotWhen = [](const nlohmann::json& e) { return e["ev"] == "print" && e["text"] == "     GREAT JOB!     "; };
+  const PieceOutcome product = walk(problemOf(47, 6), "042<Enter>024<Enter>028<Enter>");
+  ASSERT_FALSE(product.stopped) << *product.stopped;
+  const WalkLayout one = walkLayoutFor(MultiplicationValues{}, 1);
+  ASSERT_EQ(product.snapshots.size(), 3u);
+  EXPECT_EQ(reader().cell(product.snapshots[1], one.digitX(1, 2), one.carryRowY), '4');
+  EXPECT_EQ(rowAt(product.screen, one, one.productRowY), "282");
+  EXPECT_EQ(reader().cell(product.screen, one.panelClimbX(), one.panelProductY), ' ');
+
+  // The same in the adding stage: 010 for 5 + 5 sends a clean 1 over the next column.
+  const PieceOutcome sum = walk(problemOf(95, 19), "45<Enter>81<Enter>85<Enter>5<Enter>9<Enter>010<Enter>18<Enter>");
+  ASSERT_FALSE(sum.stopped) << *sum.stopped;
+  const WalkLayout two = walkLayoutFor(MultiplicationValues{}, 2);
+  EXPECT_EQ(reader().cell(sum.screen, two.columnX(3), two.productRowY), '1');
+  EXPECT_EQ(rowAt(sum.screen, two, two.sumRowY), "1805");
+}
+
 TEST_F(MultiplicationWalk, OneDigitLeftAloneIsJudgedAfterFiveSeconds) {
   const PieceOutcome out = walk(problemOf(23, 3), "9<wait 6>6<wait 6>");
   ASSERT_FALSE(out.stopped) << *out.stopped;

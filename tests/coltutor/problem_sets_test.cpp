@@ -2,6 +2,8 @@
 // the goal file and the way back to the menu.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "coltutor/tutor_fixture.h"
 
 namespace cobalt::test {
@@ -135,14 +137,23 @@ TEST_F(ColtutorSets, SameSeedDrawsTheSameProblems) {
   EXPECT_EQ(first, again);
 }
 
-TEST_F(ColtutorSets, LessonsStillToComeSayGoAndGoBackToTheMenu) {
-  const std::pair<const char*, std::int16_t> sections[] = {{"+", 2}, {"-", 3}};
-  for (const auto& [operation, level] : sections) {
-    block.operation = operation;
-    block.level = level;
-    const TutorOutcome out = run("k");
-    EXPECT_EQ(out.chainedTo, "TOLVEN2") << operation;
-    EXPECT_TRUE(out.printed("THIS LESSON IS NOT READY YET.")) << operation;
+TEST_F(ColtutorSets, EveryOperationAndLevelStartsALessonThatAsksForAnAnswer) {
+  struct Case {
+    const char* operation;
+    std::int16_t level;
+    int resultsRecord;  // the first record the section reads
+  };
+  const Case cases[] = {{"+", 1, 11}, {"+", 2, 11}, {"-", 0, 12}, {"-", 3, 12}, {"X", 1, 13}, {"/", 1, 14}};
+  for (const Case& c : cases) {
+    block.operation = c.operation;
+    block.level = c.level;
+    const TutorOutcome out = run("<Esc>y");
+    EXPECT_EQ(out.chainedTo, "TOLVEN2") << c.operation << c.level;
+    EXPECT_TRUE(out.printed("ANSWER?")) << c.operation << c.level;
+    const auto reads = out.all("file");
+    const auto firstRead = std::find_if(reads.begin(), reads.end(), [](const auto& e) { return e["op"] == "read"; });
+    ASSERT_NE(firstRead, reads.end()) << c.operation << c.level;
+    EXPECT_EQ((*firstRead)["record"], c.resultsRecord) << c.operation << c.level;
   }
 }
 

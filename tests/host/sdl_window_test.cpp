@@ -152,7 +152,9 @@ class SdlWindowTest : public ::testing::Test {
     run_ = std::async(std::launch::async, [this, args] {
       std::istringstream in;
       std::ostringstream out, err;
-      return runCobalt(args, in, out, err, makeSdlHost);
+      const int rc = runCobalt(args, in, out, err, makeSdlHost);
+      std::cerr << "DEBUG rc " << rc << " err " << err.str() << "\n";
+      return rc;
     });
   }
 
@@ -195,6 +197,7 @@ class SdlWindowTest : public ::testing::Test {
   void press(const std::string& windowId, const std::string& xdotoolArgs) {
     ASSERT_EQ(std::system(("xdotool windowfocus --sync " + windowId + " " + xdotoolArgs).c_str()), 0);
   }
+  void expectWindowShowsTheHeadlessPicture(const std::string& id);
 
   std::unique_ptr<VirtualDisplay> display_;
   std::optional<std::string> savedDisplay_;
@@ -207,14 +210,8 @@ class SdlWindowTest : public ::testing::Test {
 // The same seed in both hosts, so both print the same worksheets.
 const std::vector<std::string> kSets = {"--seed", "1", "--set", "colourMap=colour", "--set", "childName=ANN"};
 
-TEST_F(SdlWindowTest, WindowShowsWhatTheHeadlessHostDraws) {
-  std::vector<std::string> args = kSets;
-  args.push_back("TOLVEN");
-  start(args);
-  const std::string id = window();
-  ASSERT_FALSE(id.empty()) << "no window appeared";
-  ASSERT_GE(waitForEvent({{"ev", "print"}, {"text", "PRESS A KEY"}}), 0);
-  std::this_thread::sleep_for(300ms);  // one more idle round: the frame is presented
+// The window, captured now, against the headless host's picture of TOLVEN with kSets.
+void SdlWindowTest::expectWindowShowsTheHeadlessPicture(const std::string& id) {
   ASSERT_EQ(std::system(("import -window " + id + " '" + (work_.path() / "window.png").string() + "'").c_str()), 0);
 
   test::RunOptions headless;
@@ -241,12 +238,39 @@ TEST_F(SdlWindowTest, WindowShowsWhatTheHeadlessHostDraws) {
   EXPECT_LT(differing, drawn.width * drawn.height / 200) << "of " << drawn.width * drawn.height << " pixels";
 }
 
+TEST_F(SdlWindowTest, WindowShowsWhatTheHeadlessHostDraws) {
+  std::vector<std::string> args = kSets;
+  args.push_back("TOLVEN");
+  start(args);
+  const std::string id = window();
+  ASSERT_FALSE(id.empty()) << "no window appeared";
+  ASSERT_GE(waitForEvent({{"ev", "print"}, {"text", "PRESS A KEY"}}), 0);
+  std::this_thread::sleep_for(300ms);  // one more idle round: the frame is presented
+  expectWindowShowsTheHeadlessPicture(id);
+}
+
+// Full screen and back again: the window shows the whole picture as before, also on a display
+// whose window manager (here: none) never resizes the window.
+TEST_F(SdlWindowTest, FullScreenAndBackShowsTheWholePictureAgain) {
+  std::vector<std::string> args = kSets;
+  args.push_back("TOLVEN");
+  start(args);
+  const std::string id = window();
+  ASSERT_FALSE(id.empty()) << "no window appeared";
+  ASSERT_GE(waitForEvent({{"ev", "print"}, {"text", "PRESS A KEY"}}), 0);
+  press(id, "key F11");
+  std::this_thread::sleep_for(300ms);
+  press(id, "key alt+Return");
+  std::this_thread::sleep_for(300ms);
+  expectWindowShowsTheHeadlessPicture(id);
+}
+
 TEST_F(SdlWindowTest, KeysReachTheProgramAndPrintingMatchesHeadless) {
   std::vector<std::string> args = kSets;
   args.push_back("TOLVEN");
   start(args);
   const std::string id = window();
-  ASSERT_FALSE(id.empty());
+  ASSERT_FALSE(id.empty()) << "DEBUG events " << events().size() << " display " << display_->name() << " " << commandOutput("xwininfo -root -tree | grep -i cobalt");
   ASSERT_GE(waitForEvent({{"ev", "start"}, {"program", "TOLVEN"}}), 0);
   press(id, "key w");
   ASSERT_GE(waitForEvent({{"ev", "start"}, {"program", "SHEETS"}}), 0);

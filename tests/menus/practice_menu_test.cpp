@@ -89,6 +89,26 @@ TEST_F(PracticeMenuTest, LastChoicesAreOfferedAgain) {
   EXPECT_EQ((*chain)["block"]["decimalMode"], 1);
 }
 
+// A parent switches the sound off, sets goals in the teacher menu and comes back: the
+// activity started next must still be silent, whether or not one ran before.
+TEST_F(PracticeMenuTest, SoundSwitchedOffStaysOffAfterTheTeacherMenu) {
+  const std::vector<std::vector<std::string>> startingBlocks = {{}, {"level=2", "soundOn=1", "operation=-"}};
+  for (const auto& sets : startingBlocks) {
+    RunOptions options;
+    options.program = "TOLVEN2";
+    options.disk = disk_.path();
+    options.keys = "STPF+";
+    options.sets = sets;
+    options.followChains = true;
+    const auto chains = runHeadless(options).eventsOf("chain");
+    ASSERT_EQ(chains.size(), 3u) << sets.size();
+    EXPECT_EQ(chains[0]["to"], "TOLVEN");
+    EXPECT_EQ(chains[1]["to"], "TOLVEN2");
+    EXPECT_EQ(chains[2]["to"], "FACTTEST");
+    EXPECT_EQ(chains[2]["block"]["soundOn"], 0) << sets.size();
+  }
+}
+
 TEST_F(PracticeMenuTest, QuitEndsThePackage) {
   const auto result = run("QY");
   EXPECT_FALSE(result.chain());

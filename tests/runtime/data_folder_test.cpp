@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "host/files.h"
+#include "support/headless_run.h"
 
 namespace cobalt {
 namespace {
@@ -144,6 +145,23 @@ TEST_F(ShippedDiskTest, OrderFormPeopleSitInTheirColumns) {
   EXPECT_EQ(order.str().find(','), std::string::npos) << "commas would split the items";
   // The second disk's name is the child on the form.
   EXPECT_EQ(file("name").substr(0, file("name").find(' ')), line.substr(0, line.find(' ')));
+}
+
+// The shipped disk is one child's disk after the order form was recorded: the personal files
+// are exactly what the recorder makes of the shipped form, so the first disk greets the same
+// child the second disk does, from the very first run.
+TEST_F(ShippedDiskTest, PersonalFilesAreWhatTheRecorderMakesOfTheShippedOrderForm) {
+  test::TempDisk disk;
+  disk.write("ORDER", file("ORDER"));
+  test::RunOptions options;
+  options.program = "RECORDER";
+  options.disk = disk.path();
+  const auto result = test::runHeadless(options);
+  ASSERT_TRUE(result.chain()) << result.errorOutput;
+  for (const char* name : {"MESS", "BIRTH.DAY", "FRNDLST"}) {
+    ASSERT_TRUE(fs::exists(shippedDataFolder() / name)) << name;
+    EXPECT_EQ(file(name), disk.read(name)) << name;
+  }
 }
 
 }  // namespace

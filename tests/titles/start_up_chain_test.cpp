@@ -78,6 +78,32 @@ TEST(StartUpChainTest, TitleOneLeadsThroughThePracticeMenuIntoAFactsTestAndBack)
   EXPECT_EQ(goals.substr(39 * 14, 39), test::record("7", 39));
 }
 
+// A first run on the disk as shipped: the title, the menu and the facts test all name the
+// child; nothing reads ", YOU WILL BE GIVEN ALL" for want of a name.
+TEST(StartUpChainTest, OnTheShippedDiskBothDisksGreetTheSameChild) {
+  test::TempDisk disk;
+  disk.addShippedFiles();
+  test::RunOptions options;
+  options.disk = disk.path();
+  options.followChains = true;
+  options.keys = "F+";
+  options.program = "TITLE1";
+  const auto first = test::runHeadless(options);
+  const auto chains = first.eventsOf("chain");
+  ASSERT_GE(chains.size(), 2u) << first.errorOutput;
+  const std::string name = chains[0]["block"]["childName"];
+  EXPECT_FALSE(name.empty());
+  EXPECT_NE(first.printedText().find(" Written for " + name + " "), std::string::npos) << first.printedText();
+  EXPECT_NE(first.printedText().find(name + ", YOU WILL BE GIVEN ALL"), std::string::npos) << first.printedText();
+
+  options.program = "TITLE2";
+  options.keys = "";
+  options.followChains = false;
+  const auto second = test::runHeadless(options);
+  ASSERT_TRUE(second.chain()) << second.errorOutput;
+  EXPECT_EQ((*second.chain())["block"]["childName"], name);
+}
+
 TEST(StartUpChainTest, TitleTwoLeadsToTheSecondDisksMenuWithTheChildsName) {
   test::TempDisk disk;
   disk.addShippedFiles();

@@ -17,9 +17,7 @@ constexpr int kBottom = kGraphicsHeight - 1;
 
 class TitleScreenTest : public ::testing::Test {
  protected:
-  void show(const std::string& name, const char* diskLine = kFirstDiskLine) {
-    showTitleScreen(g_.host(), diskLine, name);
-  }
+  void show(const std::string& name, const TitleDisk& disk = kFirstDisk) { showTitleScreen(g_.host(), disk, name); }
   int pixel(int x, int y) const { return g_.pixel(x, y); }
   // The text of row r (1-based) from column c (1-based), n characters.
   std::string text(int row, int column, size_t n) const {
@@ -100,12 +98,13 @@ TEST_F(TitleScreenTest, TheChildReadsEveryWindowWhereItBelongs) {
   EXPECT_EQ(text(8, 21, 7), "     By");
   EXPECT_EQ(text(9, 21, 11), " Jory Talvi");
   EXPECT_EQ(text(16, 10, 17), " Written for ANN ");
-  EXPECT_EQ(text(23, 4, versionLine().size()), versionLine());
+  EXPECT_EQ(text(23, 4, versionLine(kFirstDisk).size()), versionLine(kFirstDisk));
 }
 
 TEST_F(TitleScreenTest, TheSecondDiskShowsItsOwnDiskLine) {
-  show("Tavo", kSecondDiskLine);
+  show("Tavo", kSecondDisk);
   EXPECT_EQ(text(6, 21, 10), "   Disk II");
+  EXPECT_EQ(text(23, 4, versionLine(kSecondDisk).size()), versionLine(kSecondDisk));
   EXPECT_EQ(text(16, 10, 18), " Written for Tavo ");
 }
 
@@ -208,13 +207,27 @@ TEST(TextWindowTest, AWindowOfEmptyLinesIsStillOneCharacterWide) {
   EXPECT_EQ(g.pixel(54, 44), 1);
 }
 
-TEST(VersionLineTest, BeginsAndEndsWithABlank) {
-  const std::string line = versionLine();
-  ASSERT_GE(line.size(), 3u);
-  EXPECT_EQ(line.front(), ' ');
-  EXPECT_EQ(line.back(), ' ');
-  EXPECT_NE(line[1], ' ');
-  EXPECT_NE(line[line.size() - 2], ' ');
+// Each disk's title carries its own program version: 3.0 on the first, 2.0 on the second.
+TEST(VersionLineTest, EachDiskShowsItsOwnVersionBetweenBlanks) {
+  const struct {
+    const TitleDisk& disk;
+    const char* version;
+    const char* otherVersion;
+  } cases[] = {{kFirstDisk, "3.0", "2.0"}, {kSecondDisk, "2.0", "3.0"}};
+  for (const auto& c : cases) {
+    const std::string line = versionLine(c.disk);
+    ASSERT_GE(line.size(), 3u);
+    EXPECT_EQ(line.front(), ' ') << line;
+    EXPECT_EQ(line.back(), ' ') << line;
+    EXPECT_NE(line[1], ' ') << line;
+    EXPECT_NE(line[line.size() - 2], ' ') << line;
+    EXPECT_NE(line.find(c.version), std::string::npos) << line;
+    EXPECT_EQ(line.find(c.otherVersion), std::string::npos) << line;
+  }
+}
+
+TEST(VersionLineTest, ASettingWithoutEndBlanksGetsThem) {
+  EXPECT_EQ(versionLine(TitleDisk{"   Disk I", "Version 3.0"}), " Version 3.0 ");
 }
 
 }  // namespace

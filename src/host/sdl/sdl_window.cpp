@@ -110,7 +110,11 @@ void SdlWindow::present(const RgbImage& image, std::uint32_t borderColour) {
 
 void SdlWindow::toggleFullscreen() {
   const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  if (!full) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  // Without a window manager SDL keeps the desktop's size after leaving full screen while the
+  // window stays as it was, so the picture would be laid out for the wrong size and cut off.
+  if (full && windowedWidth_ > 0) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
 }
 
 }  // namespace cobalt

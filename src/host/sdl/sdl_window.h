@@ -36,6 +36,7 @@ class SdlWindow {
   int sourceWidth_ = 0, sourceHeight_ = 0;
   SDL_Texture* scaled_ = nullptr;
   int scaledWidth_ = 0, scaledHeight_ = 0;
+  int windowedWidth_ = 0, windowedHeight_ = 0;  // the size to come back to from full screen
 };
 
 }  // namespace cobalt
