@@ -33,26 +33,35 @@ bool decimalMode(const TutorSession& session) { return session.block.decimalMode
 }  // namespace
 
 void drawGuidedProblem(TutorSession& session, const LevelTwoLayout& layout, LevelTwoProblem& problem, char sign,
-                       StopHintAt stopHint) {
+                       GuidedDrawingOrder order) {
   Host& host = session.host;
   BigGlyphs& glyphs = session.glyphs;
   const bool decimals = decimalMode(session);
+  const bool subtractionOrder = order == GuidedDrawingOrder::Subtraction;
   const int dotColour = decimals ? kDotColour : 0;
+  const auto barAndDivider = [&] {
+    fill(host, layout.bar(), glyphs.drawColour);
+    host.line(LevelTwoLayout::dividerX, layout.problemY - LevelTwoLayout::dividerAbove, LevelTwoLayout::dividerX,
+              layout.problemY + LevelTwoLayout::dividerBelow, 3);
+  };
+  const auto stopHint = [&] { printAt(host, level_two_text::stopHint, "PRESS ESC TO STOP", true); };
+
   host.cls();
-  if (stopHint == StopHintAt::Start) printAt(host, level_two_text::stopHint, "PRESS ESC TO STOP", true);
+  if (subtractionOrder) stopHint();
   glyphs.drawBigText(problem.firstDigits, layout.numberX(static_cast<int>(problem.firstDigits.size())),
                      layout.problemY);
   fill(host, layout.guidedDot(problem.firstDecimals, layout.problemY), dotColour);
   glyphs.drawBigText(signedRow(sign, problem.secondDigits, LevelTwoLayout::guidedCells), layout.signX(),
                      layout.secondRowY());
   if (decimals) fill(host, layout.guidedDot(problem.secondDecimals, layout.secondRowY()), kDotColour);
-  fill(host, layout.bar(), glyphs.drawColour);
-  host.line(LevelTwoLayout::dividerX, layout.problemY - LevelTwoLayout::dividerAbove, LevelTwoLayout::dividerX,
-            layout.problemY + LevelTwoLayout::dividerBelow, 3);
+  if (!subtractionOrder) barAndDivider();
 
   lineUpDecimals(session, layout, problem);
   fill(host, layout.guidedDot(problem.answerDecimals, layout.answerRowY()), dotColour);
-  if (stopHint == StopHintAt::AfterLineUp) printAt(host, level_two_text::stopHint, "PRESS ESC TO STOP", true);
+  if (subtractionOrder)
+    barAndDivider();
+  else
+    stopHint();
   if (decimals) {
     countedDelay(host, kDelayBeforeWalk);
     glyphs.clearPanels();

@@ -9,15 +9,17 @@ namespace cobalt {
 
 class TutorSession;
 
-// When the guided screen shows "PRESS ESC TO STOP": the subtraction right after clearing, so
-// that it stands during the line-up; the addition once the points are lined up.
-enum class StopHintAt { Start, AfterLineUp };
+// The two guided walks draw the same screen in different orders, which the child sees while
+// the points are lined up: the addition draws the bar and the divider with the numbers and
+// "PRESS ESC TO STOP" last; the subtraction shows the stop hint at once and draws the bar and
+// the divider once the points are lined up.
+enum class GuidedDrawingOrder { Addition, Subtraction };
 
 // Clears the screen and draws the problem with `sign`, its decimal dots (decimal mode), the
 // bar and the divider; lines the points up and draws the answer's dot; the stop hint. In
 // decimal mode the instruction line is cleared after a short wait.
 void drawGuidedProblem(TutorSession& session, const LevelTwoLayout& layout, LevelTwoProblem& problem, char sign,
-                       StopHintAt stopHint);
+                       GuidedDrawingOrder order);
 
 // Draws (colour 3) or lifts (colour 0) the two numbers' dots of the guided problem, so that a
 // column can be taken without them; nothing outside decimal mode.

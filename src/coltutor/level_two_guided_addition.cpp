@@ -26,7 +26,7 @@ class GuidedAddition {
       : session_(session), host_(session.host), layout_(layout), problem_(problem) {}
 
   void run() {
-    drawGuidedProblem(session_, layout_, problem_, '+', StopHintAt::AfterLineUp);
+    drawGuidedProblem(session_, layout_, problem_, '+', GuidedDrawingOrder::Addition);
     walkThePlaces();
     praiseTune(host_, session_.block);
     pause(host_, kPauseAfterPraise);

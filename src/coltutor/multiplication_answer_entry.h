@@ -31,7 +31,7 @@ class ProductTyping {
   // Cells the answer takes on the screen: the point takes none.
   int cells() const { return length() - (hasPoint() ? 1 : 0); }
 
-  // Six characters fit, seven with decimals; the next one is judged without being drawn.
+  // Five characters are drawn, six with decimals; the next one is judged without being drawn.
   int mostShown() const { return 5 + (decimalMode_ ? 1 : 0); }
 
  private:

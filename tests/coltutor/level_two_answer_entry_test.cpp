@@ -69,9 +69,10 @@ class LevelTwoOwnEntry : public LevelTwoTest {
         },
         problem, keys);
   }
-  double timeOf(const WalkOutcome& out, const std::string& ev, const std::string& text) const {
+  // Virtual time of the first such event ("" matches any text).
+  static double timeOf(const WalkOutcome& out, const std::string& ev, const std::string& text = "") {
     for (const auto& e : out.events)
-      if (e["ev"] == ev && e["text"] == text) return e["t"];
+      if (e["ev"] == ev && (text.empty() || e.value("text", "") == text)) return e["t"];
     return -1;
   }
 
@@ -108,7 +109,7 @@ TEST_F(LevelTwoOwnEntry, NineSecondsWithADigitTypedJudgeItAndAnEmptyAnswerWaitsO
   EXPECT_EQ(out.count("print", "TRY AGAIN"), 1);
   EXPECT_EQ(out.count("beep"), 1);
   const double typed = timeOf(out, "big", "8");
-  const double judged = timeOf(out, "print", "TRY AGAIN");
+  const double judged = timeOf(out, "beep");  // the wrong answer's beep
   ASSERT_GT(typed, 30);
   EXPECT_GT(judged - typed, 9);
   EXPECT_LE(judged - typed, 10.1);

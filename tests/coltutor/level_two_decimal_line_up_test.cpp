@@ -14,7 +14,7 @@ constexpr int kProblemX = 60, kProblemY = 60, kSecondY = 85;
 constexpr int kDotRows = 2;
 
 void drawAddition(TutorSession& session, const LevelTwoLayout& layout, LevelTwoProblem& problem) {
-  drawGuidedProblem(session, layout, problem, '+', StopHintAt::AfterLineUp);
+  drawGuidedProblem(session, layout, problem, '+', GuidedDrawingOrder::Addition);
 }
 
 class LevelTwoDecimalLineUp : public LevelTwoTest {
@@ -84,35 +84,43 @@ TEST_F(LevelTwoDecimalLineUp, AGuidedDecimalSubtractionLinesUpTheSecondAndBorrow
   EXPECT_EQ(out.finalScreen.pixel(kProblemX + 19, kProblemY + 78), 3);
 }
 
-
-// While the points are being lined up the child already sees how to stop in the subtraction,
-// whose walk shows the hint first; the addition shows it once the line-up is done.
-struct HintCase {
+// What the child sees while the points are lined up: the subtraction shows how to stop at once
+// and draws the bar and the divider afterwards; the addition the other way round.
+struct LineUpScreenCase {
   const char* operation;
   void (*guided)(TutorSession&, const LevelTwoLayout&, LevelTwoProblem&);
   const char* keys;
   bool hintDuringLineUp;
+  bool barDuringLineUp;
 };
 
-class LevelTwoStopHintAtLineUp : public LevelTwoDecimalLineUp, public ::testing::WithParamInterface<HintCase> {};
+class LevelTwoScreenDuringLineUp : public LevelTwoDecimalLineUp,
+                                   public ::testing::WithParamInterface<LineUpScreenCase> {};
 
-TEST_P(LevelTwoStopHintAtLineUp, RowTwentyFiveDuringTheLineUpPause) {
-  const HintCase& c = GetParam();
+TEST_P(LevelTwoScreenDuringLineUp, StopHintBarAndDividerAsEachSectionDrawsThem) {
+  const LineUpScreenCase& c = GetParam();
   block.operation = c.operation;
   snapshotWhen = pauseOf(4);  // the pause after "FIRST LINE UP THE DECIMAL"
   const WalkOutcome out = walk(c.guided, problemOf("123", "5", 2, 1), c.keys);
   ASSERT_TRUE(out.finished);
   ASSERT_GE(out.snapshots.size(), 1u);
-  const std::string row25 = out.snapshots[0].textRows()[24];
+  const Screen& lineUp = out.snapshots[0];
+  const std::string row25 = lineUp.textRows()[24];
   EXPECT_EQ(row25.substr(6, 17) == "PRESS ESC TO STOP", c.hintDuringLineUp) << row25;
+  EXPECT_EQ(lineUp.pixel(kProblemX + 30, kProblemY + 52) == 3, c.barDuringLineUp);
+  EXPECT_EQ(lineUp.pixel(160, kProblemY + 20) == 3, c.barDuringLineUp);
+  // In the end both show everything, and the hint only once.
   EXPECT_EQ(out.finalScreen.textRows()[24].substr(6, 17), "PRESS ESC TO STOP");
+  EXPECT_EQ(out.finalScreen.pixel(kProblemX + 30, kProblemY + 52), 3);
+  EXPECT_EQ(out.finalScreen.pixel(160, kProblemY + 20), 3);
   EXPECT_EQ(out.count("print", "PRESS ESC TO STOP"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(BySection, LevelTwoStopHintAtLineUp,
-                         ::testing::Values(HintCase{"-", guidedLevelTwoSubtraction, "370", true},
-                                           HintCase{"+", guidedLevelTwoAddition, "3<Enter>7<Enter>1<Enter>", false}),
-                         [](const ::testing::TestParamInfo<HintCase>& param) {
+INSTANTIATE_TEST_SUITE_P(BySection, LevelTwoScreenDuringLineUp,
+                         ::testing::Values(LineUpScreenCase{"-", guidedLevelTwoSubtraction, "370", true, false},
+                                           LineUpScreenCase{"+", guidedLevelTwoAddition, "3<Enter>7<Enter>1<Enter>",
+                                                            false, true}),
+                         [](const ::testing::TestParamInfo<LineUpScreenCase>& param) {
                            return std::string(param.param.operation) == "-" ? "Subtraction" : "Addition";
                          });
 
