@@ -28,7 +28,7 @@ class GuidedSubtraction {
       : session_(session), host_(session.host), layout_(layout), problem_(problem) {}
 
   void run() {
-    drawGuidedProblem(session_, layout_, problem_, '-', GuidedDrawingOrder::Addition);
+    drawGuidedProblem(session_, layout_, problem_, '-', GuidedDrawingOrder::Subtraction);
     marks_ = {};
     for (int place = 1; place <= kLevelTwoPlaces; ++place) {
       if (session_.block.decimalMode != 1) printPlaceInstruction(host_, place, InstructionStyle::Subtraction);
