@@ -142,13 +142,15 @@ void FileTable::openRecordFile(int fileNumber, std::string_view name, int record
 void FileTable::defineFields(int fileNumber, const std::vector<int>& widths) {
   OpenFile& f = file(fileNumber, "define fields");
   if (!f.isRecordFile) throw FileError(describe(f.name) + " is not a record file");
-  f.fields.clear();
+  // A refused layout leaves the old one in force, whole.
+  std::vector<std::pair<int, int>> fields;
   int offset = 0;
   for (int w : widths) {
     if (w < 0 || offset + w > f.recordLength) throw FileError("fields longer than the record of " + describe(f.name));
-    f.fields.emplace_back(offset, w);
+    fields.emplace_back(offset, w);
     offset += w;
   }
+  f.fields = std::move(fields);
 }
 
 void FileTable::setField(int fileNumber, int fieldIndex, std::string_view text) {

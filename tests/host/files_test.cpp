@@ -125,3 +125,20 @@ TEST(Files, DeletingAMissingFileIsNotAnError) {
 
 }  // namespace
 }  // namespace cobalt
+
+namespace cobalt {
+namespace {
+
+TEST(RecordFiles, ARefusedFieldLayoutKeepsTheOldOne) {
+  test::TempDisk disk;
+  FileTable files(disk.path());
+  files.openRecordFile(1, "R.DAT", 6);
+  files.defineFields(1, {2, 4});
+  files.setRecordText(1, "ABCDEF");
+  EXPECT_THROW(files.defineFields(1, {3, 9}), FileError);
+  EXPECT_EQ(files.field(1, 0), "AB");
+  EXPECT_EQ(files.field(1, 1), "CDEF");
+}
+
+}  // namespace
+}  // namespace cobalt

@@ -119,6 +119,15 @@ class VirtualDisplay {
   std::string name_;
 };
 
+bool displayAnswers(const std::string& name) {
+  const auto until = std::chrono::steady_clock::now() + kPatience;
+  while (std::chrono::steady_clock::now() < until) {
+    if (std::system(("DISPLAY=" + name + " xdotool getdisplaygeometry >/dev/null 2>&1").c_str()) == 0) return true;
+    std::this_thread::sleep_for(50ms);
+  }
+  return false;
+}
+
 class SdlWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -126,6 +135,9 @@ class SdlWindowTest : public ::testing::Test {
       if (!haveTool(tool)) GTEST_SKIP() << tool << " is not installed";
     display_ = std::make_unique<VirtualDisplay>();
     if (display_->name().empty()) GTEST_SKIP() << "Xvfb did not start";
+    // The number Xvfb reports may be one a server of a run before has only just let go of;
+    // the window is opened once this display answers.
+    ASSERT_TRUE(displayAnswers(display_->name())) << display_->name() << " does not answer";
     const char* old = std::getenv("DISPLAY");
     savedDisplay_ = old ? std::optional<std::string>(old) : std::nullopt;
     ::setenv("DISPLAY", display_->name().c_str(), 1);
@@ -152,9 +164,7 @@ class SdlWindowTest : public ::testing::Test {
     run_ = std::async(std::launch::async, [this, args] {
       std::istringstream in;
       std::ostringstream out, err;
-      const int rc = runCobalt(args, in, out, err, makeSdlHost);
-      std::cerr << "DEBUG rc " << rc << " err " << err.str() << "\n";
-      return rc;
+      return runCobalt(args, in, out, err, makeSdlHost);
     });
   }
 
@@ -270,7 +280,7 @@ TEST_F(SdlWindowTest, KeysReachTheProgramAndPrintingMatchesHeadless) {
   args.push_back("TOLVEN");
   start(args);
   const std::string id = window();
-  ASSERT_FALSE(id.empty()) << "DEBUG events " << events().size() << " display " << display_->name() << " " << commandOutput("xwininfo -root -tree | grep -i cobalt");
+  ASSERT_FALSE(id.empty());
   ASSERT_GE(waitForEvent({{"ev", "start"}, {"program", "TOLVEN"}}), 0);
   press(id, "key w");
   ASSERT_GE(waitForEvent({{"ev", "start"}, {"program", "SHEETS"}}), 0);

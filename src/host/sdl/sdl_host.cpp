@@ -44,7 +44,6 @@ bool drawsNowhere(const char* driver) {
 struct SdlVideo {
   SdlVideo() {
     started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    std::cerr << "DEBUGSDL started " << started << " driver " << (SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "none") << " error " << SDL_GetError() << " display " << (getenv("DISPLAY") ? getenv("DISPLAY") : "-") << "\n";
     if (started && drawsNowhere(SDL_GetCurrentVideoDriver())) {
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
       started = false;
