@@ -120,7 +120,7 @@ class VirtualDisplay {
 };
 
 bool displayAnswers(const std::string& name) {
-  const auto until = std::chrono::steady_clock::now() + kPatience;
+  const auto until = std::chrono::steady_clock::now() + 3s;
   while (std::chrono::steady_clock::now() < until) {
     if (std::system(("DISPLAY=" + name + " xdotool getdisplaygeometry >/dev/null 2>&1").c_str()) == 0) return true;
     std::this_thread::sleep_for(50ms);
@@ -133,11 +133,15 @@ class SdlWindowTest : public ::testing::Test {
   void SetUp() override {
     for (const char* tool : {"Xvfb", "xdotool", "import", "convert", "pdftotext"})
       if (!haveTool(tool)) GTEST_SKIP() << tool << " is not installed";
-    display_ = std::make_unique<VirtualDisplay>();
-    if (display_->name().empty()) GTEST_SKIP() << "Xvfb did not start";
-    // The number Xvfb reports may be one a server of a run before has only just let go of;
-    // the window is opened once this display answers.
-    ASSERT_TRUE(displayAnswers(display_->name())) << display_->name() << " does not answer";
+    // A server can report a display number and still lose it to another one starting at the
+    // same moment (other test runs on this machine); then a fresh one is started.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      display_ = std::make_unique<VirtualDisplay>();
+      if (display_->name().empty()) GTEST_SKIP() << "Xvfb did not start";
+      if (displayAnswers(display_->name())) break;
+      display_.reset();
+    }
+    ASSERT_TRUE(display_) << "no Xvfb display answered";
     const char* old = std::getenv("DISPLAY");
     savedDisplay_ = old ? std::optional<std::string>(old) : std::nullopt;
     ::setenv("DISPLAY", display_->name().c_str(), 1);
@@ -220,32 +224,38 @@ class SdlWindowTest : public ::testing::Test {
 // The same seed in both hosts, so both print the same worksheets.
 const std::vector<std::string> kSets = {"--seed", "1", "--set", "colourMap=colour", "--set", "childName=ANN"};
 
-// The window, captured now, against the headless host's picture of TOLVEN with kSets.
+// The window against the headless host's picture of TOLVEN with kSets. The window is captured
+// again until it matches or patience runs out, so a frame still on its way is waited for.
 void SdlWindowTest::expectWindowShowsTheHeadlessPicture(const std::string& id) {
-  ASSERT_EQ(std::system(("import -window " + id + " '" + (work_.path() / "window.png").string() + "'").c_str()), 0);
-
   test::RunOptions headless;
   headless.program = "TOLVEN";
   headless.disk = disk_.path();
   headless.sets = {"colourMap=colour", "childName=ANN"};
   headless.extraArgs = {"--png-at-end", (work_.path() / "headless.png").string()};
   test::runHeadless(headless);
-
-  const Picture shown = readPicture(work_.path() / "window.png");
   const Picture drawn = readPicture(work_.path() / "headless.png");
-  ASSERT_GT(shown.width, 0);
   ASSERT_EQ(drawn.width, 320);
-  // Each pixel of the 320x200 screen, looked up at the middle of where the window shows it.
-  const PictureRect rect = pictureRect(shown.width, shown.height, false);
-  EXPECT_EQ(rect.width % kFrameWidth, 0) << "scaled by a whole number";
-  int differing = 0;
-  for (int y = 0; y < drawn.height; ++y)
-    for (int x = 0; x < drawn.width; ++x) {
-      const int wx = rect.x + (2 * x + 1) * rect.width / (2 * drawn.width);
-      const int wy = rect.y + (2 * y + 1) * rect.height / (2 * drawn.height);
-      differing += !similar(shown.at(wx, wy), drawn.at(x, y));
-    }
-  EXPECT_LT(differing, drawn.width * drawn.height / 200) << "of " << drawn.width * drawn.height << " pixels";
+
+  const int allowed = drawn.width * drawn.height / 200;
+  int differing = drawn.width * drawn.height;
+  const auto until = std::chrono::steady_clock::now() + kPatience;
+  while (differing >= allowed && std::chrono::steady_clock::now() < until) {
+    ASSERT_EQ(std::system(("import -window " + id + " '" + (work_.path() / "window.png").string() + "'").c_str()), 0);
+    const Picture shown = readPicture(work_.path() / "window.png");
+    ASSERT_GT(shown.width, 0);
+    // Each pixel of the 320x200 screen, looked up at the middle of where the window shows it.
+    const PictureRect rect = pictureRect(shown.width, shown.height, false);
+    ASSERT_EQ(rect.width % kFrameWidth, 0) << "scaled by a whole number";
+    differing = 0;
+    for (int y = 0; y < drawn.height; ++y)
+      for (int x = 0; x < drawn.width; ++x) {
+        const int wx = rect.x + (2 * x + 1) * rect.width / (2 * drawn.width);
+        const int wy = rect.y + (2 * y + 1) * rect.height / (2 * drawn.height);
+        differing += !similar(shown.at(wx, wy), drawn.at(x, y));
+      }
+    if (differing >= allowed) std::this_thread::sleep_for(100ms);
+  }
+  EXPECT_LT(differing, allowed) << "of " << drawn.width * drawn.height << " pixels";
 }
 
 TEST_F(SdlWindowTest, WindowShowsWhatTheHeadlessHostDraws) {
@@ -255,7 +265,6 @@ TEST_F(SdlWindowTest, WindowShowsWhatTheHeadlessHostDraws) {
   const std::string id = window();
   ASSERT_FALSE(id.empty()) << "no window appeared";
   ASSERT_GE(waitForEvent({{"ev", "print"}, {"text", "PRESS A KEY"}}), 0);
-  std::this_thread::sleep_for(300ms);  // one more idle round: the frame is presented
   expectWindowShowsTheHeadlessPicture(id);
 }
 
@@ -269,9 +278,8 @@ TEST_F(SdlWindowTest, FullScreenAndBackShowsTheWholePictureAgain) {
   ASSERT_FALSE(id.empty()) << "no window appeared";
   ASSERT_GE(waitForEvent({{"ev", "print"}, {"text", "PRESS A KEY"}}), 0);
   press(id, "key F11");
-  std::this_thread::sleep_for(300ms);
+  std::this_thread::sleep_for(300ms);  // the window takes the full screen
   press(id, "key alt+Return");
-  std::this_thread::sleep_for(300ms);
   expectWindowShowsTheHeadlessPicture(id);
 }
 
