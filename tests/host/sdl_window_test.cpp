@@ -165,7 +165,7 @@ class SdlWindowTest : public ::testing::Test {
   // Starts the windowed package in the background, as main() does.
   void start(std::vector<std::string> args) {
     args.insert(args.begin(), {"--disk", disk_.path().string(), "--trace", trace_.string()});
-    run_ = std::async(std::launch::async, [this, args] {
+    run_ = std::async(std::launch::async, [args] {
       std::istringstream in;
       std::ostringstream out, err;
       return runCobalt(args, in, out, err, makeSdlHost);
