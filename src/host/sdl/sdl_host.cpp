@@ -192,6 +192,8 @@ class SdlHost final : public Host {
     const auto event = nlohmann::json::parse(line, nullptr, false);
     if (event.is_discarded() || event.value("ev", "") != "printed") return;
     showNotice(event.value("where", ""));
+    // The picture only has room for the file's name: the terminal gets the whole path.
+    std::cerr << "cobalt: " << event.value("where", "") << " in " << disk_.string() << '\n';
   }
 
   void saveScreenshot() {
