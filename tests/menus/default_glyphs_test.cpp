@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <array>
 #include <cstdio>
@@ -7,6 +6,7 @@
 #include <functional>
 #include <set>
 
+#include "host/headless/headless_host.h"
 #include "host/tune.h"
 #include "menus/menus.h"
 #include "runtime/settings_block.h"
@@ -240,30 +240,15 @@ TEST(DefaultGlyphsAndTunes, OnlyTheGlyphAndTuneFieldsAreFilled) {
 constexpr int kPictureScale = 4;
 constexpr int kPictureMargin = 10;
 
-void writeScaledPng(const RgbImage& image, int top, int height, const std::string& file) {
-  FILE* out = std::fopen(file.c_str(), "wb");
-  ASSERT_NE(out, nullptr) << file;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  png_init_io(png, out);
-  const int width = image.width * kPictureScale;
-  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height * kPictureScale), 8,
-               PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  std::vector<png_byte> row(static_cast<size_t>(width) * 3);
-  for (int y = 0; y < height * kPictureScale; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const std::uint32_t rgb =
-          image.pixels[static_cast<size_t>((top + y / kPictureScale) * image.width + x / kPictureScale)];
-      row[static_cast<size_t>(x) * 3] = static_cast<png_byte>(rgb >> 16);
-      row[static_cast<size_t>(x) * 3 + 1] = static_cast<png_byte>(rgb >> 8);
-      row[static_cast<size_t>(x) * 3 + 2] = static_cast<png_byte>(rgb);
-    }
-    png_write_row(png, row.data());
-  }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  std::fclose(out);
+// Rows top to top+height of the picture, each pixel made a square of kPictureScale.
+RgbImage scaledBand(const RgbImage& image, int top, int height) {
+  RgbImage band;
+  band.width = image.width * kPictureScale;
+  band.height = height * kPictureScale;
+  for (int y = 0; y < band.height; ++y)
+    for (int x = 0; x < band.width; ++x)
+      band.pixels.push_back(image.pixels[static_cast<size_t>((top + y / kPictureScale) * image.width + x / kPictureScale)]);
+  return band;
 }
 
 TEST(DefaultGlyphs, PictureOfTheSet) {
@@ -276,7 +261,7 @@ TEST(DefaultGlyphs, PictureOfTheSet) {
 
   const char* file = std::getenv("COBALT_GLYPH_PICTURE");
   if (file == nullptr) return;
-  writeScaledPng(test.screen().render(), 0, kCellSize + 2 * kPictureMargin, file);
+  writeRgbPng(scaledBand(test.screen().render(), 0, kCellSize + 2 * kPictureMargin), file);
 }
 
 }  // namespace

@@ -48,7 +48,8 @@ class HeadlessHost final : public Host {
   double exhaustedSince_ = -1;  // when the script ran out with nothing to type
 };
 
-// Writes the screen as a PNG file; throws FileError when it cannot.
+// Writes the screen (or any picture) as a PNG file; throws FileError when it cannot.
 void writeScreenPng(const Screen& screen, const std::filesystem::path& file);
+void writeRgbPng(const RgbImage& image, const std::filesystem::path& file);
 
 }  // namespace cobalt

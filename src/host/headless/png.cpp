@@ -8,8 +8,9 @@
 
 namespace cobalt {
 
-void writeScreenPng(const Screen& screen, const std::filesystem::path& file) {
-  const RgbImage image = screen.render();
+void writeScreenPng(const Screen& screen, const std::filesystem::path& file) { writeRgbPng(screen.render(), file); }
+
+void writeRgbPng(const RgbImage& image, const std::filesystem::path& file) {
   std::unique_ptr<FILE, int (*)(FILE*)> out(std::fopen(file.c_str(), "wb"), &std::fclose);
   if (!out) throw FileError("cannot write the picture " + file.string());
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
