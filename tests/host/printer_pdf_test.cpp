@@ -8,18 +8,14 @@
 #include <sstream>
 
 #include "host/charset.h"
+#include "support/headless_run.h"
 
 namespace cobalt {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string readAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+std::string readAll(const fs::path& file) { return test::readBytes(file); }
 
 // What each page shows, one string a line, strokes joined with "|".
 std::vector<std::vector<std::string>> shown(const std::vector<PrintedPage>& pages) {

@@ -197,6 +197,8 @@ std::string RunResult::screenText() const {
   return out;
 }
 
+std::string readBytes(const std::filesystem::path& file) { return slurp(file); }
+
 std::vector<std::string> lastScreen(const std::vector<nlohmann::json>& events) {
   for (auto it = events.rbegin(); it != events.rend(); ++it)
     if (it->value("ev", "") == "screen") {

@@ -64,6 +64,9 @@ RunResult runHeadless(const RunOptions& options);
 using DriverBrain = std::function<std::string(const std::vector<nlohmann::json>& eventsSoFar)>;
 RunResult runDriven(const RunOptions& options, const DriverBrain& onWait);
 
+// The whole content of a file ("" when it cannot be read).
+std::string readBytes(const std::filesystem::path& file);
+
 // The screen rows of the last "screen" event answered to the driver.
 std::vector<std::string> lastScreen(const std::vector<nlohmann::json>& events);
 
