@@ -147,6 +147,11 @@ int Screen::pixel(int x, int y) const {
 }
 
 void Screen::line(int x1, int y1, int x2, int y2, int colour) {
+  setLastPoint(x2, y2);
+  // A line wholly off the screen draws nothing: no need to walk it.
+  if (std::max(x1, x2) < 0 || std::min(x1, x2) >= kGraphicsWidth || std::max(y1, y2) < 0 ||
+      std::min(y1, y2) >= kGraphicsHeight)
+    return;
   const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
   const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
   int error = dx + dy;
@@ -158,7 +163,6 @@ void Screen::line(int x1, int y1, int x2, int y2, int colour) {
     if (e2 >= dy) error += dy, x += sx;
     if (e2 <= dx) error += dx, y += sy;
   }
-  setLastPoint(x2, y2);
 }
 
 void Screen::box(int x1, int y1, int x2, int y2, int colour, bool filled) {
