@@ -85,6 +85,10 @@ int runChain(Host& host, SettingsBlock& block, std::string program, bool followC
     } catch (const FileError& error) {
       host.reportError(error.what());
       return 1;
+    } catch (const std::exception& error) {
+      // A fault of the package itself: still a clear report, never a silent crash.
+      host.reportError(std::string("internal error: ") + error.what());
+      return 70;
     }
   }
 }
