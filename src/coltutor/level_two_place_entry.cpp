@@ -2,10 +2,9 @@
 
 #include "coltutor/digit_key.h"
 #include "coltutor/level_two_layout.h"
+#include "coltutor/place_tries.h"
 #include "coltutor/tutor_session.h"
-#include "coltutor/whole_answer_entry.h"
 #include "host/host.h"
-#include "host/keys.h"
 #include "host/number_text.h"
 #include "shared/pacing.h"
 
@@ -25,50 +24,38 @@ class AdditionPlaceEntry {
 
   void run() {
     printAt(host_, level_two_text::placePrompt, "ANSWER?");
-    for (;;) {
-      restart();
-      if (typeUntilJudged()) return;
-    }
+    placeTries(session_,
+               {
+                   .timeLimitSeconds = kTimeLimitSeconds,
+                   .underlineDrawn = UnderlineDrawn::AfterEachRead,
+                   .firstCursorColour = kFirstCursorColour,
+                   .clear =
+                       [&] {
+                         typedCount_ = 0;
+                         answer_.clear();
+                       },
+                   .empty = [&] { return answer_.empty(); },
+                   .backspace = [&] { answer_.dropRightmost(); },
+                   .accept = [&](const std::string& key) { return accept(key); },
+                   .underline = [&] { return underline(); },
+                   .redraw = [&] { return redraw(); },
+                   .beforeJudge =
+                       [&] { session_.glyphs.eraseCell(layout_.workCursorX(answer_.length()), layout_.workAnswerY()); },
+                   .judge = [&] { return judge(); },
+               });
   }
 
  private:
-  void restart() {
-    typedCount_ = 0;
-    answer_.clear();
-    cursorColour_ = kFirstCursorColour;
-    host_.discardKeys();
+  bool accept(const std::string& key) {
+    if (!isDigitKey(key)) return false;
+    answer_.addDigit(key[0]);
+    return true;
   }
 
-  // True when the answer was right; false after a wrong one or a third digit.
-  bool typeUntilJudged() {
-    for (;;) {
-      const std::string key = waitForKeyOrLimit();
-      if (key == keys::escape) {
-        session_.offerStop();
-      } else if (key == keys::enter && !answer_.empty()) {
-        session_.glyphs.eraseCell(layout_.workCursorX(answer_.length()), layout_.workAnswerY());
-        return judge();
-      } else if (key == keys::backspace && !answer_.empty()) {
-        answer_.dropRightmost();
-        if (!redraw()) return false;
-      } else if (isDigitKey(key)) {
-        answer_.addDigit(key[0]);
-        cursorColour_ = 0;
-        if (!redraw()) return false;
-      }
-    }
-  }
-
-  std::string waitForKeyOrLimit() {
-    const double start = clockSeconds(host_);
-    for (;;) {
-      std::string key = host_.inkey();
-      if (key.empty() && secondsSince(start, clockSeconds(host_)) > kTimeLimitSeconds) key = keys::enter;
-      const int x = layout_.workCursorX(answer_.length());
-      const int y = layout_.workUnderlineY();
-      host_.fillBox(x, y, x + kCellSize - 1, y + 1, cursorColour_);
-      if (!key.empty()) return key;
-    }
+  PixelRect underline() const {
+    const int x = layout_.workCursorX(answer_.length());
+    const int y = layout_.workUnderlineY();
+    return {x, y, x + kCellSize - 1, y + 1};
   }
 
   // Clears what was shown and draws the answer; false when a third digit cancels the entry.
@@ -106,7 +93,6 @@ class AdditionPlaceEntry {
   const int columnSum_;
   PlaceAnswer answer_;
   int typedCount_ = 0;
-  int cursorColour_ = kFirstCursorColour;
 };
 
 }  // namespace

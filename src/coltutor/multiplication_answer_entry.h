@@ -3,7 +3,9 @@
 // a decimal point in decimal mode; three judged tries, and more than sixteen seconds without
 // a key submits what is typed. The first try is counted.
 #include <string>
+#include <string_view>
 
+#include "coltutor/answer_keys.h"
 #include "coltutor/multiplication_layout.h"
 #include "coltutor/multiplication_problems.h"
 
@@ -17,14 +19,16 @@ class ProductTyping {
  public:
   explicit ProductTyping(bool decimalMode) : decimalMode_(decimalMode) {}
 
-  enum class Result {
-    Ignored,  // the key changes nothing
-    Changed,  // a character was added or taken back: draw the answer again
-    Judge,    // Enter on something typed, or one character more than fits: judge it
-  };
+  using Result = KeyEffect;
   Result press(const std::string& key);
 
+  // A digit, or "." in decimal mode once, goes last; anything else is refused.
+  bool accept(std::string_view key);
+  void dropNewest() {
+    if (!text_.empty()) text_.pop_back();
+  }
   void clear() { text_.clear(); }
+  bool empty() const { return text_.empty(); }
   const std::string& text() const { return text_; }
   int length() const { return static_cast<int>(text_.size()); }
   bool hasPoint() const { return text_.find('.') != std::string::npos; }

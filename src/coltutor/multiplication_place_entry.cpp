@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "coltutor/digit_key.h"
 #include "coltutor/multiplication_layout.h"
+#include "coltutor/place_tries.h"
 #include "coltutor/tutor_session.h"
-#include "coltutor/whole_answer_entry.h"
 #include "host/host.h"
-#include "host/keys.h"
 #include "shared/pacing.h"
 
 namespace cobalt {
@@ -15,13 +15,12 @@ namespace {
 
 constexpr int kMostDigits = 3;
 constexpr int kTimeLimitSeconds = 5;
+constexpr int kFirstCursorColour = 2;
 constexpr int kDigitColour = 1;
 constexpr int kCursorInset = 5;  // the underline stands under the middle of the cell
 constexpr int kCursorWidth = 10;
 constexpr std::string_view kRightText = "     GREAT JOB!     ";
 constexpr std::string_view kWrongText = "    KEEP TRYING!    ";
-
-bool isDigitKey(const std::string& key) { return key.size() == 1 && key[0] >= '0' && key[0] <= '9'; }
 
 class PlaceEntry {
  public:
@@ -29,47 +28,38 @@ class PlaceEntry {
       : session_(session), host_(session.host), answer_(answer), target_(target) {}
 
   void run() {
-    for (;;) {
-      typed_.clear();
-      cursorColour_ = 2;
-      host_.discardKeys();
-      if (typeUntilJudged()) return;
-    }
+    placeTries(session_, {
+                             .timeLimitSeconds = kTimeLimitSeconds,
+                             .underlineDrawn = UnderlineDrawn::BeforeEachRead,
+                             .firstCursorColour = kFirstCursorColour,
+                             .clear = [&] { typed_.clear(); },
+                             .empty = [&] { return typed_.empty(); },
+                             .backspace = [&] { typed_.pop_back(); },
+                             .accept = [&](const std::string& key) { return accept(key); },
+                             .underline = [&] { return underline(); },
+                             .redraw =
+                                 [&] {
+                                   redraw();
+                                   return true;
+                                 },
+                             .judge = [&] { return judge(); },
+                         });
   }
 
  private:
-  // One try; true when it was right.
-  bool typeUntilJudged() {
-    for (;;) {
-      const std::string key = waitForKeyOrLimit();
-      if (key == keys::escape) {
-        session_.offerStop();
-      } else if (key == keys::backspace && !typed_.empty()) {
-        typed_.pop_back();
-        redraw();
-      } else if (key == keys::enter && !typed_.empty()) {
-        return judge();
-      } else if (isDigitKey(key) && static_cast<int>(typed_.size()) < kMostDigits) {
-        typed_ += key;
-        cursorColour_ = 0;
-        redraw();
-      }
-    }
+  // Digits past the most a place takes are refused.
+  bool accept(const std::string& key) {
+    if (!isDigitKey(key) || static_cast<int>(typed_.size()) >= kMostDigits) return false;
+    typed_ += key;
+    return true;
   }
 
   int cursorX() const { return answer_.x - kCellSize * static_cast<int>(typed_.size()); }
 
-  // Every return restarts the time limit.
-  std::string waitForKeyOrLimit() {
-    const double start = clockSeconds(host_);
-    for (;;) {
-      const int x = cursorX() + kCursorInset;
-      const int y = answer_.y + kDotDrop;
-      host_.fillBox(x, y, x + kCursorWidth - 1, y + 1, cursorColour_);
-      std::string key = host_.inkey();
-      if (key.empty() && secondsSince(start, clockSeconds(host_)) > kTimeLimitSeconds) key = keys::enter;
-      if (!key.empty()) return key;
-    }
+  PixelRect underline() const {
+    const int x = cursorX() + kCursorInset;
+    const int y = answer_.y + kDotDrop;
+    return {x, y, x + kCursorWidth - 1, y + 1};
   }
 
   void redraw() {
@@ -103,7 +93,6 @@ class PlaceEntry {
   const CellAt answer_;
   const int target_;
   std::string typed_;
-  int cursorColour_ = 2;
 };
 
 }  // namespace

@@ -2,8 +2,8 @@
 // The whole-answer entry on the child's own: digits typed from the ones place leftwards under
 // the problem, three judged tries, a time limit that submits what is typed, and the first try
 // counted in the section's counters.
-#include <optional>
 #include <string>
+#include <string_view>
 
 #include "coltutor/answer_styles.h"
 
@@ -17,9 +17,12 @@ struct FirstTryCounters;
 class TypedAnswer {
  public:
   void addDigit(char digit) { text_.insert(text_.begin(), digit); }
-  void dropLastTyped() {
+  // A digit goes in front; anything else is refused and changes nothing.
+  bool accept(std::string_view key);
+  void dropNewest() {
     if (!text_.empty()) text_.erase(text_.begin());
   }
+  void dropLastTyped() { dropNewest(); }
   void clear() { text_.clear(); }
   bool empty() const { return text_.empty(); }
   int length() const { return static_cast<int>(text_.size()); }
@@ -34,7 +37,7 @@ class TypedAnswer {
 double secondsSince(double start, double now);
 
 // True when the problem was answered right within three tries.
-bool wholeAnswerEntry(TutorSession& session, const WholeAnswerStyle& style,
-                      FirstTryCounters& counters, int exactResult);
+bool wholeAnswerEntry(TutorSession& session, const WholeAnswerStyle& style, FirstTryCounters& counters,
+                      int exactResult);
 
 }  // namespace cobalt

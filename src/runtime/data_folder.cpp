@@ -77,6 +77,10 @@ fs::path shippedDataFolder() {
     if (isShippedFolder(folder / "share" / kFolderName / "data")) return folder / "share" / kFolderName / "data";
     if (folder == folder.root_path()) break;
   }
+#ifdef COBALT_SOURCE_DATA_DIR
+  // A build folder outside the project still finds the project it was built from.
+  if (isShippedFolder(COBALT_SOURCE_DATA_DIR)) return COBALT_SOURCE_DATA_DIR;
+#endif
   return {};
 }
 
