@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <iostream>
 #include <sstream>
@@ -128,6 +129,9 @@ bool displayAnswers(const std::string& name) {
   return false;
 }
 
+// The same seed in both hosts, so both print the same worksheets.
+const std::vector<std::string> kSets = {"--seed", "1", "--set", "colourMap=colour", "--set", "childName=ANN"};
+
 class SdlWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -208,6 +212,14 @@ class SdlWindowTest : public ::testing::Test {
     return "";
   }
 
+  // Starts the teacher menu (TOLVEN) in the window with kSets; returns the window's id.
+  std::string startTeacherMenu() {
+    std::vector<std::string> args = kSets;
+    args.push_back("TOLVEN");
+    start(args);
+    return window();
+  }
+
   void press(const std::string& windowId, const std::string& xdotoolArgs) {
     ASSERT_EQ(std::system(("xdotool windowfocus --sync " + windowId + " " + xdotoolArgs).c_str()), 0);
   }
@@ -221,8 +233,7 @@ class SdlWindowTest : public ::testing::Test {
   std::future<int> run_;
 };
 
-// The same seed in both hosts, so both print the same worksheets.
-const std::vector<std::string> kSets = {"--seed", "1", "--set", "colourMap=colour", "--set", "childName=ANN"};
+
 
 // The window against the headless host's picture of TOLVEN with kSets. The window is captured
 // again until it matches or patience runs out, so a frame still on its way is waited for.
@@ -259,10 +270,7 @@ void SdlWindowTest::expectWindowShowsTheHeadlessPicture(const std::string& id) {
 }
 
 TEST_F(SdlWindowTest, WindowShowsWhatTheHeadlessHostDraws) {
-  std::vector<std::string> args = kSets;
-  args.push_back("TOLVEN");
-  start(args);
-  const std::string id = window();
+  const std::string id = startTeacherMenu();
   ASSERT_FALSE(id.empty()) << "no window appeared";
   ASSERT_GE(waitForEvent({{"ev", "print"}, {"text", "PRESS A KEY"}}), 0);
   expectWindowShowsTheHeadlessPicture(id);
@@ -271,10 +279,7 @@ TEST_F(SdlWindowTest, WindowShowsWhatTheHeadlessHostDraws) {
 // Full screen and back again: the window shows the whole picture as before, also on a display
 // whose window manager (here: none) never resizes the window.
 TEST_F(SdlWindowTest, FullScreenAndBackShowsTheWholePictureAgain) {
-  std::vector<std::string> args = kSets;
-  args.push_back("TOLVEN");
-  start(args);
-  const std::string id = window();
+  const std::string id = startTeacherMenu();
   ASSERT_FALSE(id.empty()) << "no window appeared";
   ASSERT_GE(waitForEvent({{"ev", "print"}, {"text", "PRESS A KEY"}}), 0);
   press(id, "key F11");
@@ -284,10 +289,7 @@ TEST_F(SdlWindowTest, FullScreenAndBackShowsTheWholePictureAgain) {
 }
 
 TEST_F(SdlWindowTest, KeysReachTheProgramAndPrintingMatchesHeadless) {
-  std::vector<std::string> args = kSets;
-  args.push_back("TOLVEN");
-  start(args);
-  const std::string id = window();
+  const std::string id = startTeacherMenu();
   ASSERT_FALSE(id.empty());
   ASSERT_GE(waitForEvent({{"ev", "start"}, {"program", "TOLVEN"}}), 0);
   press(id, "key w");
