@@ -5,7 +5,7 @@
 #include <string>
 
 #include "bench_disk.h"
-#include "coltutor/level_one_problems.h"
+#include "coltutor/level_one/problems.h"
 #include "facttest/fact_test_brain.h"
 #include "host/headless/headless_host.h"
 #include "support/headless_run.h"

@@ -4,7 +4,7 @@
 
 #include "host/host.h"
 #include "menus/menu_screen.h"
-#include "runtime/settings_block.h"
+#include "block/settings_block.h"
 
 namespace cobalt {
 

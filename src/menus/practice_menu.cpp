@@ -7,7 +7,7 @@
 #include "host/host.h"
 #include "menus/menu_screen.h"
 #include "menus/menus.h"
-#include "runtime/settings_block.h"
+#include "block/settings_block.h"
 #include "shared/pacing.h"
 
 namespace cobalt {

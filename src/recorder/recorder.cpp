@@ -5,7 +5,7 @@
 #include "recorder/message_sentences.h"
 #include "recorder/order_form.h"
 #include "recorder/people_files.h"
-#include "runtime/settings_block.h"
+#include "block/settings_block.h"
 
 namespace cobalt {
 

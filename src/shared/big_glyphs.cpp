@@ -5,7 +5,7 @@
 
 #include "host/charset.h"
 #include "host/host.h"
-#include "runtime/settings_block.h"
+#include "block/settings_block.h"
 
 namespace cobalt {
 namespace {

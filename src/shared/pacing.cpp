@@ -6,7 +6,7 @@
 
 #include "host/host.h"
 #include "host/tune.h"
-#include "runtime/settings_block.h"
+#include "block/settings_block.h"
 
 namespace cobalt {
 namespace {

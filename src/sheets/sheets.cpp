@@ -1,7 +1,7 @@
 #include "sheets/sheets.h"
 
 #include "host/host.h"
-#include "runtime/settings_block.h"
+#include "block/settings_block.h"
 #include "shared/stop_dialog.h"
 #include "sheets/sheet_questions.h"
 #include "sheets/worksheet_sheet.h"

@@ -3,7 +3,7 @@
 #include "titles/first_disk_start_up.h"
 
 #include "host/host.h"
-#include "runtime/settings_block.h"
+#include "block/settings_block.h"
 #include "shared/goal_file.h"
 #include "titles/title_screen.h"
 #include "titles/titles.h"

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "coltutor/coltutor.h"
-#include "coltutor/level_one_problems.h"
+#include "coltutor/level_one/problems.h"
 #include "host/headless/headless_host.h"
 #include "host/screen.h"
 #include "menus/menus.h"
-#include "runtime/settings_block.h"
+#include "block/settings_block.h"
 #include "shared/big_glyphs.h"
 #include "support/headless_run.h"
 

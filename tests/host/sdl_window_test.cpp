@@ -22,8 +22,8 @@
 #include "host/printer_pdf.h"
 #include "host/sdl/picture_scaling.h"
 #include "host/sdl/sdl_host.h"
-#include "runtime/command_line.h"
-#include "runtime/run.h"
+#include "app/command_line.h"
+#include "app/run.h"
 #include "support/headless_run.h"
 
 namespace cobalt {

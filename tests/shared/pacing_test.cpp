@@ -6,7 +6,7 @@
 #include <set>
 
 #include "host/tune.h"
-#include "runtime/settings_block.h"
+#include "block/settings_block.h"
 #include "shared/graphics_test_host.h"
 
 namespace cobalt {

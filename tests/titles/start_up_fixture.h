@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "host/headless/headless_host.h"
-#include "runtime/settings_block.h"
+#include "block/settings_block.h"
 #include "support/headless_run.h"
 
 namespace cobalt::test {

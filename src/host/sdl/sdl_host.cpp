@@ -15,7 +15,7 @@
 #include "host/sdl/sdl_speaker.h"
 #include "host/sdl/sdl_window.h"
 #include "host/sdl/window_notice.h"
-#include "runtime/command_line.h"
+#include "app/command_line.h"
 
 namespace cobalt {
 
