@@ -17,10 +17,11 @@ std::vector<PersonItem> readPeople(OrderItems& items, const std::string& plural,
 
 }  // namespace
 
-OrderForm parseOrderForm(std::vector<std::string> lines) {
+OrderForm parseOrderForm(std::vector<std::string> lines, OrderFormSource* source) {
   OrderItems items(std::move(lines));
   OrderForm form;
-  for (int i = 1; i <= kOrderHeaderLines; ++i) items.line("header line " + std::to_string(i));
+  std::vector<std::string> header;
+  for (int i = 1; i <= kOrderHeaderLines; ++i) header.push_back(items.line("header line " + std::to_string(i)));
   form.child = parsePersonItem(items.columnItem("the child"));
   form.dad = parsePersonItem(items.columnItem("the dad"));
   form.mom = parsePersonItem(items.columnItem("the mom"));
@@ -39,15 +40,18 @@ OrderForm parseOrderForm(std::vector<std::string> lines) {
   form.schoolName = items.textItem("the school's name");
   const int hobbies = items.count("the number of hobbies", kMostHobbies);
   for (int i = 1; i <= hobbies; ++i) form.hobbies.push_back(items.textItem("hobby " + std::to_string(i)));
+  if (source) *source = {std::move(header), items.places(), items.nextLine()};
   return form;
 }
 
-OrderForm readOrderForm(FileTable& files) {
+std::vector<std::string> readOrderLines(FileTable& files) {
   files.openTextFile(kOrderFile, kOrderFileName, TextMode::Read);
   std::vector<std::string> lines;
   while (!files.atEnd(kOrderFile)) lines.push_back(files.readLine(kOrderFile));
   files.close(kOrderFile);
-  return parseOrderForm(std::move(lines));
+  return lines;
 }
+
+OrderForm readOrderForm(FileTable& files) { return parseOrderForm(readOrderLines(files)); }
 
 }  // namespace cobalt

@@ -42,6 +42,7 @@ std::string OrderItems::line(std::string_view what) {
   if (line_ >= lines_.size()) endsBefore(what);
   itemLine_ = line_ + 1;
   std::string text = lines_[line_].substr(std::min(column_, lines_[line_].size()));
+  places_.push_back({std::string(what), itemLine_, text});
   ++line_;
   column_ = 0;
   return text;
@@ -64,6 +65,7 @@ std::string OrderItems::nextItem(std::string_view what, bool skipLeadingBlanks) 
     end = text.find(',', start);
     item = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
   }
+  places_.push_back({std::string(what), itemLine_, text.substr(start, (end == std::string::npos ? text.size() : end) - start)});
   if (end == std::string::npos || end >= text.size()) {
     ++line_;
     column_ = 0;

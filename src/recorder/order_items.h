@@ -11,6 +11,14 @@
 
 namespace cobalt {
 
+// Where one item of the form stood: what it is ("sister 2", "the number of pets") and its
+// 1-based line.
+struct OrderItemPlace {
+  std::string what;
+  std::size_t line = 0;
+  std::string text;  // the item exactly as it stands
+};
+
 class OrderItems {
  public:
   explicit OrderItems(std::vector<std::string> lines);
@@ -24,6 +32,11 @@ class OrderItems {
   // A whole number from 0 to `most`.
   int count(std::string_view what, int most);
 
+  // Every item read so far, in the order read.
+  const std::vector<OrderItemPlace>& places() const { return places_; }
+  // The 1-based line after the last item read (where anything left over starts).
+  std::size_t nextLine() const { return line_ + (column_ > 0 ? 1 : 0) + 1; }
+
  private:
   std::string nextItem(std::string_view what, bool skipLeadingBlanks);
   [[noreturn]] void fail(std::string_view problem) const;
@@ -33,6 +46,7 @@ class OrderItems {
   std::size_t line_ = 0;      // next line to read, 0-based
   std::size_t column_ = 0;    // where in it the next item starts
   std::size_t itemLine_ = 0;  // line of the item just read, 1-based
+  std::vector<OrderItemPlace> places_;
 };
 
 }  // namespace cobalt
