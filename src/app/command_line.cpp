@@ -20,15 +20,19 @@ bool parseClock(const std::string& text, double& seconds) {
 
 std::string usageText() {
   return "usage:\n"
-         "  cobalt [--disk DIR] [--printer pdf|lp[:QUEUE]|text:FILE] [--fullscreen] [--square-pixels]\n"
+         "  cobalt [--disk DIR | --child NAME] [--printer pdf|lp[:QUEUE]|text:FILE] [--fullscreen] [--square-pixels]\n"
          "         [--seed N] [PROGRAM]\n"
          "  cobalt --headless [--keys FILE] [--driver] [--trace FILE] [--clock HH:MM:SS]\n"
          "         [--block FILE] [--set FIELD=VALUE ...] [--follow-chains] [--png-at-end FILE]\n"
-         "         [--screen-at-end FILE] [--printer text:FILE] [--seed N] [--disk DIR] PROGRAM\n"
+         "         [--screen-at-end FILE] [--printer text:FILE] [--seed N] [--disk DIR | --child NAME]\n"
+         "         PROGRAM\n"
+         "  cobalt --reset-passcode      clears the teacher area's passcode\n"
          "  cobalt --help | --version\n"
          "\n"
          "PROGRAM is one of TITLE1 (the default), TITLE2, FACTTEST, COLTUTOR, GOALEDIT, SHEETS,\n"
-         "RECORDER, TOLVEN2, TOLVEN, MENU, cobalt1 (in any letter case).\n";
+         "RECORDER, TOLVEN2, TOLVEN, MENU, cobalt1, CHILDREN, ADDCHILD, ORDFORM, PASSCODE (in any\n"
+         "letter case). Without --disk each child has a disk of its own in the per-user data folder;\n"
+         "with several children and no --child, the package first asks who is practising.\n";
 }
 
 CommandLineParse parseCommandLine(const std::vector<std::string>& args) {
@@ -45,15 +49,17 @@ CommandLineParse parseCommandLine(const std::vector<std::string>& args) {
     if (a == "--help" || a == "-h") cl.help = true;
     else if (a == "--version") cl.version = true;
     else if (a == "--headless") cl.headless = true;
+    else if (a == "--reset-passcode") cl.resetPasscode = true;
     else if (a == "--driver") cl.driver = true;
     else if (a == "--follow-chains") cl.followChains = true;
     else if (a == "--fullscreen") cl.fullscreen = true;
     else if (a == "--square-pixels") cl.squarePixels = true;
-    else if (a == "--disk" || a == "--keys" || a == "--trace" || a == "--block" || a == "--png-at-end" ||
+    else if (a == "--disk" || a == "--child" || a == "--keys" || a == "--trace" || a == "--block" || a == "--png-at-end" ||
              a == "--screen-at-end" || a == "--printer" || a == "--clock" || a == "--set" || a == "--seed") {
       const std::string* v = value(a.c_str());
       if (!v) return fail(a + " needs a value");
       if (a == "--disk") cl.disk = *v;
+      else if (a == "--child") cl.child = *v;
       else if (a == "--keys") cl.keysFile = *v;
       else if (a == "--trace") cl.traceFile = *v;
       else if (a == "--block") cl.blockFile = *v;
@@ -84,8 +90,10 @@ CommandLineParse parseCommandLine(const std::vector<std::string>& args) {
   }
   if (!cl.headless && (cl.driver || cl.keysFile || cl.pngAtEnd || cl.screenAtEnd))
     return fail("--keys, --driver, --png-at-end and --screen-at-end go with --headless");
-  if (cl.headless && !programGiven && !cl.help && !cl.version) return fail("--headless needs a PROGRAM");
+  if (cl.headless && !programGiven && !cl.help && !cl.version && !cl.resetPasscode)
+    return fail("--headless needs a PROGRAM");
   if (cl.driver && cl.keysFile) return fail("--driver and --keys do not go together");
+  if (cl.disk && cl.child) return fail("--disk and --child do not go together");
   return CommandLineParse{cl, ""};
 }
 

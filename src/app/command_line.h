@@ -1,8 +1,8 @@
 #pragma once
-// cobalt [--disk DIR] [PROGRAM]
+// cobalt [--disk DIR | --child NAME] [PROGRAM]
 // cobalt --headless [--keys FILE] [--driver] [--trace FILE] [--clock HH:MM:SS] [--block FILE]
 //        [--set FIELD=VALUE ...] [--follow-chains] [--png-at-end FILE] [--disk DIR] PROGRAM
-// cobalt --help | --version
+// cobalt --help | --version | --reset-passcode
 #include <optional>
 #include <string>
 #include <utility>
@@ -15,6 +15,8 @@ struct CommandLine {
   bool version = false;
   bool headless = false;
   std::optional<std::string> disk;
+  std::optional<std::string> child;  // --child NAME: that child's disk of the per-user data folder
+  bool resetPasscode = false;        // --reset-passcode: clears the teacher area's passcode
   std::optional<std::string> keysFile;
   bool driver = false;
   std::optional<std::string> traceFile;

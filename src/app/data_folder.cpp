@@ -84,17 +84,11 @@ fs::path shippedDataFolder() {
   return {};
 }
 
-fs::path prepareDataFolder(const std::optional<std::string>& chosen) {
-  const fs::path folder = chosen ? fs::path(*chosen) : defaultFolder();
-  std::error_code error;
-  if (fs::exists(folder, error) && !fs::is_directory(folder, error))
-    throw FileError("the data folder " + folder.string() + " is a file, not a folder");
-  fs::create_directories(folder, error);
-  if (error) throw FileError("cannot create the data folder " + folder.string() + ": " + error.message());
-
+void addMissingShippedFiles(const fs::path& folder) {
   const fs::path shipped = shippedDataFolder();
+  std::error_code error;
   std::error_code sameError;
-  if (shipped.empty() || fs::equivalent(shipped, folder, sameError)) return folder;
+  if (shipped.empty() || fs::equivalent(shipped, folder, sameError)) return;
   for (const auto& entry : fs::directory_iterator(shipped, error)) {
     std::error_code kindError;
     if (!entry.is_regular_file(kindError)) continue;
@@ -104,6 +98,18 @@ fs::path prepareDataFolder(const std::optional<std::string>& chosen) {
     writeFileAtomically(folder / name, readBytes(entry.path()));
   }
   if (error) throw FileError("cannot list the shipped files in " + shipped.string() + ": " + error.message());
+}
+
+fs::path perUserDataFolder() { return defaultFolder(); }
+
+fs::path prepareDataFolder(const std::optional<std::string>& chosen) {
+  const fs::path folder = chosen ? fs::path(*chosen) : defaultFolder();
+  std::error_code error;
+  if (fs::exists(folder, error) && !fs::is_directory(folder, error))
+    throw FileError("the data folder " + folder.string() + " is a file, not a folder");
+  fs::create_directories(folder, error);
+  if (error) throw FileError("cannot create the data folder " + folder.string() + ": " + error.message());
+  addMissingShippedFiles(folder);
   return folder;
 }
 

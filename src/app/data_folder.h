@@ -12,6 +12,9 @@ namespace cobalt {
 // when missing and copies in each shipped file it does not have yet. Throws FileError.
 std::filesystem::path prepareDataFolder(const std::optional<std::string>& chosen);
 
+// Copies in each shipped file the folder does not have yet, in any letter case. Throws FileError.
+void addMissingShippedFiles(const std::filesystem::path& folder);
+
 // Where the shipped files are (the project's data/ folder, or the installed copy).
 std::filesystem::path shippedDataFolder();
 

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cctype>
 
+#include "children/children.h"
 #include "coltutor/coltutor.h"
 #include "facttest/facttest.h"
 #include "goaledit/goaledit.h"
 #include "menus/menus.h"
+#include "orderform/orderform.h"
+#include "passcode/passcode.h"
 #include "recorder/recorder.h"
 #include "sheets/sheets.h"
 #include "titles/titles.h"
@@ -26,6 +29,10 @@ const std::vector<ProgramInfo>& allPrograms() {
       {"TOLVEN", runTeacherMenu},
       {"MENU", runSecondDiskMenu},
       {"COBALT1", runSecondDiskActivity},
+      {"CHILDREN", runChildPicker},
+      {"ADDCHILD", runAddChild},
+      {"ORDFORM", runOrderForm},
+      {"PASSCODE", runPasscodeSetting},
   };
   return programs;
 }

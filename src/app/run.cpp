@@ -10,7 +10,9 @@
 #include "host/printer_pdf.h"
 #include "menus/menus.h"
 #include "app/command_line.h"
+#include "app/child_disks.h"
 #include "app/data_folder.h"
+#include "passcode/passcode_prompt.h"
 #include "app/program_registry.h"
 #include "block/settings_block.h"
 
@@ -58,7 +60,19 @@ std::optional<SettingsBlock> startingBlock(const CommandLine& cl, std::ostream& 
   return block;
 }
 
+// The programs a child must not open alone: behind the passcode, when one is set.
+bool isTeacherArea(std::string_view program) {
+  for (const std::string_view guarded : {"TOLVEN", "GOALEDIT", "SHEETS", "RECORDER", "ORDFORM", "ADDCHILD", "PASSCODE"})
+    if (program == guarded) return true;
+  return false;
+}
+
+constexpr const char* kPracticeMenu = "TOLVEN2";
+
 int runChain(Host& host, SettingsBlock& block, std::string program, bool followChains, std::ostream& err) {
+  // Once the passcode is given the teacher area stays open until the chain leaves it.
+  bool teacherAreaOpen = false;
+  std::string cameFrom;
   for (;;) {
     const ProgramInfo* info = findProgram(program);
     if (!info) {
@@ -67,6 +81,12 @@ int runChain(Host& host, SettingsBlock& block, std::string program, bool followC
     }
     host.beginProgram(info->name);
     try {
+      const bool guarded = isTeacherArea(info->name);
+      if (guarded && !teacherAreaOpen && host.household()) {
+        const auto hash = host.household()->passcodeHash();
+        if (hash && !askForPasscode(host, block, *hash)) host.chain(cameFrom.empty() ? kPracticeMenu : cameFrom);
+      }
+      teacherAreaOpen = guarded;
       info->run(host, block);
       host.end(0);
     } catch (const ChainRequest& chain) {
@@ -76,6 +96,7 @@ int runChain(Host& host, SettingsBlock& block, std::string program, bool followC
         return 1;
       }
       if (!followChains) return 0;
+      cameFrom = info->name;
       program = chain.program;
     } catch (const EndRequest& end) {
       return end.code;
@@ -111,8 +132,40 @@ int runCobalt(const std::vector<std::string>& args, std::istream& in, std::ostre
     out << "cobalt " << COBALT_VERSION << '\n';
     return 0;
   }
+  if (cl.resetPasscode) {
+    try {
+      ChildrenFolders(perUserDataFolder(), perUserConfigFolder()).setPasscodeHash(std::nullopt);
+    } catch (const FileError& error) {
+      err << "cobalt: " << error.what() << '\n';
+      return 1;
+    }
+    out << "cobalt: the teacher area has no passcode now\n";
+    return 0;
+  }
   auto block = startingBlock(cl, err);
   if (!block) return 2;
+
+  // Without --disk, the children's disks of the per-user data folder.
+  std::unique_ptr<ChildrenFolders> household;
+  std::filesystem::path disk;
+  std::string program = cl.program;
+  try {
+    if (!cl.disk) {
+      household = std::make_unique<ChildrenFolders>(perUserDataFolder(), perUserConfigFolder());
+      household->moveSingleDiskIn();
+      household->fillMissingShippedFiles();
+      const StartingDisk start = chooseStartingDisk(household->children(), cl.child, program);
+      if (!start.error.empty()) {
+        err << "cobalt: " << start.error << '\n';
+        return 2;
+      }
+      disk = start.disk.empty() ? household->dataFolder() : start.disk;
+      program = start.program;
+    }
+  } catch (const FileError& error) {
+    err << "cobalt: " << error.what() << '\n';
+    return 2;
+  }
 
   std::unique_ptr<Host> host;
   try {
@@ -127,7 +180,7 @@ int runCobalt(const std::vector<std::string>& args, std::istream& in, std::ostre
           return 2;
         }
       } else {
-        options.disk = prepareDataFolder(std::nullopt);
+        options.disk = disk;
       }
       if (cl.keysFile) {
         const auto text = readTextFile(*cl.keysFile);
@@ -152,7 +205,7 @@ int runCobalt(const std::vector<std::string>& args, std::istream& in, std::ostre
         err << "cobalt: this build has no window; run it with --headless (see --help)\n";
         return 2;
       }
-      host = windowHost(cl, prepareDataFolder(cl.disk));
+      host = windowHost(cl, cl.disk ? prepareDataFolder(cl.disk) : disk);
       if (!host) return 2;
     }
   } catch (const FileError& error) {
@@ -184,7 +237,8 @@ int runCobalt(const std::vector<std::string>& args, std::istream& in, std::ostre
   }
 
   host->setErrorOutput(err);
-  const int code = runChain(*host, *block, cl.program, cl.followChains || !cl.headless, err);
+  host->setHousehold(household.get());
+  const int code = runChain(*host, *block, program, cl.followChains || !cl.headless, err);
   host->emit({{"ev", "end"}, {"code", code}});
   if (cl.pngAtEnd) {
     try {

@@ -86,6 +86,11 @@ void writeFileAtomically(const std::filesystem::path& path, std::string_view byt
 FileTable::FileTable(std::filesystem::path folder) : folder_(std::move(folder)) {}
 FileTable::~FileTable() = default;
 
+void FileTable::changeFolder(std::filesystem::path folder) {
+  closeAll();
+  folder_ = std::move(folder);
+}
+
 std::filesystem::path FileTable::pathOf(std::string_view name) const {
   if (name.empty() || name == "." || name == ".." || name.find('/') != std::string_view::npos ||
       name.find('\\') != std::string_view::npos || name.find('\0') != std::string_view::npos)

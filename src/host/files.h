@@ -35,6 +35,8 @@ class FileTable {
   ~FileTable();
 
   const std::filesystem::path& folder() const { return folder_; }
+  // Another disk from now on (another child's): the files open on this one are closed first.
+  void changeFolder(std::filesystem::path folder);
   // Called for every open, record read/write and delete (the trace).
   void setListener(std::function<void(const FileEvent&)> listener) { listener_ = std::move(listener); }
 

@@ -38,6 +38,11 @@ Host::Host(std::filesystem::path diskFolder)
   });
 }
 
+void Host::changeDisk(const std::filesystem::path& folder) {
+  files_.changeFolder(folder);
+  emit({{"ev", "disk"}, {"folder", folder.filename().string()}});
+}
+
 Host::~Host() = default;
 
 // Runs what is due between two steps of the program: the F10 handler, or the leaving step

@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "host/files.h"
+#include "host/household.h"
 #include "host/printer.h"
 #include "host/screen.h"
 
@@ -108,6 +109,11 @@ class Host {
 
   // --- files
   FileTable& files() { return files_; }
+  // The children's disks and the passcode; nullptr when the run has none (a --disk run of
+  // scripts, a test host).
+  Household* household() const { return household_; }
+  // Runs on another disk from now on (a child was chosen or added).
+  void changeDisk(const std::filesystem::path& folder);
 
   // --- chaining
   [[noreturn]] void chain(std::string_view program);
@@ -125,6 +131,7 @@ class Host {
   void addTraceListener(std::function<void(const std::string& line)> listener);
   // Where error reports and warnings are written besides the screen (stderr unless set).
   void setErrorOutput(std::ostream& out) { errorOutput_ = &out; }
+  void setHousehold(Household* household) { household_ = household; }
   // Seconds since the run started (virtual headless).
   virtual double now() const = 0;
 
@@ -167,6 +174,7 @@ class Host {
   std::uint64_t randomState_ = 0x853c49e6748fea9bULL;
   std::vector<std::function<void(const std::string&)>> traceListeners_;
   std::ostream* errorOutput_;
+  Household* household_ = nullptr;
 };
 
 }  // namespace cobalt

@@ -13,6 +13,10 @@ inline const std::string tab = "\t";
 inline const std::string f10 = std::string("\0D", 2);
 inline const std::string f11 = std::string("\0\x85", 2);
 inline const std::string f12 = std::string("\0\x86", 2);
+inline const std::string up = std::string("\0H", 2);
+inline const std::string down = std::string("\0P", 2);
+inline const std::string left = std::string("\0K", 2);
+inline const std::string right = std::string("\0M", 2);
 
 inline bool isExtended(std::string_view key) { return key.size() == 2 && key[0] == '\0'; }
 

@@ -3,7 +3,7 @@
 #include "menus/menus.h"
 
 #include "host/host.h"
-#include "menus/menu_screen.h"
+#include "shared/menu_screen.h"
 #include "block/settings_block.h"
 
 namespace cobalt {
@@ -36,6 +36,9 @@ void runTeacherMenu(Host& host, SettingsBlock& block) {
   runChoicePage(host, block, {"COBALT MATH", "TEACHER MENU", "WHAT WOULD YOU LIKE TO DO?", {}, "PRESS A KEY"},
                 {{{"G", "GOALS AND REWARD"}, "GOALEDIT"},
                  {{"W", "PRINT WORKSHEETS"}, "SHEETS"},
+                 {{"O", "ORDER FORM"}, "ORDFORM"},
+                 {{"A", "ADD A CHILD"}, "ADDCHILD"},
+                 {{"S", "PASSCODE"}, "PASSCODE"},
                  {{"P", "BACK TO PRACTICE"}, "TOLVEN2"},
                  {{"Q", "QUIT"}, nullptr}});
 }

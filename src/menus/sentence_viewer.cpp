@@ -5,7 +5,7 @@
 
 #include "host/files.h"
 #include "host/host.h"
-#include "menus/menu_screen.h"
+#include "shared/menu_screen.h"
 #include "menus/menus.h"
 #include "block/settings_block.h"
 

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "app/data_folder.h"
-#include "recorder/order_form_text.h"
+#include "shared/order_form_text.h"
 #include "support/headless_run.h"
 
 namespace cobalt {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "recorder/order_form_text.h"
+#include "shared/order_form_text.h"
 #include "support/headless_run.h"
 
 namespace cobalt {

@@ -1,4 +1,4 @@
-#include "recorder/order_items.h"
+#include "shared/order_items.h"
 
 #include <cmath>
 

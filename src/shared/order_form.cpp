@@ -1,7 +1,7 @@
-#include "recorder/order_form.h"
+#include "shared/order_form.h"
 
 #include "host/files.h"
-#include "recorder/order_items.h"
+#include "shared/order_items.h"
 
 namespace cobalt {
 namespace {

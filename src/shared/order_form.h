@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "recorder/order_items.h"
-#include "recorder/person_item.h"
+#include "shared/order_items.h"
+#include "shared/person_item.h"
 
 namespace cobalt {
 

@@ -1,0 +1,224 @@
+#include "app/child_disks.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <fcntl.h>
+#include <system_error>
+#include <unistd.h>
+
+#include "app/data_folder.h"
+#include "host/charset.h"
+#include "host/files.h"
+#include "orderform/saving.h"
+#include "recorder/message_file.h"
+#include "recorder/message_sentences.h"
+#include "shared/order_form.h"
+#include "recorder/people_files.h"
+#include "titles/first_disk_start_up.h"
+
+namespace cobalt {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kFolderName = "cobalt-math";
+constexpr const char* kChildrenFolder = "children";
+// The single disk's files gather here while they move; the folder becomes children/ at the end.
+constexpr const char* kMovingFolder = ".children-moving";
+constexpr const char* kFirstChild = "1";
+constexpr const char* kPasscodeFile = "passcode";
+// A passcode hash is one short line; anything longer is not ours.
+constexpr std::size_t kLongestHash = 512;
+
+bool isChildFolderName(const std::string& name) {
+  return !name.empty() && name.size() < 9 &&
+         std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+std::vector<fs::path> childFolders(const fs::path& children) {
+  std::vector<fs::path> folders;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(children, error)) {
+    std::error_code kindError;
+    if (entry.is_directory(kindError) && isChildFolderName(entry.path().filename().string()))
+      folders.push_back(entry.path());
+  }
+  std::sort(folders.begin(), folders.end(), [](const fs::path& a, const fs::path& b) {
+    return std::stoi(a.filename().string()) < std::stoi(b.filename().string());
+  });
+  return folders;
+}
+
+// The name TITLE1 greets the child with: the header record of "MESS".
+std::string childNameOn(const fs::path& disk) {
+  FileTable files(disk);
+  if (!files.exists(kMessFileName)) return "";
+  const auto bytes = files.readWhole(kMessFileName);
+  if (!bytes) return "";
+  return childNameFromMess(std::string_view(*bytes).substr(0, kMessRecordLength));
+}
+
+void renameOrFail(const fs::path& from, const fs::path& to) {
+  std::error_code error;
+  fs::rename(from, to, error);
+  if (error) throw FileError("cannot move " + from.string() + " to " + to.string() + ": " + error.message());
+}
+
+void syncFolder(const fs::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+}
+
+void makeFolder(const fs::path& folder) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (error) throw FileError("cannot create the folder " + folder.string() + ": " + error.message());
+}
+
+fs::path homeSubfolder(const char* variable, const char* fallback) {
+  if (const char* chosen = std::getenv(variable); chosen && *chosen == '/') return fs::path(chosen) / kFolderName;
+  const char* home = std::getenv("HOME");
+  if (!home || !*home) throw FileError("no home folder to keep the data in (HOME is not set): use --disk DIR");
+  return fs::path(home) / fallback / kFolderName;
+}
+
+// Records the order form on a disk as RECORDER does, and writes the second disk's name.
+void recordOn(const fs::path& disk) {
+  FileTable files(disk);
+  const OrderForm form = readOrderForm(files);
+  writePeopleFiles(files, recordedPeople(form), [](const std::string&) {});
+  writeMessageFile(files, form.child.personName, composeSentences(form), [] {});
+  writeSecondDiskName(files, form.child.personName);
+}
+
+}  // namespace
+
+fs::path perUserConfigFolder() { return homeSubfolder("XDG_CONFIG_HOME", ".config"); }
+
+ChildrenFolders::ChildrenFolders(fs::path dataFolder, fs::path configFolder)
+    : data_(std::move(dataFolder)), config_(std::move(configFolder)) {}
+
+fs::path ChildrenFolders::childrenFolder() const { return data_ / kChildrenFolder; }
+
+fs::path ChildrenFolders::passcodeFile() const { return config_ / kPasscodeFile; }
+
+void ChildrenFolders::moveSingleDiskIn() {
+  makeFolder(data_);
+  std::error_code error;
+  const fs::path moving = data_ / kMovingFolder;
+  const bool resuming = fs::is_directory(moving, error);
+  if (!resuming && fs::exists(childrenFolder(), error)) return;
+  std::vector<fs::path> diskFiles;
+  for (const auto& entry : fs::directory_iterator(data_, error)) {
+    std::error_code kindError;
+    const std::string name = entry.path().filename().string();
+    if (entry.is_regular_file(kindError) && !name.empty() && name[0] != '.') diskFiles.push_back(entry.path());
+  }
+  if (error) throw FileError("cannot list the data folder " + data_.string() + ": " + error.message());
+  if (diskFiles.empty() && !resuming) return;
+  // Renames within one folder: every file keeps its bytes, and a move cut short leaves each
+  // file either still here or already there.
+  const fs::path first = moving / kFirstChild;
+  makeFolder(first);
+  for (const auto& file : diskFiles) renameOrFail(file, first / file.filename());
+  syncFolder(first);
+  renameOrFail(moving, childrenFolder());
+  syncFolder(data_);
+}
+
+void ChildrenFolders::fillMissingShippedFiles() {
+  for (const auto& folder : childFolders(childrenFolder())) addMissingShippedFiles(folder);
+}
+
+std::vector<ChildDisk> ChildrenFolders::children() const {
+  std::vector<ChildDisk> list;
+  for (const auto& folder : childFolders(childrenFolder())) list.push_back({childNameOn(folder), folder});
+  return list;
+}
+
+ChildDisk ChildrenFolders::addChild(std::string_view orderFormText) {
+  makeFolder(childrenFolder());
+  const auto existing = childFolders(childrenFolder());
+  const int number = existing.empty() ? 1 : std::stoi(existing.back().filename().string()) + 1;
+  // Made whole in a hidden folder, then renamed into the list: a new child is there complete
+  // or not at all.
+  const fs::path making = childrenFolder() / (".new-" + std::to_string(number) + "-" + std::to_string(::getpid()));
+  std::error_code error;
+  fs::remove_all(making, error);
+  makeFolder(making);
+  try {
+    addMissingShippedFiles(making);
+    writeFileAtomically(making / kOrderFileName, orderFormText);
+    recordOn(making);
+    const fs::path folder = childrenFolder() / std::to_string(number);
+    renameOrFail(making, folder);
+    syncFolder(childrenFolder());
+    return {childNameOn(folder), folder};
+  } catch (...) {
+    fs::remove_all(making, error);
+    throw;
+  }
+}
+
+std::optional<std::string> ChildrenFolders::passcodeHash() const {
+  FileTable config(config_);
+  std::error_code error;
+  if (!fs::is_regular_file(passcodeFile(), error)) return std::nullopt;
+  const auto bytes = config.readWhole(kPasscodeFile);
+  if (!bytes || bytes->empty()) return std::nullopt;
+  std::string hash = bytes->substr(0, std::min(bytes->size(), kLongestHash));
+  hash.erase(std::find(hash.begin(), hash.end(), '\n'), hash.end());
+  return hash;
+}
+
+void ChildrenFolders::setPasscodeHash(const std::optional<std::string>& hash) {
+  std::error_code error;
+  if (!hash) {
+    fs::remove(passcodeFile(), error);
+    if (error) throw FileError("cannot remove the passcode " + passcodeFile().string() + ": " + error.message());
+    return;
+  }
+  makeFolder(config_);
+  writeFileAtomically(passcodeFile(), *hash + "\n");
+  // Only the grown-up's own account reads it.
+  fs::permissions(passcodeFile(), fs::perms::owner_read | fs::perms::owner_write, error);
+}
+
+StartingDisk chooseStartingDisk(const std::vector<ChildDisk>& children, const std::optional<std::string>& childName,
+                                const std::string& program) {
+  const bool titleScreen = findChild({{"TITLE1", {}}}, program).has_value();
+  auto names = [&children] {
+    std::string list;
+    for (const auto& child : children) list += (list.empty() ? "" : ", ") + toUtf8(child.name);
+    return list;
+  };
+  if (childName) {
+    const auto bytes = fromUtf8(*childName);
+    if (const auto child = bytes ? findChild(children, *bytes) : std::nullopt) return {child->folder, program, ""};
+    if (children.empty()) return {{}, program, "there is no child named " + *childName + ": no child has a disk yet"};
+    return {{}, program, "there is no child named " + *childName + " (the children are " + names() + ")"};
+  }
+  if (children.size() == 1) return {children.front().folder, program, ""};
+  if (titleScreen) return {{}, "CHILDREN", ""};
+  if (children.empty())
+    return {{}, program, "no child has a disk yet: start cobalt without a program name to add one"};
+  return {{}, program, "several children have disks (" + names() + "): choose one with --child NAME"};
+}
+
+std::optional<ChildDisk> findChild(const std::vector<ChildDisk>& children, std::string_view name) {
+  auto same = [&name](const std::string& other) {
+    return other.size() == name.size() && std::equal(other.begin(), other.end(), name.begin(), [](char a, char b) {
+             return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
+           });
+  };
+  for (const auto& child : children)
+    if (same(child.name)) return child;
+  return std::nullopt;
+}
+
+}  // namespace cobalt

@@ -1,0 +1,59 @@
+#pragma once
+// The per-user data folder as the children's disks: one folder a child under children/,
+// numbered in the order the children were added, each a whole disk of both disks' files. The
+// grown-ups' passcode (only its hash) lives in the per-user config folder, never on a disk.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/household.h"
+
+namespace cobalt {
+
+// XDG data home / cobalt-math, and XDG config home / cobalt-math. Throw FileError without
+// a home folder.
+std::filesystem::path perUserDataFolder();
+std::filesystem::path perUserConfigFolder();
+
+class ChildrenFolders final : public Household {
+ public:
+  ChildrenFolders(std::filesystem::path dataFolder, std::filesystem::path configFolder);
+
+  // A data folder that still holds the single disk of earlier versions: its files move (never
+  // copied or changed) into the first child's folder. A move cut short is finished next time.
+  void moveSingleDiskIn();
+  // Fills each child's disk with the shipped files it does not have yet (never overwriting).
+  void fillMissingShippedFiles();
+
+  std::vector<ChildDisk> children() const override;
+  ChildDisk addChild(std::string_view orderFormText) override;
+  std::optional<std::string> passcodeHash() const override;
+  void setPasscodeHash(const std::optional<std::string>& hash) override;
+
+  const std::filesystem::path& dataFolder() const { return data_; }
+  std::filesystem::path passcodeFile() const;
+
+ private:
+  std::filesystem::path childrenFolder() const;
+
+  std::filesystem::path data_;
+  std::filesystem::path config_;
+};
+
+// The disk a run starts on and its first program: the child named on the command line, the
+// only child, or (for the title screen) the choice of child first. An empty disk stands for
+// the data folder itself, before a child is chosen.
+struct StartingDisk {
+  std::filesystem::path disk;
+  std::string program;
+  std::string error;  // why the run cannot start
+};
+StartingDisk chooseStartingDisk(const std::vector<ChildDisk>& children, const std::optional<std::string>& childName,
+                                const std::string& program);
+
+// The child whose name is this one, letter case aside.
+std::optional<ChildDisk> findChild(const std::vector<ChildDisk>& children, std::string_view name);
+
+}  // namespace cobalt

@@ -1,0 +1,65 @@
+#include "passcode/passcode_prompt.h"
+
+#include "block/settings_block.h"
+#include "host/host.h"
+#include "host/keys.h"
+#include "passcode/passcode_hash.h"
+#include "shared/menu_screen.h"
+
+namespace cobalt {
+
+namespace {
+
+constexpr double kSilence = 32767;
+constexpr double kTicksPerSecond = 18.2;
+
+void clearRow(Host& host, int row) {
+  host.locate(row, 1);
+  host.print(std::string(MenuLayout::columns - 1, ' '));
+}
+
+}  // namespace
+
+std::optional<std::string> typeSecret(Host& host, const MenuColours& colours) {
+  std::string typed;
+  host.discardKeys();
+  for (;;) {
+    host.textColour(colours.key);
+    host.locate(PasscodeLayout::entryRow, PasscodeLayout::entryColumn);
+    host.print(std::string(typed.size(), '*') + std::string(kLongestPasscode - typed.size(), '.'));
+    host.textColour(colours.text);
+    const std::string key = host.nextKey();
+    if (key == keys::escape) return std::nullopt;
+    if (key == keys::enter) return typed;
+    if (key == keys::backspace) {
+      if (!typed.empty()) typed.pop_back();
+    } else if (key.size() == 1 && static_cast<unsigned char>(key[0]) >= 32 && key[0] != 127 &&
+               typed.size() < kLongestPasscode) {
+      typed += key;
+    }
+  }
+}
+
+bool askForPasscode(Host& host, const SettingsBlock& block, const std::string& hash) {
+  const MenuColours colours = menuColours(block);
+  drawMenuPage(host, {"COBALT MATH", "TEACHER AREA", "TYPE THE PASSCODE, PLEASE", {}, "ENTER: DONE    ESC: GO BACK"},
+               colours);
+  int wrong = 0;
+  for (;;) {
+    const auto typed = typeSecret(host, colours);
+    if (!typed) return false;
+    if (passcodeMatches(hash, *typed)) return true;
+    clearRow(host, PasscodeLayout::secondMessageRow);
+    printCentred(host, PasscodeLayout::messageRow, "THAT IS NOT THE PASSCODE");
+    if (++wrong == kTriesBeforeWaiting) {
+      printCentred(host, PasscodeLayout::secondMessageRow, "THREE WRONG TRIES: PLEASE WAIT A MINUTE");
+      host.tone(kSilence, kWaitSeconds * kTicksPerSecond);
+      host.tone(kSilence, 1);
+      wrong = 0;
+      clearRow(host, PasscodeLayout::secondMessageRow);
+      printCentred(host, PasscodeLayout::secondMessageRow, "TRY AGAIN");
+    }
+  }
+}
+
+}  // namespace cobalt
