@@ -32,6 +32,11 @@ constexpr const char* kPasscodeFile = "passcode";
 // A passcode hash is one short line; anything longer is not ours.
 constexpr std::size_t kLongestHash = 512;
 
+std::string upperName(std::string name) {
+  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return name;
+}
+
 bool isChildFolderName(const std::string& name) {
   return !name.empty() && name.size() < 9 &&
          std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isdigit(c); });
@@ -120,7 +125,12 @@ void ChildrenFolders::moveSingleDiskIn() {
     if (entry.is_regular_file(kindError) && !name.empty() && name[0] != '.') diskFiles.push_back(entry.path());
   }
   if (error) throw FileError("cannot list the data folder " + data_.string() + ": " + error.message());
-  if (diskFiles.empty() && !resuming) return;
+  // Only a disk moves: a folder without the goal file or the sentences is not one.
+  const bool holdsADisk = std::any_of(diskFiles.begin(), diskFiles.end(), [](const fs::path& file) {
+    const std::string name = upperName(file.filename().string());
+    return name == "ZER100.DAT" || name == kMessFileName;
+  });
+  if (!holdsADisk && !resuming) return;
   // Renames within one folder: every file keeps its bytes, and a move cut short leaves each
   // file either still here or already there.
   const fs::path first = moving / kFirstChild;
