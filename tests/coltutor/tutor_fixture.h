@@ -15,6 +15,7 @@
 #include "coltutor/coltutor.h"
 #include "coltutor/level_one/problems.h"
 #include "host/headless/headless_host.h"
+#include "host/headless/trace.h"
 #include "host/screen.h"
 #include "menus/menus.h"
 #include "block/settings_block.h"
@@ -88,10 +89,10 @@ class TutorTest : public ::testing::Test {
     options.script = parsed.items;
     HeadlessHost host(std::move(options));
     TutorOutcome outcome;
-    host.addTraceListener([&](const std::string& line) {
+    host.addListener(std::make_unique<JsonTrace>([&](const std::string& line) {
       outcome.events.push_back(nlohmann::json::parse(line));
       if (snapshotWhen && snapshotWhen(outcome.events.back())) outcome.snapshots.push_back(host.screen());
-    });
+    }));
     host.beginProgram(kColumnTutor);
     try {
       runColumnTutor(host, block);

@@ -1,5 +1,6 @@
 #include "block/program_names.h"
 #include "host/headless/headless_host.h"
+#include "host/headless/trace.h"
 
 #include <gtest/gtest.h>
 
@@ -194,7 +195,7 @@ TEST(Notations, AMalformedFigureDrawsWhatCameBeforeAndTheProgramGoesOn) {
   TempDisk disk;
   auto host = hostWithScript(disk, "");
   std::vector<std::string> events;
-  host->addTraceListener([&](const std::string& line) { events.push_back(line); });
+  host->addListener(std::make_unique<JsonTrace>([&](const std::string& line) { events.push_back(line); }));
   host->screenMode(1);
   host->pset(10, 10, 0);
   host->figure("R5Q3R5", 2);
@@ -208,7 +209,7 @@ TEST(Notations, AMalformedTuneIsSilentAndTakesNoTime) {
   TempDisk disk;
   auto host = hostWithScript(disk, "");
   std::vector<std::string> events;
-  host->addTraceListener([&](const std::string& line) { events.push_back(line); });
+  host->addListener(std::make_unique<JsonTrace>([&](const std::string& line) { events.push_back(line); }));
   host->playTune("T999 C");
   host->tone(32767, 1);
   EXPECT_NEAR(host->now(), 0, 1e-9);

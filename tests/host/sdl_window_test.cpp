@@ -23,8 +23,8 @@
 #include "host/printer_pdf.h"
 #include "host/sdl/picture_scaling.h"
 #include "host/sdl/sdl_host.h"
-#include "app/command_line.h"
 #include "app/run.h"
+#include "app/sdl_window_host.h"
 #include "support/headless_run.h"
 
 namespace cobalt {
@@ -173,7 +173,7 @@ class SdlWindowTest : public ::testing::Test {
     run_ = std::async(std::launch::async, [args] {
       std::istringstream in;
       std::ostringstream out, err;
-      return runCobalt(args, in, out, err, makeSdlHost);
+      return runCobalt(args, in, out, err, makeSdlWindowHost);
     });
   }
 
@@ -340,7 +340,7 @@ TEST(SdlNoDisplayTest, StartWithoutADisplayPointsToHeadless) {
   std::ostringstream captured;
   std::streambuf* old = std::cerr.rdbuf(captured.rdbuf());
   test::TempDisk disk;
-  auto host = makeSdlHost(CommandLine{}, disk.path());
+  auto host = makeSdlHost(WindowOptions{}, disk.path());
   std::cerr.rdbuf(old);
   for (const auto& [name, value] : saved)
     if (value) ::setenv(name.c_str(), value->c_str(), 1);
