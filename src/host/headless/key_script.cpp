@@ -20,7 +20,10 @@ std::string lower(std::string_view s) {
 }  // namespace
 
 std::optional<std::string> keyFromName(std::string_view name) {
-  if (auto bytes = fromUtf8(name); bytes && bytes->size() == 1) return *bytes;
+  if (auto bytes = fromUtf8(name); bytes && bytes->size() == 1) {
+    if (!canShow(*bytes)) return std::nullopt;
+    return *bytes;
+  }
   const std::string n = lower(name);
   if (n == "esc" || n == "escape") return keys::escape;
   if (n == "enter" || n == "return") return keys::enter;
@@ -56,6 +59,7 @@ KeyScriptParse parseKeyScript(std::string_view text) {
     }
     if (c != '<') {
       std::string key(1, c);
+      if (!canShow(key)) return fail("the character " + toUtf8(key) + " cannot be shown on the screen");
       if (ahead) ahead->push_back(key);
       else result.items.push_back({ScriptItem::Kind::Key, key, 0, {}});
       ++i;
