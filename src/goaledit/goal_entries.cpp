@@ -48,9 +48,11 @@ EntryKey MessageEntry::take(std::string_view key) {
     if (!text_.empty()) text_.pop_back();
     return EntryKey::Taken;
   }
-  // Space to "z", and the accented letters of the children's and teachers' names.
+  // Space to "z", and the accented letters of the children's and teachers' names (not the
+  // multiplication and division signs that share their range).
   const auto ch = key.size() == 1 ? static_cast<unsigned char>(key[0]) : 0;
-  const bool printable = (ch >= ' ' && ch <= 'z') || (ch >= 192 && canShow(key));
+  const bool letter = ch >= 192 && ch != 215 && ch != kDivisionSign && canShow(key);
+  const bool printable = (ch >= ' ' && ch <= 'z') || letter;
   if (printable && text_.size() < kMostCharacters) text_ += key;
   return EntryKey::Taken;
 }
