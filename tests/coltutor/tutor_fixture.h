@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "block/program_names.h"
 #include "coltutor/coltutor.h"
 #include "coltutor/level_one/problems.h"
 #include "host/headless/headless_host.h"
@@ -91,7 +92,7 @@ class TutorTest : public ::testing::Test {
       outcome.events.push_back(nlohmann::json::parse(line));
       if (snapshotWhen && snapshotWhen(outcome.events.back())) outcome.snapshots.push_back(host.screen());
     });
-    host.beginProgram("COLTUTOR");
+    host.beginProgram(kColumnTutor);
     try {
       runColumnTutor(host, block);
     } catch (const ChainRequest& chain) {

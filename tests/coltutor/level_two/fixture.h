@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "block/program_names.h"
 #include "coltutor/level_two/layout.h"
 #include "coltutor/level_two/problems.h"
 #include "coltutor/framework/session.h"
@@ -74,7 +75,7 @@ class LevelTwoTest : public ::testing::Test {
       outcome.events.push_back(nlohmann::json::parse(line));
       if (snapshotWhen && snapshotWhen(outcome.events.back())) outcome.snapshots.push_back(host.screen());
     });
-    host.beginProgram("COLTUTOR");
+    host.beginProgram(kColumnTutor);
     TutorSession session(host, block, LessonSection::LevelTwoAddition);
     session.startScreen(1);
     const LevelTwoLayout layout;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "block/program_names.h"
 #include "coltutor/framework/lesson_section.h"
 #include "coltutor/multiplication/layout.h"
 #include "coltutor/multiplication/problems.h"
@@ -134,7 +135,7 @@ class MultiplicationTest : public ::testing::Test {
       outcome.events.push_back(nlohmann::json::parse(line));
       if (snapshotWhen && snapshotWhen(outcome.events.back())) outcome.snapshots.push_back(host.screen());
     });
-    host.beginProgram("COLTUTOR");
+    host.beginProgram(kColumnTutor);
     TutorSession session(host, block, LessonSection::Multiplication);
     session.startScreen(1);
     try {
