@@ -110,6 +110,7 @@ bool HeadlessHost::runDriverCommand() {
   if (command == "type") {
     const auto bytes = fromUtf8(unescapeTyped(argument));
     if (!bytes) return refuse("text outside the package's characters");
+    if (!canShow(*bytes)) return refuse("text holds a character the screen cannot show");
     for (char c : *bytes) typeKey(std::string(1, c));
     return true;
   }
