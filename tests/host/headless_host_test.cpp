@@ -1,11 +1,11 @@
-#include "block/program_names.h"
 #include "host/headless/headless_host.h"
-#include "host/headless/trace.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
+#include "block/program_names.h"
+#include "host/headless/trace.h"
 #include "host/keys.h"
 #include "shared/stop_dialog.h"
 #include "support/headless_run.h"

@@ -1,12 +1,12 @@
 // TITLE1: the name from "MESS", the reset of the tutor's results, the display set-up chosen
 // by the batch file, and the chain to the practice menu.
-#include "block/program_names.h"
 #include "titles/first_disk_start_up.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "block/program_names.h"
 #include "host/headless/headless_host.h"
 #include "recorder/message_file.h"
 #include "titles/start_up_fixture.h"

@@ -1,12 +1,12 @@
 // TITLE2: the name and the sound setting of the second disk, the title, and the chain to the
 // second disk's menu with the small block.
-#include "block/program_names.h"
 #include "titles/second_disk_start_up.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "block/program_names.h"
 #include "titles/start_up_fixture.h"
 #include "titles/titles.h"
 

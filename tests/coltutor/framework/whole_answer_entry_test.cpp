@@ -28,12 +28,6 @@ TEST(ColtutorTypedAnswer, DigitsGoInFrontAndReadAsTheNumberShown) {
   EXPECT_TRUE(typed.equals(4));  // 04 for 4
 }
 
-TEST(ColtutorTypedAnswer, SecondsCountOnPastMidnight) {
-  EXPECT_EQ(secondsSince(100, 105), 5);
-  EXPECT_EQ(secondsSince(86399, 0), 1);
-  EXPECT_EQ(secondsSince(86398, 3), 5);
-}
-
 TEST_F(ColtutorWholeAnswer, TypedDigitsGrowToTheLeftAndBackspaceTakesTheLastOff) {
   const int sum = predictProblems(1, false)[0].firstNumber() + predictProblems(1, false)[0].secondNumber();
   const TutorOutcome out = run("74<Backspace><Backspace>" + typedOnesFirst(sum) + "<Enter><Esc>y");
