@@ -6,6 +6,7 @@
 #include "host/host.h"
 #include "host/keys.h"
 #include "shared/menu_screen.h"
+#include "shared/text.h"
 
 namespace cobalt {
 

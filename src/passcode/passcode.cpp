@@ -6,6 +6,7 @@
 #include "passcode/passcode_hash.h"
 #include "passcode/passcode_prompt.h"
 #include "shared/menu_screen.h"
+#include "shared/text.h"
 
 namespace cobalt {
 

@@ -5,6 +5,7 @@
 #include "host/keys.h"
 #include "passcode/passcode_hash.h"
 #include "shared/menu_screen.h"
+#include "shared/text.h"
 
 namespace cobalt {
 
