@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "app/data_folder.h"
+#include "block/program_names.h"
 #include "host/charset.h"
 #include "host/files.h"
 #include "orderform/saving.h"
@@ -201,7 +202,7 @@ void ChildrenFolders::setPasscodeHash(const std::optional<std::string>& hash) {
 
 StartingDisk chooseStartingDisk(const std::vector<ChildDisk>& children, const std::optional<std::string>& childName,
                                 const std::string& program) {
-  const bool titleScreen = findChild({{"TITLE1", {}}}, program).has_value();
+  const bool titleScreen = findChild({{kFirstDiskTitle, {}}}, program).has_value();
   auto names = [&children] {
     std::string list;
     for (const auto& child : children) list += (list.empty() ? "" : ", ") + toUtf8(child.name);
@@ -214,7 +215,7 @@ StartingDisk chooseStartingDisk(const std::vector<ChildDisk>& children, const st
     return {{}, program, "there is no child named " + *childName + " (the children are " + names() + ")"};
   }
   if (children.size() == 1) return {children.front().folder, program, ""};
-  if (titleScreen) return {{}, "CHILDREN", ""};
+  if (titleScreen) return {{}, kChildPicker, ""};
   if (children.empty())
     return {{}, program, "no child has a disk yet: start cobalt without a program name to add one"};
   return {{}, program, "several children have disks (" + names() + "): choose one with --child NAME"};

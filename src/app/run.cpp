@@ -16,6 +16,7 @@
 #include "app/data_folder.h"
 #include "passcode/passcode_prompt.h"
 #include "app/program_registry.h"
+#include "block/program_names.h"
 #include "block/settings_block.h"
 
 #ifndef COBALT_VERSION
@@ -64,12 +65,11 @@ std::optional<SettingsBlock> startingBlock(const CommandLine& cl, std::ostream& 
 
 // The programs a child must not open alone: behind the passcode, when one is set.
 bool isTeacherArea(std::string_view program) {
-  for (const std::string_view guarded : {"TOLVEN", "GOALEDIT", "SHEETS", "RECORDER", "ORDFORM", "ADDCHILD", "PASSCODE"})
+  for (const std::string_view guarded :
+       {kTeacherMenu, kGoalEditor, kWorksheetPrinter, kRecorder, kOrderFormEditor, kAddChild, kPasscodeSetting})
     if (program == guarded) return true;
   return false;
 }
-
-constexpr const char* kPracticeMenu = "TOLVEN2";
 
 int runChain(Host& host, SettingsBlock& block, std::string program, bool followChains, std::ostream& err) {
   // Once the passcode is given the teacher area stays open until the chain leaves it.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "block/program_names.h"
 #include "block/settings_block.h"
 #include "host/host.h"
 #include "shared/menu_screen.h"
@@ -11,8 +12,6 @@ namespace cobalt {
 namespace {
 
 constexpr const char* kTitle = "COBALT MATH";
-constexpr const char* kTitleScreen = "TITLE1";
-constexpr const char* kAddChild = "ADDCHILD";
 // Children a page, keyed 1 to 6, so the page keeps room for its other choices.
 constexpr std::size_t kChildrenAPage = 6;
 
@@ -21,7 +20,7 @@ constexpr std::size_t kChildrenAPage = 6;
 void runChildPicker(Host& host, SettingsBlock& block) {
   const MenuColours colours = menuColours(block);
   Household* household = host.household();
-  if (!household) host.chain(kTitleScreen);
+  if (!household) host.chain(kFirstDiskTitle);
   const auto children = household->children();
   std::size_t first = 0;
   for (;;) {
@@ -48,7 +47,7 @@ void runChildPicker(Host& host, SettingsBlock& block) {
       if (confirmQuit(host, colours)) host.end(0);
     } else {
       host.changeDisk(children[first + static_cast<std::size_t>(std::stoi(key)) - 1].folder);
-      host.chain(kTitleScreen);
+      host.chain(kFirstDiskTitle);
     }
   }
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "block/program_names.h"
 #include "block/settings_block.h"
 #include "host/host.h"
 #include "host/keys.h"
@@ -18,10 +19,6 @@ namespace cobalt {
 namespace {
 
 constexpr const char* kTitle = "COBALT MATH";
-constexpr const char* kTeacherMenu = "TOLVEN";
-constexpr const char* kChildPicker = "CHILDREN";
-constexpr const char* kRecorder = "RECORDER";
-constexpr const char* kTitleScreen = "TITLE1";
 
 struct AddChildLayout {
   static constexpr int nameRow = 11;
@@ -152,7 +149,7 @@ void runAddChild(Host& host, SettingsBlock& block) {
   drawMenuPage(host, {kTitle, "ADD A CHILD", "MAKING " + sheet->form.child.personName + "'S DISK", {}, ""}, colours);
   const ChildDisk child = household->addChild(orderText(*sheet));
   host.changeDisk(child.folder);
-  host.chain(kTitleScreen);
+  host.chain(kFirstDiskTitle);
 }
 
 }  // namespace cobalt

@@ -1,6 +1,7 @@
 // PASSCODE, from the teacher menu: a passcode is typed twice before its hash is kept.
 #include "passcode/passcode.h"
 
+#include "block/program_names.h"
 #include "block/settings_block.h"
 #include "host/host.h"
 #include "passcode/passcode_hash.h"
@@ -13,7 +14,6 @@ namespace cobalt {
 namespace {
 
 constexpr const char* kTitle = "COBALT MATH";
-constexpr const char* kTeacherMenu = "TOLVEN";
 
 void tell(Host& host, const MenuColours& colours, const std::string& first, const std::string& second) {
   host.textColour(colours.key);
