@@ -12,9 +12,7 @@
 
 namespace cobalt {
 
-// XDG data home / cobalt-math, and XDG config home / cobalt-math. Throw FileError without
-// a home folder.
-std::filesystem::path perUserDataFolder();
+// XDG config home / cobalt-math. Throws FileError without a home folder.
 std::filesystem::path perUserConfigFolder();
 
 class ChildrenFolders final : public Household {

@@ -57,13 +57,6 @@ bool isShippedFolder(const fs::path& folder) {
   return fs::is_regular_file(folder / kMarkerFile, error);
 }
 
-fs::path defaultFolder() {
-  if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && *dataHome == '/')
-    return fs::path(dataHome) / kFolderName;
-  const char* home = std::getenv("HOME");
-  if (!home || !*home) throw FileError("no home folder to keep the data in (HOME is not set): use --disk DIR");
-  return fs::path(home) / ".local" / "share" / kFolderName;
-}
 
 }  // namespace
 
@@ -100,10 +93,15 @@ void addMissingShippedFiles(const fs::path& folder) {
   if (error) throw FileError("cannot list the shipped files in " + shipped.string() + ": " + error.message());
 }
 
-fs::path perUserDataFolder() { return defaultFolder(); }
+fs::path perUserDataFolder() {
+  if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && *dataHome == '/')
+    return fs::path(dataHome) / kFolderName;
+  const char* home = std::getenv("HOME");
+  if (!home || !*home) throw FileError("no home folder to keep the data in (HOME is not set): use --disk DIR");
+  return fs::path(home) / ".local" / "share" / kFolderName;
+}
 
-fs::path prepareDataFolder(const std::optional<std::string>& chosen) {
-  const fs::path folder = chosen ? fs::path(*chosen) : defaultFolder();
+fs::path prepareDataFolder(const fs::path& folder) {
   std::error_code error;
   if (fs::exists(folder, error) && !fs::is_directory(folder, error))
     throw FileError("the data folder " + folder.string() + " is a file, not a folder");

@@ -1,16 +1,19 @@
 #pragma once
-// The data folder ("the disk"): every data file of both disks. By default a per-user folder
-// (XDG data home), filled on first run from the files shipped under data/ and never
-// overwritten afterwards; --disk DIR chooses another.
+// A data folder ("the disk"): every data file of both disks, filled from the files shipped
+// under data/ and never overwritten afterwards. The per-user data folder (XDG data home) holds
+// one such disk a child (child_disks.h); --disk DIR names one folder as the disk.
 #include <filesystem>
 #include <optional>
 #include <string>
 
 namespace cobalt {
 
-// The folder the package uses: `chosen` when given, else the per-user default. Creates it
-// when missing and copies in each shipped file it does not have yet. Throws FileError.
-std::filesystem::path prepareDataFolder(const std::optional<std::string>& chosen);
+// Creates the folder when missing and copies in each shipped file it does not have yet.
+// Throws FileError.
+std::filesystem::path prepareDataFolder(const std::filesystem::path& folder);
+
+// XDG data home / cobalt-math. Throws FileError without a home folder.
+std::filesystem::path perUserDataFolder();
 
 // Copies in each shipped file the folder does not have yet, in any letter case. Throws FileError.
 void addMissingShippedFiles(const std::filesystem::path& folder);

@@ -63,6 +63,21 @@ std::optional<SettingsBlock> startingBlock(const CommandLine& cl, std::ostream& 
   return block;
 }
 
+// Printed jobs land on the disk in use: when a child is chosen or added, the printer follows.
+class PrinterFollowsDisk final : public HostListener {
+ public:
+  PrinterFollowsDisk(Host& host, std::string setting) : host_(host), setting_(std::move(setting)) {}
+  void onEvent(double /*time*/, const HostEvent& event) override {
+    if (!std::holds_alternative<event::Disk>(event)) return;
+    std::string error;
+    if (auto printer = makePrinter(setting_, host_.files().folder(), error)) host_.setPrinter(std::move(printer));
+  }
+
+ private:
+  Host& host_;
+  std::string setting_;
+};
+
 // The programs a child must not open alone: behind the passcode, when one is set.
 bool isTeacherArea(std::string_view program) {
   for (const std::string_view guarded :
@@ -207,7 +222,7 @@ int runCobalt(const std::vector<std::string>& args, std::istream& in, std::ostre
         err << "cobalt: this build has no window; run it with --headless (see --help)\n";
         return 2;
       }
-      host = windowHost(cl, cl.disk ? prepareDataFolder(cl.disk) : disk);
+      host = windowHost(cl, cl.disk ? prepareDataFolder(*cl.disk) : disk);
       if (!host) return 2;
     }
   } catch (const FileError& error) {
@@ -236,6 +251,7 @@ int runCobalt(const std::vector<std::string>& args, std::istream& in, std::ostre
       return 2;
     }
     host->setPrinter(std::move(printer));
+    host->addListener(std::make_unique<PrinterFollowsDisk>(*host, cl.printer.value_or("pdf")));
   }
 
   host->setErrorOutput(err);

@@ -34,6 +34,7 @@ Host::Host(std::filesystem::path diskFolder)
 }
 
 void Host::changeDisk(const std::filesystem::path& folder) {
+  finishPrinterJob();
   files_.changeFolder(folder);
   tell(event::Disk{folder.filename().string()});
 }
