@@ -154,6 +154,8 @@ class Editor {
 
   // Keeps what was typed when the field can hold it; otherwise says why at the field.
   bool leaveField() {
+    // A blank typed last is not part of the text (the reader would drop it).
+    if (!fieldRule(current().field.kind).number) editing_ = withoutTrailingBlanks(editing_);
     if (auto refusal = refuseText(current().field.kind, editing_, current().field.plural)) {
       showMessage(*refusal);
       host_.beep();

@@ -104,11 +104,11 @@ std::optional<std::string> refuseAnywhere(const FieldRule& rule, char character)
   return std::nullopt;
 }
 
-// Two blanks end a text in the person's columns.
+// The reader drops the blanks around a text, and two blanks end a text in the person's
+// columns.
 std::optional<std::string> refuseBlank(FieldKind kind, std::string_view before) {
-  if (!isPersonField(kind)) return std::nullopt;
   if (before.empty()) return std::string("START WITH A LETTER");
-  if (before.back() == ' ') return std::string("NO TWO BLANKS IN A ROW");
+  if (isPersonField(kind) && before.back() == ' ') return std::string("NO TWO BLANKS IN A ROW");
   return std::nullopt;
 }
 
@@ -135,7 +135,7 @@ std::optional<std::string> refuseText(FieldKind kind, std::string_view text, std
     return std::nullopt;
   }
   if (text.size() > rule.longest) return tooLong(kind, rule);
-  if (isPersonField(kind) && !text.empty() && text.back() == ' ') return std::string("NO BLANK AT THE END");
+  if (!text.empty() && text.back() == ' ') return std::string("NO BLANK AT THE END");
   if (kind == FieldKind::Phone) {
     std::array<int, 10> seen{};
     for (const char c : text)

@@ -111,7 +111,9 @@ TEST(OrderSheetTest, TypingIsRefusedAtTheField) {
       {FieldKind::Name, "ANN", ' ', nullptr},
       {FieldKind::Name, "ANN ", ' ', "NO TWO BLANKS IN A ROW"},
       {FieldKind::Name, "", ' ', "START WITH A LETTER"},
-      {FieldKind::Text, "", ' ', nullptr},
+      {FieldKind::Text, "", ' ', "START WITH A LETTER"},
+      {FieldKind::Text, "ICE", ' ', nullptr},
+      {FieldKind::Text, "ICE ", ' ', nullptr},
       {FieldKind::BirthYear, "", 'A', "DIGITS ONLY HERE"},
       {FieldKind::PeopleCount, "2", '0', nullptr},
       {FieldKind::PeopleCount, "20", '0', "A NUMBER FROM 0 TO 20, PLEASE"},
@@ -145,6 +147,8 @@ TEST(OrderSheetTest, AFieldIsRefusedWhenLeftHoldingTooMuch) {
       {FieldKind::Phone, "1111111111", "", "AT MOST 9 OF ANY ONE DIGIT"},
       {FieldKind::Phone, "111111111", "", nullptr},
       {FieldKind::Name, "ANN ", "", "NO BLANK AT THE END"},
+      {FieldKind::Text, " DOG", "", "START WITH A LETTER"},
+      {FieldKind::Text, "BIG  DOG", "", nullptr},
   };
   for (const auto& c : cases) {
     const auto refusal = refuseText(c.kind, c.text, c.plural);
