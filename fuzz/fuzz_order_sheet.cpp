@@ -94,7 +94,8 @@ void writerAgainstReader(const std::uint8_t* data, size_t size) {
   form.friends = people(bytes, false);
   form.relatives = people(bytes, true);
   form.phoneNumber = bytes.text(FieldKind::Phone);
-  for (int n = bytes.next() % 3; n > 0; --n) form.pets.push_back({bytes.text(FieldKind::Text), bytes.text(FieldKind::Text)});
+  for (int n = bytes.next() % 3; n > 0; --n)
+    form.pets.push_back({bytes.text(FieldKind::Text), bytes.text(FieldKind::Text)});
   form.schoolName = bytes.text(FieldKind::Text);
   for (int n = bytes.next() % 3; n > 0; --n) form.hobbies.push_back(bytes.text(FieldKind::Text));
 
@@ -124,7 +125,9 @@ void readerAgainstWriter(const std::uint8_t* data, size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
-  if (size > 0 && data[0] % 2 == 0) writerAgainstReader(data + 1, size - 1);
-  else readerAgainstWriter(data + (size > 0), size - (size > 0));
+  if (size > 0 && data[0] % 2 == 0)
+    writerAgainstReader(data + 1, size - 1);
+  else
+    readerAgainstWriter(data + (size > 0), size - (size > 0));
   return 0;
 }

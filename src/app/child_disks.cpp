@@ -1,11 +1,12 @@
 #include "app/child_disks.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <fcntl.h>
 #include <system_error>
-#include <unistd.h>
 
 #include "app/data_folder.h"
 #include "block/program_names.h"
@@ -14,8 +15,8 @@
 #include "orderform/saving.h"
 #include "recorder/message_file.h"
 #include "recorder/message_sentences.h"
-#include "shared/order_form.h"
 #include "recorder/people_files.h"
+#include "shared/order_form.h"
 #include "titles/first_disk_start_up.h"
 
 namespace cobalt {
@@ -195,6 +196,7 @@ void ChildrenFolders::setPasscodeHash(const std::optional<std::string>& hash) {
     return;
   }
   makeFolder(config_);
+  fs::permissions(config_, fs::perms::owner_all, error);
   writeFileAtomically(passcodeFile(), *hash + "\n");
   // Only the grown-up's own account reads it.
   fs::permissions(passcodeFile(), fs::perms::owner_read | fs::perms::owner_write, error);
@@ -216,8 +218,7 @@ StartingDisk chooseStartingDisk(const std::vector<ChildDisk>& children, const st
   }
   if (children.size() == 1) return {children.front().folder, program, ""};
   if (titleScreen) return {{}, kChildPicker, ""};
-  if (children.empty())
-    return {{}, program, "no child has a disk yet: start cobalt without a program name to add one"};
+  if (children.empty()) return {{}, program, "no child has a disk yet: start cobalt without a program name to add one"};
   return {{}, program, "several children have disks (" + names() + "): choose one with --child NAME"};
 }
 

@@ -100,7 +100,8 @@ std::vector<Card> cardsOf(OrderSheet& sheet) {
 }
 
 int fieldRow(const Card& card, std::size_t index) {
-  const int spacing = card.fields.size() * 2 <= OrderFormLayout::lastFieldRow - OrderFormLayout::firstFieldRow + 1 ? 2 : 1;
+  const int spacing =
+      card.fields.size() * 2 <= OrderFormLayout::lastFieldRow - OrderFormLayout::firstFieldRow + 1 ? 2 : 1;
   return OrderFormLayout::firstFieldRow + static_cast<int>(index) * spacing;
 }
 
@@ -197,8 +198,10 @@ class Editor {
 
   void moveToCard(int step) {
     if (!leaveField()) return;
-    if (step > 0 && card_ + 1 < cards_.size()) ++card_;
-    else if (step < 0 && card_ > 0) --card_;
+    if (step > 0 && card_ + 1 < cards_.size())
+      ++card_;
+    else if (step < 0 && card_ > 0)
+      --card_;
     field_ = 0;
     drawCard();
     startField();

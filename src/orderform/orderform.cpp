@@ -78,8 +78,10 @@ std::optional<std::string> askName(Host& host, const MenuColours& colours) {
     }
     if (key == keys::enter) {
       const auto children = household->children();
-      if (name.empty()) refusal = "THE CHILD NEEDS A NAME";
-      else if (auto wrong = refuseText(FieldKind::Name, name)) refusal = wrong;
+      if (name.empty())
+        refusal = "THE CHILD NEEDS A NAME";
+      else if (auto wrong = refuseText(FieldKind::Name, name))
+        refusal = wrong;
       else if (std::any_of(children.begin(), children.end(),
                            [&name](const ChildDisk& child) { return sameName(child.name, name); }))
         refusal = "A CHILD OF THAT NAME HAS A DISK ALREADY";

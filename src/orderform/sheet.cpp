@@ -1,10 +1,11 @@
 #include "orderform/sheet.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdlib>
 
+#include "host/charset.h"
 #include "host/files.h"
 
 namespace cobalt {
@@ -101,6 +102,7 @@ std::optional<std::string> refuseAnywhere(const FieldRule& rule, char character)
   if (character == '"') return std::string("NO QUOTATION MARKS, PLEASE");
   if (byte < 32 || byte == 127) return std::string("THAT KEY TYPES NOTHING HERE");
   if (rule.number && !std::isdigit(byte)) return std::string("DIGITS ONLY HERE");
+  if (!canShow(std::string_view(&character, 1))) return std::string("THE SCREEN CANNOT SHOW THAT LETTER");
   return std::nullopt;
 }
 
@@ -163,8 +165,8 @@ std::string personItemText(const PersonItem& person) {
   item.erase(item.find_last_not_of(' ') + 1);
   // A text field is read only when the item runs past its first column: a one-letter last
   // field keeps one blank after it.
-  for (const std::size_t column : {PersonColumns::hairColour, PersonColumns::eyeColour, PersonColumns::relation,
-                                   PersonColumns::hometown}) {
+  for (const std::size_t column :
+       {PersonColumns::hairColour, PersonColumns::eyeColour, PersonColumns::relation, PersonColumns::hometown}) {
     if (item.size() == column) item += ' ';
   }
   return item;

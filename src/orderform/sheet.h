@@ -20,8 +20,21 @@ struct OrderSheet {
 };
 
 // What a field of the form holds and how much of it.
-enum class FieldKind { Name, BirthYear, BirthMonth, BirthDay, Hair, Eyes, Relation, Hometown, PeopleCount,
-                       PetCount, HobbyCount, Phone, Text };
+enum class FieldKind {
+  Name,
+  BirthYear,
+  BirthMonth,
+  BirthDay,
+  Hair,
+  Eyes,
+  Relation,
+  Hometown,
+  PeopleCount,
+  PetCount,
+  HobbyCount,
+  Phone,
+  Text
+};
 
 struct FieldRule {
   std::size_t longest = 0;  // characters

@@ -27,8 +27,7 @@ void tell(Host& host, const MenuColours& colours, const std::string& first, cons
 // The new passcode, typed twice the same; nullopt when the grown-up went back.
 std::optional<std::string> askNewPasscode(Host& host, const MenuColours& colours) {
   for (;;) {
-    drawMenuPage(host, {kTitle, "TEACHER AREA", "TYPE THE NEW PASSCODE", {}, "ENTER: DONE    ESC: GO BACK"},
-                 colours);
+    drawMenuPage(host, {kTitle, "TEACHER AREA", "TYPE THE NEW PASSCODE", {}, "ENTER: DONE    ESC: GO BACK"}, colours);
     const auto first = typeSecret(host, colours);
     if (!first) return std::nullopt;
     if (first->size() < kShortestPasscode) {
@@ -56,8 +55,11 @@ void runPasscodeSetting(Host& host, SettingsBlock& block) {
     host.chain(kTeacherMenu);
   }
   const bool isSet = household->passcodeHash().has_value();
-  MenuPage page{kTitle, isSet ? "A PASSCODE GUARDS THE TEACHER AREA" : "NO PASSCODE GUARDS THE TEACHER AREA",
-                "WHAT WOULD YOU LIKE TO DO?", {}, "PRESS A KEY"};
+  MenuPage page{kTitle,
+                isSet ? "A PASSCODE GUARDS THE TEACHER AREA" : "NO PASSCODE GUARDS THE TEACHER AREA",
+                "WHAT WOULD YOU LIKE TO DO?",
+                {},
+                "PRESS A KEY"};
   page.choices.push_back({"S", isSet ? "CHANGE THE PASSCODE" : "SET A PASSCODE"});
   if (isSet) page.choices.push_back({"R", "REMOVE THE PASSCODE"});
   page.choices.push_back({"ESC", "GO BACK"});

@@ -65,7 +65,8 @@ std::string OrderItems::nextItem(std::string_view what, bool skipLeadingBlanks) 
     end = text.find(',', start);
     item = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
   }
-  places_.push_back({std::string(what), itemLine_, text.substr(start, (end == std::string::npos ? text.size() : end) - start)});
+  const std::size_t itemEnd = end == std::string::npos ? text.size() : end;
+  places_.push_back({std::string(what), itemLine_, text.substr(start, itemEnd - start)});
   if (end == std::string::npos || end >= text.size()) {
     ++line_;
     column_ = 0;

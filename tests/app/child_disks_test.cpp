@@ -144,7 +144,11 @@ TEST(ChildDisksTest, TheCommandLinePicksTheStartingDisk) {
       {two, "BOB", "TITLE1", "", "TITLE1", "there is no child named BOB (the children are KATIE, ANN LEE)"},
       {two, std::nullopt, "FACTTEST", "", "FACTTEST",
        "several children have disks (KATIE, ANN LEE): choose one with --child NAME"},
-      {{}, std::nullopt, "GOALEDIT", "", "GOALEDIT",
+      {{},
+       std::nullopt,
+       "GOALEDIT",
+       "",
+       "GOALEDIT",
        "no child has a disk yet: start cobalt without a program name to add one"},
   };
   for (const auto& c : cases) {

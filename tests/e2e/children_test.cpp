@@ -53,7 +53,8 @@ TEST_F(ChildrenTest, AFirstRunAddsAChildWhoseDisksAreAboutThatChild) {
   const auto secondDisk = run("TITLE2", "", {"--child", "ann"});
   EXPECT_TRUE(printedSomewhere(secondDisk, " Written for ANN "));
   const std::string sentences = test::readBytes(home_.childFolder(1) / "MESS");
-  for (const char* expected : {"ANN\rLIVES IN\rOSLO", "FRIEND NAMED\rZOE", "FRIEND NAMED\rMAX", "MY DAD'S\rNAME IS\rTOM"})
+  for (const char* expected :
+       {"ANN\rLIVES IN\rOSLO", "FRIEND NAMED\rZOE", "FRIEND NAMED\rMAX", "MY DAD'S\rNAME IS\rTOM"})
     EXPECT_NE(sentences.find(expected), std::string::npos) << expected;
   const auto viewer = run("cobalt1", "", {"--child", "ANN"});
   EXPECT_TRUE(printedSomewhere(viewer, "ANN'S SENTENCES")) << viewer.errorOutput;
@@ -111,6 +112,19 @@ TEST_F(ChildrenTest, LeavingTheFormUnsavedMakesNoChild) {
   const auto result = run("TITLE1", "AANN<Enter><Esc>L<Wait 1>Q");
   EXPECT_EQ(startedPrograms(result), (std::vector<std::string>{"CHILDREN", "ADDCHILD", "CHILDREN"}));
   EXPECT_FALSE(fs::exists(home_.dataFolder() / "children" / "1"));
+}
+
+TEST_F(ChildrenTest, AChildsWorksheetsLandOnThatChildsDisk) {
+  run("TITLE1", "AKATIE<Enter><Esc>S");
+  run("TOLVEN", "AANN<Enter><Esc>S", {"--child", "KATIE"});
+  const auto result = run("TITLE1", "2TWX1<Enter>", {"--printer", "pdf"});
+  const auto printed = result.eventsOf("printed");
+  ASSERT_EQ(printed.size(), 1u) << result.errorOutput;
+  const std::string where = printed[0]["where"];
+  const std::string pdf = where.substr(where.rfind(' ') + 1);
+  EXPECT_TRUE(fs::exists(home_.childFolder(2) / pdf)) << pdf;
+  EXPECT_FALSE(fs::exists(home_.childFolder(1) / pdf));
+  EXPECT_FALSE(fs::exists(home_.dataFolder() / pdf));
 }
 
 }  // namespace

@@ -60,7 +60,8 @@ TEST_F(OrderFormRunTest, WhatTheFileCannotHoldIsRefusedAtTheField) {
       {"<Tab><Tab><Backspace>13<Tab>", "A NUMBER FROM 0 TO 12, PLEASE", "BIRTH MONTH"},
       {"<Right><Right><Right><Backspace>21<Tab>", "AT MOST 20 SISTERS", "SISTERS"},
       {"<Right><Right><Right><Tab><Tab><Tab><Tab><Tab>11<Down>", "AT MOST 10 HOBBIES", "HOBBIES"},
-      {"<Tab><Tab><Tab><Tab><Backspace><Backspace><Backspace><Backspace><Backspace>DARK  ", "NO TWO BLANKS IN A ROW", "HAIR"},
+      {"<Tab><Tab><Tab><Tab><Backspace><Backspace><Backspace><Backspace><Backspace>DARK  ", "NO TWO BLANKS IN A ROW",
+       "HAIR"},
   };
   for (const auto& c : cases) {
     const auto result = run(c.keys);

@@ -174,12 +174,20 @@ TEST(OrderSheetTest, AHandWrittenFormTheScreenCannotShowIsRefusedWithItsLine) {
   const Case cases[] = {
       {"a name of 20 letters", [](test::FormText& f) { f.dad = std::string(20, 'D'); }, 6,
        "DAD, NAME: A NAME HAS AT MOST 19 LETTERS"},
-      {"long hair", [&](test::FormText& f) { f.sisters = {test::formItem({"MEG", "", "", "", "STRAWBERRY", "", "", ""})}; },
+      {"long hair",
+       [&](test::FormText& f) {
+         f.sisters = {test::formItem({"MEG", "", "", "", "STRAWBERRY", "", "", ""})};
+       },
        9, "SISTER 1, HAIR: AT MOST 8 LETTERS HERE"},
       {"a relation on a friend",
-       [&](test::FormText& f) { f.friends = {test::formItem({"JO", "", "", "", "", "", "PAL", ""})}; }, 11,
-       "FRIEND 1, A RELATION IS FOR RELATIVES ONLY"},
-      {"a hometown on the mom", [&](test::FormText& f) { f.mom = test::formItem({"LISA", "", "", "", "", "", "", "OHIO"}); },
+       [&](test::FormText& f) {
+         f.friends = {test::formItem({"JO", "", "", "", "", "", "PAL", ""})};
+       },
+       11, "FRIEND 1, A RELATION IS FOR RELATIVES ONLY"},
+      {"a hometown on the mom",
+       [&](test::FormText& f) {
+         f.mom = test::formItem({"LISA", "", "", "", "", "", "", "OHIO"});
+       },
        7, "MOM, A HOMETOWN IS FOR THE CHILD AND RELATIVES ONLY"},
       {"a letter in the birthday", [&](test::FormText& f) { f.child = "KATIE                1A  4  12"; }, 5,
        "CHILD, COLUMN 23: THE BIRTHDAY IS NOT PLAIN DIGITS"},
@@ -189,8 +197,11 @@ TEST(OrderSheetTest, AHandWrittenFormTheScreenCannotShowIsRefusedWithItsLine) {
        "SCHOOL'S NAME: NO COMMAS: A COMMA ENDS THE ITEM"},
       {"21 sisters", [&](test::FormText& f) { f.sisters.assign(21, "MEG"); }, 8,
        "THE NUMBER OF SISTERS MUST BE 0 TO 20, NOT \"21\""},
-      {"a line too many", [&](test::FormText& f) { f.hobbies = {"READ", "SWIM\nPAINT"}; }, 18,
-       "MORE THAN THE FORM HOLDS"},
+      {"a line too many",
+       [&](test::FormText& f) {
+         f.hobbies = {"READ", "SWIM\nPAINT"};
+       },
+       18, "MORE THAN THE FORM HOLDS"},
   };
   for (const auto& c : cases) {
     test::FormText form;

@@ -34,8 +34,7 @@ double firstPrintTime(const test::RunResult& result, const std::string& text) {
 class PasscodeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ChildrenFolders(home_.dataFolder(), home_.configFolder())
-        .addChild(test::readBytes(shippedDataFolder() / "ORDER"));
+    ChildrenFolders(home_.dataFolder(), home_.configFolder()).addChild(test::readBytes(shippedDataFolder() / "ORDER"));
   }
 
   test::RunResult run(const std::string& program, const std::string& keys, bool followChains = false) {
@@ -116,7 +115,8 @@ TEST_F(PasscodeTest, ThreeWrongTriesWaitAMinute) {
 
   const auto threeWrong = run("TOLVEN", "AAAA<Enter>BBBB<Enter>CCCC<Enter>OWL42<Enter>");
   EXPECT_EQ(timesPrinted(threeWrong, "THREE WRONG TRIES: PLEASE WAIT A MINUTE"), 1);
-  const double waited = firstPrintTime(threeWrong, "GOALS AND REWARD") - firstPrintTime(threeWrong, "THREE WRONG TRIES");
+  const double waited =
+      firstPrintTime(threeWrong, "GOALS AND REWARD") - firstPrintTime(threeWrong, "THREE WRONG TRIES");
   EXPECT_GE(waited, 60);
   EXPECT_LT(waited, 65);
 }
