@@ -50,6 +50,8 @@ TEST(CommandLine, BadInputGetsAClearErrorAndRunsNothing) {
       {{"--headless", "--disk", d + "/nowhere", kFactTest}, "does not exist"},
       {{"--headless", "--disk", d, "--bogus", kFactTest}, "unknown option"},
       {{"--headless", "--disk", d}, "needs a PROGRAM"},
+      {{"--headless", "--disk", d, "--child", "ANN", kFactTest}, "--disk and --child do not go together"},
+      {{"--headless", "--disk", d, kFactTest, "--child"}, "--child needs a value"},
   };
   for (const auto& [args, reason] : cases) {
     const auto outcome = run(args);
