@@ -1,7 +1,7 @@
 #pragma once
 // A lesson section as the problem sets drive it: a new problem, then either the guided walk
 // through it or the child's own try, five times a set.
-#include "coltutor/level_one/layout.h"
+#include "coltutor/framework/tutor_screen.h"
 
 namespace cobalt {
 

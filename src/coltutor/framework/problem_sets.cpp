@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "block/settings_block.h"
 #include "coltutor/framework/lesson.h"
 #include "coltutor/framework/session.h"
 #include "host/host.h"
-#include "block/settings_block.h"
 #include "shared/pacing.h"
 
 namespace cobalt {
@@ -40,7 +40,7 @@ void runProblemSets(TutorSession& session, Lesson& lesson) {
 }
 
 bool askMorePractice(Host& host) {
-  printAt(host, {1, 1}, std::string(tutor_text::lineWidth, ' '), true);
+  printAt(host, {1, 1}, std::string(tutor_screen::lineWidth, ' '), true);
   host.cls();
   printAt(host, tutor_text::morePractice, "MORE PRACTICE?");
   for (;;) {
