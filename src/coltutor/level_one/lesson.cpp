@@ -78,8 +78,6 @@ class LevelOneLesson final : public Lesson {
     if (section_.clearAfterOwnProblem) host_.cls();
   }
 
-  int pauseAfterProblem() const override { return section_.pauseAfterProblem; }
-
   void saveCounters() override {
     GoalFile goalFile(host_.files());
     counters_.save(goalFile);
@@ -110,7 +108,7 @@ void runLevelOneSection(TutorSession& session, const LevelOneSection& section) {
   session.startScreen(section.backgroundEntry);
   LevelOneLesson lesson(session, section);
   session.setCounterSaver([&lesson] { lesson.saveCounters(); });
-  runProblemSets(session, lesson);
+  runProblemSets(session, lesson, {.pauseAfterProblem = section.pauseAfterProblem});
 }
 
 }  // namespace cobalt

@@ -61,8 +61,6 @@ class MultiplicationLesson final : public Lesson {
     host_.cls();
   }
 
-  TextPosition onYourOwnAt() const override { return multiplication_text::onYourOwn; }
-
   void saveCounters() override {
     GoalFile goalFile(host_.files());
     counters_.save(goalFile);
@@ -96,7 +94,7 @@ void runMultiplication(TutorSession& session) {
   session.startScreen(kBackgroundEntry);
   MultiplicationLesson lesson(session);
   session.setCounterSaver([&lesson] { lesson.saveCounters(); });
-  runProblemSets(session, lesson);
+  runProblemSets(session, lesson, {.onYourOwnAt = multiplication_text::onYourOwn});
 }
 
 }  // namespace cobalt
