@@ -51,5 +51,7 @@ class HeadlessHost final : public Host {
 // Writes the screen (or any picture) as a PNG file; throws FileError when it cannot.
 void writeScreenPng(const Screen& screen, const std::filesystem::path& file);
 void writeRgbPng(const RgbImage& image, const std::filesystem::path& file);
+// rgba: four bytes a pixel (red, green, blue, alpha), row by row.
+void writeRgbaPng(int width, int height, const std::vector<std::uint8_t>& rgba, const std::filesystem::path& file);
 
 }  // namespace cobalt
