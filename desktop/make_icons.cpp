@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "host/files.h"
-#include "host/headless/headless_host.h"
 #include "host/icon.h"
+#include "host/png.h"
 #include "host/screen.h"
 
 namespace {

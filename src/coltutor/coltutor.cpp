@@ -1,10 +1,10 @@
 // COLTUTOR: picks the lesson section from the block's operation and level and runs it.
 #include "coltutor/coltutor.h"
 
-#include "coltutor/lesson_section.h"
-#include "coltutor/sections.h"
-#include "coltutor/tutor_session.h"
-#include "runtime/settings_block.h"
+#include "coltutor/framework/lesson_section.h"
+#include "coltutor/framework/sections.h"
+#include "coltutor/framework/session.h"
+#include "block/settings_block.h"
 
 namespace cobalt {
 

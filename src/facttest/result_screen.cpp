@@ -4,7 +4,7 @@
 #include "facttest/prompts.h"
 #include "host/host.h"
 #include "host/number_text.h"
-#include "runtime/settings_block.h"
+#include "block/settings_block.h"
 #include "shared/pacing.h"
 
 namespace cobalt {

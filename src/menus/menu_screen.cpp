@@ -5,7 +5,7 @@
 
 #include "host/host.h"
 #include "host/keys.h"
-#include "runtime/settings_block.h"
+#include "block/settings_block.h"
 
 namespace cobalt {
 

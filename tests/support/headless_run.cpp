@@ -8,7 +8,7 @@
 #include <random>
 #include <sstream>
 
-#include "runtime/run.h"
+#include "app/run.h"
 
 namespace cobalt::test {
 

@@ -1,0 +1,67 @@
+#include "coltutor/framework/problem_layouts.h"
+
+#include <string>
+
+#include "coltutor/framework/session.h"
+#include "host/host.h"
+
+namespace cobalt {
+
+namespace {
+
+// The number's digits after enough blanks to fill `cells` cells.
+std::string rightAligned(std::string_view lead, int number, int cells) {
+  const std::string digits = std::to_string(number);
+  const int blanks = cells - static_cast<int>(lead.size() + digits.size());
+  return std::string(lead) + std::string(blanks > 0 ? blanks : 0, ' ') + digits;
+}
+
+}  // namespace
+
+void drawGuidedLayout(TutorSession& session, char sign, std::string_view firstDigits,
+                      std::string_view secondDigits) {
+  Host& host = session.host;
+  BigGlyphs& glyphs = session.glyphs;
+  const TutorLayout& layout = session.layout;
+  host.cls();
+  printAt(host, tutor_text::guidedStopHint, "PRESS ESC TO STOP", true);
+  glyphs.drawBigText(firstDigits, layout.tensX(), layout.problemY);
+  glyphs.drawBigText(std::string(1, sign) + std::string(secondDigits), layout.signX(),
+                     layout.secondRowY());
+  const int barY = layout.problemY + TutorLayout::barOffset;
+  host.fillBox(layout.tensX(), barY, layout.onesX() + kCellSize - 1, barY + TutorLayout::barHeight - 1,
+               glyphs.drawColour);
+  host.line(TutorLayout::dividerX, layout.problemY - TutorLayout::dividerAbove, TutorLayout::dividerX,
+            layout.problemY + TutorLayout::dividerBelow, 3);
+}
+
+void drawOwnLayout(TutorSession& session, char sign, int firstNumber, int secondNumber,
+                   int numbersColour) {
+  Host& host = session.host;
+  BigGlyphs& glyphs = session.glyphs;
+  const TutorLayout& layout = session.layout;
+  host.cls();
+  glyphs.drawColour = numbersColour;
+  glyphs.drawBigText(rightAligned("", firstNumber, TutorLayout::ownCells), layout.ownX, layout.ownY);
+  glyphs.drawBigText(rightAligned(std::string(1, sign), secondNumber, TutorLayout::ownCells), layout.ownX,
+                     layout.ownSecondRowY());
+  glyphs.drawColour = 3;
+  const int barY = layout.ownY + TutorLayout::barOffset;
+  host.fillBox(layout.ownX, barY, layout.ownRightEdge(), barY + TutorLayout::barHeight - 1, 3);
+}
+
+void slideColumnToPanel(TutorSession& session, Place place) {
+  const TutorLayout& layout = session.layout;
+  if (place == Place::Ones)
+    slideCopy(session.host, layout.onesColumn(), TutorLayout::columnSlideStep, layout.workX);
+  else
+    slideCopy(session.host, layout.tensColumnWithSign(), TutorLayout::columnSlideStep, layout.workSignX());
+}
+
+void slideAnswerBack(TutorSession& session, Place place) {
+  const TutorLayout& layout = session.layout;
+  const int endX = place == Place::Ones ? layout.onesX() : layout.tensX();
+  slideCopy(session.host, layout.workAnswerCell(), TutorLayout::answerSlideStep, endX);
+}
+
+}  // namespace cobalt
