@@ -35,10 +35,10 @@ std::string usageText() {
          "with several children and no --child, the package first asks who is practising.\n";
 }
 
-CommandLineParse parseCommandLine(const std::vector<std::string>& args) {
+Parsed<CommandLine> parseCommandLine(const std::vector<std::string>& args) {
   CommandLine cl;
   bool programGiven = false;
-  auto fail = [](std::string message) { return CommandLineParse{std::nullopt, std::move(message)}; };
+  auto fail = [](std::string message) { return Parsed<CommandLine>::failed(std::move(message)); };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](const char* option) -> const std::string* {
@@ -94,7 +94,7 @@ CommandLineParse parseCommandLine(const std::vector<std::string>& args) {
     return fail("--headless needs a PROGRAM");
   if (cl.driver && cl.keysFile) return fail("--driver and --keys do not go together");
   if (cl.disk && cl.child) return fail("--disk and --child do not go together");
-  return CommandLineParse{cl, ""};
+  return {cl, ""};
 }
 
 }  // namespace cobalt
