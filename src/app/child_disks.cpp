@@ -14,6 +14,7 @@
 #include "host/files.h"
 #include "orderform/saving.h"
 #include "recorder/message_file.h"
+#include "shared/text.h"
 #include "recorder/message_sentences.h"
 #include "recorder/people_files.h"
 #include "shared/order_form.h"
@@ -223,13 +224,8 @@ StartingDisk chooseStartingDisk(const std::vector<ChildDisk>& children, const st
 }
 
 std::optional<ChildDisk> findChild(const std::vector<ChildDisk>& children, std::string_view name) {
-  auto same = [&name](const std::string& other) {
-    return other.size() == name.size() && std::equal(other.begin(), other.end(), name.begin(), [](char a, char b) {
-             return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
-           });
-  };
   for (const auto& child : children)
-    if (same(child.name)) return child;
+    if (sameLetters(child.name, name)) return child;
   return std::nullopt;
 }
 

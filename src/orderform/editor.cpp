@@ -142,7 +142,7 @@ class Editor {
   const BoundField& current() const { return cards_[card_].fields[field_]; }
 
   void type(char typed) {
-    const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(typed)));
+    const char c = capitalLetter(typed);
     if (auto refusal = refuseCharacter(current().field.kind, editing_, c)) {
       showMessage(*refusal);
       host_.beep();

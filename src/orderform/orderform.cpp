@@ -32,12 +32,6 @@ void clearRow(Host& host, int row) {
   host.print(std::string(MenuLayout::columns - 1, ' '));
 }
 
-bool sameName(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
-         });
-}
-
 // Where a grown-up who goes back lands: the teacher menu of the child in use, or the
 // choice of child when none is chosen yet.
 [[noreturn]] void goBack(Host& host) {
@@ -83,7 +77,7 @@ std::optional<std::string> askName(Host& host, const MenuColours& colours) {
       else if (auto wrong = refuseText(FieldKind::Name, name))
         refusal = wrong;
       else if (std::any_of(children.begin(), children.end(),
-                           [&name](const ChildDisk& child) { return sameName(child.name, name); }))
+                           [&name](const ChildDisk& child) { return sameLetters(child.name, name); }))
         refusal = "A CHILD OF THAT NAME HAS A DISK ALREADY";
       else {
         host.showCursor(false);
@@ -92,7 +86,7 @@ std::optional<std::string> askName(Host& host, const MenuColours& colours) {
     } else if (key == keys::backspace) {
       if (!name.empty()) name.pop_back();
     } else if (key.size() == 1) {
-      const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
+      const char c = capitalLetter(key[0]);
       refusal = refuseCharacter(FieldKind::Name, name, c);
       if (!refusal) name += c;
     }

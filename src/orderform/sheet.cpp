@@ -7,6 +7,7 @@
 
 #include "host/charset.h"
 #include "host/files.h"
+#include "shared/text.h"
 
 namespace cobalt {
 namespace {
@@ -35,11 +36,6 @@ std::string rightIn(const std::string& text, std::size_t width) {
 }
 
 std::string digitsOf(int value) { return value == 0 ? "" : std::to_string(value); }
-
-std::string upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
 
 bool isPersonField(FieldKind kind) {
   switch (kind) {
@@ -149,8 +145,8 @@ std::optional<std::string> refuseText(FieldKind kind, std::string_view text, std
 
 OrderSheet newOrderSheet(const std::string& childName) {
   OrderSheet sheet;
-  sheet.headerLines = {kFormTitle, "ORDERED BY:", "FOR: " + upper(childName), "DATE:"};
-  sheet.form.child.personName = upper(childName);
+  sheet.headerLines = {kFormTitle, "ORDERED BY:", "FOR: " + capitals(childName), "DATE:"};
+  sheet.form.child.personName = capitals(childName);
   return sheet;
 }
 
@@ -213,7 +209,7 @@ struct Refusal {
 };
 
 std::string upperWhat(const OrderItemPlace& place) {
-  std::string what = upper(place.what);
+  std::string what = capitals(place.what);
   if (what.rfind("THE ", 0) == 0) what = what.substr(4);
   return what;
 }
@@ -321,7 +317,7 @@ OrderSheetLoad loadOrderSheet(std::vector<std::string> lines) {
       load.line = lines.size() + 1;
       if (message.rfind("\"ORDER\" ", 0) == 0) message = message.substr(8);
     }
-    load.reason = upper(message);
+    load.reason = capitals(message);
     return load;
   }
   if (auto refusal = refuseForm(form, source, lines)) {

@@ -1,8 +1,20 @@
 #include "shared/text.h"
 
+#include "host/charset.h"
 #include "host/host.h"
 
 namespace cobalt {
+
+namespace {
+
+// Latin-1's small accented letters (à to þ) lie 32 above their capitals.
+constexpr unsigned char kFirstSmallAccented = 224;
+constexpr unsigned char kLastSmallAccented = 254;
+constexpr unsigned char kSmallToCapital = 32;
+constexpr unsigned char kSmallODiaeresis = 247;
+constexpr unsigned char kCapitalODiaeresis = 214;
+
+}  // namespace
 
 std::string withoutTrailingBlanks(std::string_view text) {
   const size_t last = text.find_last_not_of(' ');
@@ -25,6 +37,24 @@ void printCentred(Host& host, int row, std::string_view text, int columns) {
   host.locate(row, centredColumn(shown.size(), columns));
   host.print(shown);
 }
+
+char capitalLetter(char letter) {
+  const auto byte = static_cast<unsigned char>(letter);
+  if (byte >= 'a' && byte <= 'z') return static_cast<char>(byte - 'a' + 'A');
+  // In the package's set 246 is the division sign and 247 the small o with diaeresis.
+  if (byte == kDivisionSign) return letter;
+  if (byte == kSmallODiaeresis) return static_cast<char>(kCapitalODiaeresis);
+  if (byte >= kFirstSmallAccented && byte <= kLastSmallAccented) return static_cast<char>(byte - kSmallToCapital);
+  return letter;
+}
+
+std::string capitals(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = capitalLetter(c);
+  return out;
+}
+
+bool sameLetters(std::string_view a, std::string_view b) { return capitals(a) == capitals(b); }
 
 std::vector<std::string> wrapWords(std::string_view text, std::size_t width) {
   std::vector<std::string> rows;

@@ -108,6 +108,15 @@ TEST_F(ChildrenTest, ANameIsRefusedAtTheFieldWhenItCannotBeKept) {
   EXPECT_EQ(ChildrenFolders(home_.dataFolder(), home_.configFolder()).children().size(), 1u);
 }
 
+TEST_F(ChildrenTest, ANameInItsOwnLettersIsKeptAsTheDisksBytes) {
+  const auto result = run("TITLE1", "Azoë<Enter><Esc>S");  // typed in small letters
+  EXPECT_TRUE(printedSomewhere(result, " Written for ZOË ")) << result.printedText();
+  const std::string order = test::readBytes(home_.childFolder(1) / "ORDER");
+  EXPECT_NE(order.find("\nZO\xcb\n"), std::string::npos);  // Ë is byte 203 on the disk
+  EXPECT_EQ(test::readBytes(home_.childFolder(1) / "name"), "ZO\xcb       ");
+  EXPECT_TRUE(printedSomewhere(run("TITLE1", "", {"--child", "Zoë"}), " Written for ZOË "));
+}
+
 TEST_F(ChildrenTest, LeavingTheFormUnsavedMakesNoChild) {
   const auto result = run("TITLE1", "AANN<Enter><Esc>L<Wait 1>Q");
   EXPECT_EQ(startedPrograms(result), (std::vector<std::string>{"CHILDREN", "ADDCHILD", "CHILDREN"}));
