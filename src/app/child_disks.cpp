@@ -205,22 +205,19 @@ void ChildrenFolders::setPasscodeHash(const std::optional<std::string>& hash) {
 
 StartingDisk chooseStartingDisk(const std::vector<ChildDisk>& children, const std::optional<std::string>& childName,
                                 const std::string& program) {
-  const bool titleScreen = findChild({{kFirstDiskTitle, {}}}, program).has_value();
-  auto names = [&children] {
-    std::string list;
-    for (const auto& child : children) list += (list.empty() ? "" : ", ") + toUtf8(child.name);
-    return list;
-  };
   if (childName) {
     const auto bytes = fromUtf8(*childName);
-    if (const auto child = bytes ? findChild(children, *bytes) : std::nullopt) return {child->folder, program, ""};
-    if (children.empty()) return {{}, program, "there is no child named " + *childName + ": no child has a disk yet"};
-    return {{}, program, "there is no child named " + *childName + " (the children are " + names() + ")"};
+    if (const auto child = bytes ? findChild(children, *bytes) : std::nullopt) return {child->folder, program, "", ""};
+    std::string names;
+    for (const auto& child : children) names += (names.empty() ? "" : ", ") + toUtf8(child.name);
+    if (children.empty()) return {{}, program, "", "there is no child named " + *childName + ": no child has a disk yet"};
+    return {{}, program, "", "there is no child named " + *childName + " (the children are " + names + ")"};
   }
-  if (children.size() == 1) return {children.front().folder, program, ""};
-  if (titleScreen) return {{}, kChildPicker, ""};
-  if (children.empty()) return {{}, program, "no child has a disk yet: start cobalt without a program name to add one"};
-  return {{}, program, "several children have disks (" + names() + "): choose one with --child NAME"};
+  if (children.size() == 1) return {children.front().folder, program, "", ""};
+  // Choosing and adding children need no child's disk.
+  if (sameLetters(program, kChildPicker) || sameLetters(program, kAddChild)) return {{}, program, "", ""};
+  // Any other program (a launcher's teacher menu, the second disk) follows the choice of child.
+  return {{}, kChildPicker, sameLetters(program, kFirstDiskTitle) ? "" : program, ""};
 }
 
 std::optional<ChildDisk> findChild(const std::vector<ChildDisk>& children, std::string_view name) {

@@ -41,11 +41,13 @@ class ChildrenFolders final : public Household {
 };
 
 // The disk a run starts on and its first program: the child named on the command line, the
-// only child, or (for the title screen) the choice of child first. An empty disk stands for
-// the data folder itself, before a child is chosen.
+// only child, or the choice of child first (then `afterChoice`, when the run asked for another
+// program than the title screen). An empty disk stands for the data folder itself, before a
+// child is chosen.
 struct StartingDisk {
   std::filesystem::path disk;
   std::string program;
+  std::string afterChoice;
   std::string error;  // why the run cannot start
 };
 StartingDisk chooseStartingDisk(const std::vector<ChildDisk>& children, const std::optional<std::string>& childName,

@@ -15,6 +15,7 @@
 #include "app/child_disks.h"
 #include "app/data_folder.h"
 #include "passcode/passcode_prompt.h"
+#include "shared/text.h"
 #include "app/program_registry.h"
 #include "block/program_names.h"
 #include "block/settings_block.h"
@@ -86,7 +87,10 @@ bool isTeacherArea(std::string_view program) {
   return false;
 }
 
-int runChain(Host& host, SettingsBlock& block, std::string program, bool followChains, std::ostream& err) {
+// afterChoice: the program the run was asked for, started in place of the title screen once a
+// child is chosen (or added).
+int runChain(Host& host, SettingsBlock& block, std::string program, std::string afterChoice, bool followChains,
+             std::ostream& err) {
   // Once the passcode is given the teacher area stays open until the chain leaves it.
   bool teacherAreaOpen = false;
   std::string cameFrom;
@@ -106,7 +110,13 @@ int runChain(Host& host, SettingsBlock& block, std::string program, bool followC
       teacherAreaOpen = guarded;
       info->run(host, block);
       host.end(0);
-    } catch (const ChainRequest& chain) {
+    } catch (const ChainRequest& request) {
+      ChainRequest chain = request;
+      if (!afterChoice.empty() && (info->name == kChildPicker || info->name == kAddChild) &&
+          sameLetters(chain.program, kFirstDiskTitle)) {
+        chain.program = afterChoice;
+        afterChoice.clear();
+      }
       host.tell(event::Chain{chain.program, blockToJson(block).dump()});
       if (!findProgram(chain.program)) {
         host.reportError("there is no program named \"" + toUtf8(chain.program) + "\"");
@@ -166,6 +176,7 @@ int runCobalt(const std::vector<std::string>& args, std::istream& in, std::ostre
   std::unique_ptr<ChildrenFolders> household;
   std::filesystem::path disk;
   std::string program = cl.program;
+  std::string afterChoice;
   try {
     if (!cl.disk) {
       household = std::make_unique<ChildrenFolders>(perUserDataFolder(), perUserConfigFolder());
@@ -178,6 +189,7 @@ int runCobalt(const std::vector<std::string>& args, std::istream& in, std::ostre
       }
       disk = start.disk.empty() ? household->dataFolder() : start.disk;
       program = start.program;
+      afterChoice = start.afterChoice;
     }
   } catch (const FileError& error) {
     err << "cobalt: " << error.what() << '\n';
@@ -256,7 +268,7 @@ int runCobalt(const std::vector<std::string>& args, std::istream& in, std::ostre
 
   host->setErrorOutput(err);
   host->setHousehold(household.get());
-  const int code = runChain(*host, *block, program, cl.followChains || !cl.headless, err);
+  const int code = runChain(*host, *block, program, afterChoice, cl.followChains || !cl.headless, err);
   host->tell(event::End{code});
   if (cl.pngAtEnd) {
     try {

@@ -132,29 +132,27 @@ TEST(ChildDisksTest, TheCommandLinePicksTheStartingDisk) {
     std::vector<ChildDisk> children;
     std::optional<std::string> child;
     std::string program;
-    std::string disk, startsWith, error;
+    std::string disk, startsWith, afterChoice, error;
   };
   const Case cases[] = {
-      {two, "ann lee", "TITLE1", "/a", "TITLE1", ""},
-      {two, "Katie", "FACTTEST", "/k", "FACTTEST", ""},
-      {two, std::nullopt, "TITLE1", "", "CHILDREN", ""},
-      {two, std::nullopt, "title1", "", "CHILDREN", ""},
-      {{two[0]}, std::nullopt, "TOLVEN2", "/k", "TOLVEN2", ""},
-      {{}, std::nullopt, "TITLE1", "", "CHILDREN", ""},
-      {two, "BOB", "TITLE1", "", "TITLE1", "there is no child named BOB (the children are KATIE, ANN LEE)"},
-      {two, std::nullopt, "FACTTEST", "", "FACTTEST",
-       "several children have disks (KATIE, ANN LEE): choose one with --child NAME"},
-      {{},
-       std::nullopt,
-       "GOALEDIT",
-       "",
-       "GOALEDIT",
-       "no child has a disk yet: start cobalt without a program name to add one"},
+      {two, "ann lee", "TITLE1", "/a", "TITLE1", "", ""},
+      {two, "Katie", "FACTTEST", "/k", "FACTTEST", "", ""},
+      {two, std::nullopt, "TITLE1", "", "CHILDREN", "", ""},
+      {two, std::nullopt, "title1", "", "CHILDREN", "", ""},
+      {{two[0]}, std::nullopt, "TOLVEN2", "/k", "TOLVEN2", "", ""},
+      {{}, std::nullopt, "TITLE1", "", "CHILDREN", "", ""},
+      {two, "BOB", "TITLE1", "", "TITLE1", "", "there is no child named BOB (the children are KATIE, ANN LEE)"},
+      {{}, "BOB", "TITLE1", "", "TITLE1", "", "there is no child named BOB: no child has a disk yet"},
+      // A launcher's teacher menu or second disk: the choice of child first, then that program.
+      {two, std::nullopt, "TOLVEN", "", "CHILDREN", "TOLVEN", ""},
+      {{}, std::nullopt, "TITLE2", "", "CHILDREN", "TITLE2", ""},
+      {two, std::nullopt, "addchild", "", "addchild", "", ""},
   };
   for (const auto& c : cases) {
     const StartingDisk start = chooseStartingDisk(c.children, c.child, c.program);
     EXPECT_EQ(start.disk, fs::path(c.disk)) << c.program << " " << c.child.value_or("-");
     EXPECT_EQ(start.program, c.startsWith) << c.program << " " << c.child.value_or("-");
+    EXPECT_EQ(start.afterChoice, c.afterChoice) << c.program << " " << c.child.value_or("-");
     EXPECT_EQ(start.error, c.error) << c.program << " " << c.child.value_or("-");
   }
 }

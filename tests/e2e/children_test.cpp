@@ -79,6 +79,12 @@ TEST_F(ChildrenTest, WithTwoChildrenTheFirstQuestionIsWhoIsPractising) {
   EXPECT_FALSE(printedSomewhere(named, "WHO IS PRACTISING?"));
   EXPECT_TRUE(printedSomewhere(named, " Written for KATIE "));
 
+  // The second disk asked for by name (a launcher's action): who is practising, then TITLE2.
+  const auto secondDisk = run("TITLE2", "1");
+  ASSERT_GE(secondDisk.eventsOf("chain").size(), 1u);
+  EXPECT_EQ(secondDisk.eventsOf("chain")[0]["to"], "TITLE2");
+  EXPECT_TRUE(printedSomewhere(secondDisk, " Written for KATIE "));
+
   const auto unknown = run("TITLE1", "", {"--child", "BOB"});
   EXPECT_EQ(unknown.exitCode, 2);
   EXPECT_NE(unknown.errorOutput.find("there is no child named BOB (the children are KATIE, ANN)"), std::string::npos);
