@@ -71,6 +71,11 @@ TEST_F(ChildrenTest, WithTwoChildrenTheFirstQuestionIsWhoIsPractising) {
   EXPECT_EQ(result.eventsOf("disk")[0]["folder"], "2");
   EXPECT_TRUE(printedSomewhere(result, "WHO IS PRACTISING?"));
   EXPECT_TRUE(printedSomewhere(result, "KATIE"));
+  // Each child's key in big digits beside the name.
+  std::vector<std::string> bigKeys;
+  for (const auto& e : result.eventsOf("big")) bigKeys.push_back(e["text"]);
+  ASSERT_GE(bigKeys.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(bigKeys.begin(), bigKeys.begin() + 2), (std::vector<std::string>{"1", "2"}));
   EXPECT_TRUE(printedSomewhere(result, " Written for ANN "));
   EXPECT_FALSE(printedSomewhere(result, " Written for KATIE "));
 
