@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <optional>
 #include <set>
 #include <string>
 
+#include "host/file_io.h"
 #include "shared/goal_file.h"
 #include "support/headless_run.h"
 
@@ -44,7 +46,12 @@ std::string garbageInEveryField() {
 struct Damage {
   const char* name;
   std::string bytes;
+  // What a text editor left: the file reads as these records (a line end at the end dropped, a
+  // short last record padded with blanks).
+  std::optional<std::string> handEditedRecords = std::nullopt;
   bool wholeRecords() const { return bytes.size() % kGoalRecordLength == 0; }
+  bool readable() const { return wholeRecords() || handEditedRecords.has_value(); }
+  std::string records() const { return handEditedRecords.value_or(bytes); }
 };
 
 std::vector<Damage> damages() {
@@ -53,7 +60,11 @@ std::vector<Damage> damages() {
       {"Empty", ""},
       {"CutInARecord", shipped.substr(0, 100)},
       {"OneByteShort", shipped.substr(0, shipped.size() - 1)},
-      {"OneByteLong", shipped + "\n"},
+      {"OneByteLong", shipped + "9"},
+      {"TrailingLineEnd", shipped + "\n", shipped},
+      {"TrailingCrLf", shipped + "\r\n", shipped},
+      {"LastRecordShortThenLineEnd", shipped.substr(0, shipped.size() - 5) + "\n", shipped.substr(0, shipped.size() - 5) + "     "},
+      {"TwoTrailingLineEnds", shipped + "\n\n"},
       {"ManyRecordsLong", shipped + std::string(kGoalRecordLength * 200, '9')},
       {"Binary", randomBytes(kGoalRecordLength * kShippedRecords, 13)},
       {"BinaryTorn", randomBytes(kGoalRecordLength * kShippedRecords + 17, 14)},
@@ -120,15 +131,18 @@ TEST_P(DamagedGoalFile, KeepsRunningOrStopsWithAReportAndWritesOnlyItsOwnRecords
                                                   "randomSeed=3", "colourMap=colour"}});
   const std::string after = disk.read(kGoalFileName);
 
-  if (c.damage.wholeRecords()) {
+  if (c.damage.readable()) {
     EXPECT_EQ(result.exitCode, 0) << result.errorOutput;
     EXPECT_TRUE(result.eventsOf("error").empty());
     ASSERT_TRUE(result.chain().has_value()) << result.printedText();
     EXPECT_EQ((*result.chain())["to"], c.program.leavesTo);
-    for (int record : changedRecords(c.damage.bytes, after))
-      EXPECT_TRUE(c.program.recordsItWrites.count(record)) << "record " << record << " changed";
-    // What was there before stays there: a file only ever grows by records.
-    EXPECT_GE(after.size(), c.damage.bytes.size());
+    if (after != c.damage.bytes) {
+      for (int record : changedRecords(c.damage.records(), after))
+        EXPECT_TRUE(c.program.recordsItWrites.count(record)) << "record " << record << " changed";
+      // What was there before stays there: a file only ever grows by records.
+      EXPECT_GE(after.size(), c.damage.records().size());
+      EXPECT_EQ(after.size() % kGoalRecordLength, 0u) << "a file written back is whole records";
+    }
   } else {
     EXPECT_NE(result.exitCode, 0);
     EXPECT_FALSE(result.chain().has_value());
@@ -142,6 +156,8 @@ TEST_P(DamagedGoalFile, KeepsRunningOrStopsWithAReportAndWritesOnlyItsOwnRecords
   }
   // No stray temporary file is left behind either way.
   EXPECT_FALSE(disk.exists(std::string(kGoalFileName) + ".new"));
+  for (const auto& entry : std::filesystem::directory_iterator(disk.path()))
+    EXPECT_FALSE(entry.path().filename().string().ends_with(kTemporarySuffix)) << entry.path();
 }
 
 INSTANTIATE_TEST_SUITE_P(Hardening, DamagedGoalFile, testing::ValuesIn(cases()),
