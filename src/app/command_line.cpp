@@ -25,6 +25,7 @@ std::string usageText() {
          "  cobalt --headless [--keys FILE] [--driver] [--trace FILE] [--clock HH:MM:SS]\n"
          "         [--block FILE] [--set FIELD=VALUE ...] [--follow-chains] [--png-at-end FILE]\n"
          "         [--screen-at-end FILE] [--printer text:FILE] [--seed N] [--disk DIR] PROGRAM\n"
+         "  cobalt --restore-disk [--disk DIR]    puts the shipped files back in the data folder\n"
          "  cobalt --help | --version\n"
          "\n"
          "PROGRAM is one of TITLE1 (the default), TITLE2, FACTTEST, COLTUTOR, GOALEDIT, SHEETS,\n"
@@ -45,6 +46,7 @@ CommandLineParse parseCommandLine(const std::vector<std::string>& args) {
     if (a == "--help" || a == "-h") cl.help = true;
     else if (a == "--version") cl.version = true;
     else if (a == "--headless") cl.headless = true;
+    else if (a == "--restore-disk") cl.restoreDisk = true;
     else if (a == "--driver") cl.driver = true;
     else if (a == "--follow-chains") cl.followChains = true;
     else if (a == "--fullscreen") cl.fullscreen = true;
@@ -84,6 +86,7 @@ CommandLineParse parseCommandLine(const std::vector<std::string>& args) {
   }
   if (!cl.headless && (cl.driver || cl.keysFile || cl.pngAtEnd || cl.screenAtEnd))
     return fail("--keys, --driver, --png-at-end and --screen-at-end go with --headless");
+  if (cl.restoreDisk && (cl.headless || programGiven)) return fail("--restore-disk goes alone (with --disk DIR at most)");
   if (cl.headless && !programGiven && !cl.help && !cl.version) return fail("--headless needs a PROGRAM");
   if (cl.driver && cl.keysFile) return fail("--driver and --keys do not go together");
   return CommandLineParse{cl, ""};

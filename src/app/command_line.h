@@ -2,6 +2,7 @@
 // cobalt [--disk DIR] [PROGRAM]
 // cobalt --headless [--keys FILE] [--driver] [--trace FILE] [--clock HH:MM:SS] [--block FILE]
 //        [--set FIELD=VALUE ...] [--follow-chains] [--png-at-end FILE] [--disk DIR] PROGRAM
+// cobalt --restore-disk [--disk DIR]
 // cobalt --help | --version
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@ struct CommandLine {
   bool help = false;
   bool version = false;
   bool headless = false;
+  bool restoreDisk = false;  // --restore-disk: put the shipped files back in the data folder
   std::optional<std::string> disk;
   std::optional<std::string> keysFile;
   bool driver = false;

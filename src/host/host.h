@@ -119,7 +119,9 @@ class Host {
   // --- runtime hooks (not for programs)
   void beginProgram(std::string_view name);
   void finishPrinterJob();
-  void reportError(std::string_view message);
+  // The report that ends a chain: on the error output with the file's full path when there is
+  // one, in the trace, and on the screen's bottom rows, wrapped whole, then one line of advice.
+  void reportError(std::string_view message, std::string_view advice = {}, const std::filesystem::path& file = {});
   // Every event goes to the trace listeners with "t" added.
   void emit(nlohmann::json event);
   void addTraceListener(std::function<void(const std::string& line)> listener);
