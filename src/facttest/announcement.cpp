@@ -32,6 +32,7 @@ FactTestGoals readGoals(FileTable& files, std::string_view operation) {
   FactTestGoals goals;
   goals.maxMissed = goal.maxMissed;
   goals.goalTime = goal.goalTime;
+  goals.set = goal.set;
   goals.rewardMessage = withoutTrailingBlanks(goalFile.readRewardMessage());
   return goals;
 }
@@ -42,10 +43,17 @@ void showAnnouncement(Host& host, std::string_view childName, const FactTestStat
   centredPrint(host, shownName(childName) + ", YOU WILL BE GIVEN ALL", layout::kNameRow);
   centredPrint(host, factCount + " " + std::string(operationName(state.operation)) + " FACTS",
                layout::kFactsRow);
-  centredPrint(host, "YOUR GOAL IS TO DO THEM ALL", layout::kGoalRow);
-  centredPrint(host, "WITHIN A TIME OF " + state.goals.goalTime, layout::kTimeGoalRow);
-  centredPrint(host, "WITHOUT MISSING MORE THAN" + numberText(state.goals.maxMissed) + ".",
-               layout::kMissGoalRow);
+  if (state.goals.set) {
+    centredPrint(host, "YOUR GOAL IS TO DO THEM ALL", layout::kGoalRow);
+    centredPrint(host, "WITHIN A TIME OF " + state.goals.goalTime, layout::kTimeGoalRow);
+    centredPrint(host, "WITHOUT MISSING MORE THAN" + numberText(state.goals.maxMissed) + ".",
+                 layout::kMissGoalRow);
+  } else {
+    // The test still runs on the record as it stands; the teacher sets goals in GOALEDIT.
+    centredPrint(host, "NO GOAL IS SET FOR THIS OPERATION", layout::kGoalRow);
+    centredPrint(host, "DO THEM AS WELL AS YOU CAN", layout::kTimeGoalRow);
+    centredPrint(host, "(GOALEDIT SETS THE GOALS)", layout::kMissGoalRow);
+  }
   centredPrint(host, "TOUCH ANY KEY TO CONTINUE", layout::kAnnouncementKeyRow);
   waitForKey(host);
 }

@@ -78,7 +78,19 @@ struct Program {
   std::string keys;             // leaves the program the usual way
   std::string leavesTo;         // the program it chains to when it keeps running
   std::set<int> recordsItWrites;  // records it may change
+  std::string leavesToWithAnUnsetGoal = leavesTo;  // when a goal record is blank
 };
+
+// True when every goal record 1-4 has both goal fields (columns 1-3 and 4-8) not blank.
+bool everyGoalSet(const std::string& records) {
+  for (size_t k = 0; k < 4; ++k)
+    for (const auto& [from, width] : {std::pair<size_t, size_t>{0, 3}, {3, 5}}) {
+      const size_t at = k * kGoalRecordLength + from;
+      const std::string field = at < records.size() ? records.substr(at, width) : "";
+      if (field.find_first_not_of(' ') == std::string::npos) return false;
+    }
+  return true;
+}
 
 const std::set<int> kTutorResults = {11, 12, 13, 14, 16, 17, 18, 19};
 
@@ -87,7 +99,8 @@ std::vector<Program> programs() {
       {kFactTest, "<wait 3><Esc><wait 2>Y<wait 2>", kPracticeMenu, {}},
       {kColumnTutor, "<wait 3>1<Enter><wait 3><Esc><wait 2>Y<wait 2>", kPracticeMenu, kTutorResults},
       // Leaves with S, which saves the table as read: a save must not change what it read.
-      {kGoalEditor, "<wait 2>S<wait 2>", kTeacherMenu, {}},
+      // With a goal unset S refuses to save, and F10 leaves without saving.
+      {kGoalEditor, "<wait 2>S<wait 2><F10><wait 2>Y<wait 2>", kTeacherMenu, {}, kPracticeMenu},
   };
 }
 
@@ -136,7 +149,8 @@ TEST_P(DamagedGoalFile, KeepsRunningOrStopsWithAReportAndWritesOnlyItsOwnRecords
     EXPECT_EQ(result.exitCode, 0) << result.errorOutput;
     EXPECT_TRUE(result.eventsOf("error").empty());
     ASSERT_TRUE(result.chain().has_value()) << result.printedText();
-    EXPECT_EQ((*result.chain())["to"], c.program.leavesTo);
+    EXPECT_EQ((*result.chain())["to"],
+              everyGoalSet(c.damage.records()) ? c.program.leavesTo : c.program.leavesToWithAnUnsetGoal);
     if (after != c.damage.bytes) {
       for (int record : changedRecords(c.damage.records(), after))
         EXPECT_TRUE(c.program.recordsItWrites.count(record)) << "record " << record << " changed";
