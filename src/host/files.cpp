@@ -57,7 +57,18 @@ std::string plural(size_t n, const char* one) { return std::to_string(n) + " " +
 
 }  // namespace
 
-FileTable::FileTable(std::filesystem::path folder) : folder_(std::move(folder)) {}
+namespace {
+
+// Reports name files by their full path, whatever folder the run was started from.
+std::filesystem::path absoluteFolder(const std::filesystem::path& folder) {
+  std::error_code error;
+  const auto full = std::filesystem::absolute(folder, error);
+  return error ? folder : full.lexically_normal();
+}
+
+}  // namespace
+
+FileTable::FileTable(std::filesystem::path folder) : folder_(absoluteFolder(folder)) {}
 FileTable::~FileTable() = default;
 
 std::filesystem::path FileTable::pathOf(std::string_view name) const {
