@@ -118,6 +118,23 @@ TEST(HardeningRecorderKilled, AtEverySystemCallLeavesTheOldSetOrTheNewOne) {
   EXPECT_GT(tally.temporariesLeft, 0) << "no kill landed while the new files were written";
 }
 
+// A write error part way (MESS is the largest file, so it is the one that fails): the old set
+// stays whole and nothing is left behind.
+TEST(HardeningRecorderKilled, AWriteErrorPartWayLeavesTheOldSet) {
+  const States s = states();
+  TempDisk disk;
+  disk.addShippedFiles();
+  disk.write("ORDER", s.order);
+  ASSERT_LT(s.newSet[1].size(), 1000u);
+  ASSERT_GT(s.newSet[0].size(), 1000u);
+  EXPECT_EQ(test::runWithFilesLimitedTo(1000, [&] { saveOn(disk.path()); }), KillOutcome::Failed);
+  EXPECT_EQ(setOn(disk), s.oldSet);
+  for (const auto& entry : std::filesystem::directory_iterator(disk.path())) {
+    const std::string name = entry.path().filename().string();
+    EXPECT_FALSE(name == kSetJournalName || name.ends_with(kTemporarySuffix)) << name << " left behind";
+  }
+}
+
 TEST(HardeningRecorderKilled, AtRandomMomentsLeavesTheOldSetOrTheNewOne) {
   const States s = states();
   // How long a whole recording takes here, to spread the kills over it.

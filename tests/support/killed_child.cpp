@@ -2,6 +2,7 @@
 
 #include <signal.h>
 #include <sys/ptrace.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -57,6 +58,19 @@ KillOutcome runKilledAfter(const std::function<void()>& work, std::chrono::micro
   if (child == 0) runChild(work);
   std::this_thread::sleep_for(after);
   ::kill(child, SIGKILL);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return exitOutcome(status);
+}
+
+KillOutcome runWithFilesLimitedTo(unsigned long bytes, const std::function<void()>& work) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{bytes, bytes};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    runChild(work);
+  }
   int status = 0;
   ::waitpid(child, &status, 0);
   return exitOutcome(status);

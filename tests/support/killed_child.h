@@ -1,7 +1,8 @@
 #pragma once
 // Runs a piece of work in a child process that the test traces with ptrace, stopping it at each
 // system call (entry and exit) and killing it with SIGKILL at a chosen stop, or after a chosen
-// time. The crash tests use it to show that what the work leaves on the disk is whole.
+// time, or whose writes fail part way. The crash tests use it to show that what the work leaves
+// on the disk is whole.
 #include <chrono>
 #include <functional>
 
@@ -15,5 +16,9 @@ KillOutcome runKilledAtStop(const std::function<void()>& work, int stopsAllowed)
 
 // Kills the work, run untraced at full speed, after `after` (Finished if it ended first).
 KillOutcome runKilledAfter(const std::function<void()>& work, std::chrono::microseconds after);
+
+// Runs the work in a child whose files may not grow past `bytes`: a write beyond fails with
+// EFBIG, as on a full disk. Failed when the work threw.
+KillOutcome runWithFilesLimitedTo(unsigned long bytes, const std::function<void()>& work);
 
 }  // namespace cobalt::test
