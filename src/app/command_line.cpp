@@ -32,10 +32,10 @@ std::string usageText() {
          "RECORDER, TOLVEN2, TOLVEN, MENU, cobalt1 (in any letter case).\n";
 }
 
-CommandLineParse parseCommandLine(const std::vector<std::string>& args) {
+Parsed<CommandLine> parseCommandLine(const std::vector<std::string>& args) {
   CommandLine cl;
   bool programGiven = false;
-  auto fail = [](std::string message) { return CommandLineParse{std::nullopt, std::move(message)}; };
+  auto fail = [](std::string message) { return Parsed<CommandLine>::failed(std::move(message)); };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](const char* option) -> const std::string* {
@@ -89,7 +89,7 @@ CommandLineParse parseCommandLine(const std::vector<std::string>& args) {
   if (cl.restoreDisk && (cl.headless || programGiven)) return fail("--restore-disk goes alone (with --disk DIR at most)");
   if (cl.headless && !programGiven && !cl.help && !cl.version) return fail("--headless needs a PROGRAM");
   if (cl.driver && cl.keysFile) return fail("--driver and --keys do not go together");
-  return CommandLineParse{cl, ""};
+  return {cl, ""};
 }
 
 }  // namespace cobalt

@@ -34,19 +34,11 @@ inline LevelTwoProblem problemOf(const std::string& first, const std::string& se
   return p;
 }
 
-struct WalkOutcome {
-  std::vector<nlohmann::json> events;
+struct WalkOutcome : Trace {
   std::vector<Screen> snapshots;
   Screen finalScreen;
   LevelTwoProblem problem;  // as the walk left it
   bool finished = false;    // the walk returned (it did not wait on for keys)
-
-  int count(const std::string& ev, const std::string& text = "") const {
-    int n = 0;
-    for (const auto& e : events)
-      if (e["ev"] == ev && (text.empty() || e["text"] == text)) ++n;
-    return n;
-  }
 };
 
 class LevelTwoTest : public ::testing::Test {
@@ -67,14 +59,11 @@ class LevelTwoTest : public ::testing::Test {
 
   WalkOutcome walk(const Walk& guided, LevelTwoProblem problem, const std::string& keyScript) {
     HeadlessOptions options{disk.path()};
-    const KeyScriptParse parsed = parseKeyScript(keyScript);
-    EXPECT_EQ(parsed.error, "");
-    options.script = parsed.items;
+    options.script = scriptItems(keyScript);
     HeadlessHost host(std::move(options));
     WalkOutcome outcome;
-    host.addListener(std::make_unique<JsonTrace>([&](const std::string& line) {
-      outcome.events.push_back(nlohmann::json::parse(line));
-      if (snapshotWhen && snapshotWhen(outcome.events.back())) outcome.snapshots.push_back(host.screen());
+    host.addListener(traceInto(outcome, [&](const nlohmann::json& event) {
+      if (snapshotWhen && snapshotWhen(event)) outcome.snapshots.push_back(host.screen());
     }));
     host.beginProgram(kColumnTutor);
     TutorSession session(host, block, LessonSection::LevelTwoAddition);

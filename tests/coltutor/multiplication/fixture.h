@@ -92,25 +92,10 @@ class BigGlyphReader {
   std::vector<std::pair<char, std::vector<int>>> known_;
 };
 
-struct PieceOutcome {
-  std::vector<nlohmann::json> events;
+struct PieceOutcome : Trace {
   std::optional<std::string> stopped;  // why the host stopped, if the script ran out
   Screen screen;
   std::vector<Screen> snapshots;
-
-  std::vector<nlohmann::json> all(const std::string& ev) const {
-    std::vector<nlohmann::json> found;
-    for (const auto& e : events)
-      if (e["ev"] == ev) found.push_back(e);
-    return found;
-  }
-  // The texts printed at a position, in order.
-  std::vector<std::string> printedAt(int row, int col) const {
-    std::vector<std::string> texts;
-    for (const auto& e : all("print"))
-      if (e["row"] == row && e["col"] == col) texts.push_back(e["text"]);
-    return texts;
-  }
 };
 
 class MultiplicationTest : public ::testing::Test {
@@ -127,14 +112,11 @@ class MultiplicationTest : public ::testing::Test {
   // Runs `piece` in a multiplication session on a fresh tutor screen, keys from the script.
   PieceOutcome runPiece(const std::string& keyScript, const std::function<void(TutorSession&)>& piece) {
     HeadlessOptions options{disk.path()};
-    const KeyScriptParse parsed = parseKeyScript(keyScript);
-    EXPECT_EQ(parsed.error, "");
-    options.script = parsed.items;
+    options.script = scriptItems(keyScript);
     HeadlessHost host(std::move(options));
     PieceOutcome outcome;
-    host.addListener(std::make_unique<JsonTrace>([&](const std::string& line) {
-      outcome.events.push_back(nlohmann::json::parse(line));
-      if (snapshotWhen && snapshotWhen(outcome.events.back())) outcome.snapshots.push_back(host.screen());
+    host.addListener(traceInto(outcome, [&](const nlohmann::json& event) {
+      if (snapshotWhen && snapshotWhen(event)) outcome.snapshots.push_back(host.screen());
     }));
     host.beginProgram(kColumnTutor);
     TutorSession session(host, block, LessonSection::Multiplication);

@@ -1,17 +1,12 @@
-#include "coltutor/framework/whole_answer_entry.h"
+#include "coltutor/level_one/whole_answer_entry.h"
 
 #include "coltutor/framework/answer_tries.h"
 #include "coltutor/framework/digit_key.h"
 #include "coltutor/framework/session.h"
+#include "coltutor/level_one/layout.h"
 #include "host/number_text.h"
 
 namespace cobalt {
-
-namespace {
-
-constexpr double kSecondsPerDay = 24 * 3600;
-
-}  // namespace
 
 bool TypedAnswer::accept(std::string_view key) {
   if (!isDigitKey(key)) return false;
@@ -21,18 +16,13 @@ bool TypedAnswer::accept(std::string_view key) {
 
 bool TypedAnswer::equals(int exactResult) const { return numericValue(text_) == exactResult; }
 
-double secondsSince(double start, double now) {
-  const double elapsed = now - start;
-  return elapsed < 0 ? elapsed + kSecondsPerDay : elapsed;
-}
-
 bool wholeAnswerEntry(TutorSession& session, const WholeAnswerStyle& style, FirstTryCounters& counters,
                       int exactResult) {
-  const TutorLayout& layout = session.layout;
+  const LevelOneLayout& layout = kLevelOneLayout;
   TypedAnswer typed;
   const AnswerTries tries{
-      .prompt = {tutor_text::wholePrompt, "ANSWER?"},
-      .stopHint = {{style.stopHintRow, tutor_text::wholeStopHintColumn}, "PRESS ESC ANYTIME TO STOP"},
+      .prompt = {level_one_text::wholePrompt, "ANSWER?"},
+      .stopHint = {{style.stopHintRow, level_one_text::wholeStopHintColumn}, "PRESS ESC ANYTIME TO STOP"},
       .timeLimitSeconds = style.timeLimitSeconds,
       .cursorColour = style.cursorColour,
       .answerColour = style.answerColour,
@@ -42,14 +32,14 @@ bool wholeAnswerEntry(TutorSession& session, const WholeAnswerStyle& style, Firs
       .text = [&]() -> const std::string& { return typed.text(); },
       .underlineAt =
           [&] {
-            return ScreenPoint{layout.ownCursorX(typed.length()), layout.ownY + TutorLayout::underlineOffset};
+            return ScreenPoint{layout.ownCursorX(typed.length()), layout.ownY + LevelOneLayout::underlineOffset};
           },
       .answerAt =
           [&] {
             return ScreenPoint{layout.ownAnswerX(typed.length()), layout.ownAnswerY()};
           },
       .isRight = [&] { return typed.equals(exactResult); },
-      .tryAgainLine = TextLine{tutor_text::tryAgain, "TRY AGAIN"},
+      .tryAgainLine = TextLine{level_one_text::tryAgain, "TRY AGAIN"},
   };
   return answerTries(session, tries, counters);
 }

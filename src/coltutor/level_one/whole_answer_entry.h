@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "coltutor/framework/answer_styles.h"
+#include "coltutor/level_one/answer_styles.h"
 
 namespace cobalt {
 
@@ -32,9 +32,6 @@ class TypedAnswer {
  private:
   std::string text_;
 };
-
-// Whole clock seconds from `start` to `now`; a wait that runs past midnight keeps counting.
-double secondsSince(double start, double now);
 
 // True when the problem was answered right within three tries.
 bool wholeAnswerEntry(TutorSession& session, const WholeAnswerStyle& style, FirstTryCounters& counters,
