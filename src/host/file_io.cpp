@@ -39,7 +39,11 @@ class LockedFolder {
  public:
   explicit LockedFolder(const fs::path& folder) : path_(folder.empty() ? fs::path(".") : folder) {
     fd_ = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd_ < 0) cannotWrite(path_ / "", errno);
+    if (fd_ < 0) {
+      const int error = errno;
+      throw FileError("cannot write in the folder " + path_.string() + ": " + systemReason(error), fullPath(path_),
+                      "Check that the data folder is there and may be written to.");
+    }
     while (::flock(fd_, LOCK_EX) != 0) {
       if (errno == EINTR) continue;
       locked_ = false;  // a file system without locks: still atomic, only not swept
@@ -120,6 +124,10 @@ void renameInto(const LockedFolder& folder, const std::string& temporary, const 
   }
 }
 
+bool isTemporaryName(const std::string& name) {
+  return name.size() > kTemporarySuffix.size() && name.front() == '.' && name.ends_with(kTemporarySuffix);
+}
+
 bool isPlainName(std::string_view name) {
   return !name.empty() && name != "." && name != ".." && name.find_first_of("/\t\n\r") == std::string_view::npos &&
          name.find('\0') == std::string_view::npos;
@@ -161,7 +169,8 @@ std::optional<std::vector<JournalStep>> parseJournal(const std::string& text) {
     const size_t tab = line.find('\t', 2);
     if (line.rfind("R\t", 0) != 0 || tab == std::string::npos) return std::nullopt;
     JournalStep step{line.substr(2, tab - 2), line.substr(tab + 1)};
-    if (!isPlainName(step.temporary) || !isPlainName(step.target)) return std::nullopt;
+    // Only the package's own temporary files are ever renamed.
+    if (!isTemporaryName(step.temporary) || !isPlainName(step.target)) return std::nullopt;
     steps.push_back(std::move(step));
   }
   return steps;
@@ -186,10 +195,6 @@ void writeLocked(const LockedFolder& folder, const std::string& target, std::str
   const std::string temporary = writeTemporary(folder, target, bytes);
   renameInto(folder, temporary, target);
   folder.sync();
-}
-
-bool isTemporaryName(const std::string& name) {
-  return name.size() > kTemporarySuffix.size() && name.front() == '.' && name.ends_with(kTemporarySuffix);
 }
 
 bool journalPresent(const fs::path& folder) {

@@ -119,6 +119,13 @@ TEST(SafeWrites, AJournalThatIsNotWholeIsDroppedAndTheOldSetStands) {
   recoverFolder(disk.path());
   EXPECT_EQ(disk.read("B"), "old b");
   EXPECT_EQ(namesIn(disk.path()), (std::vector<std::string>{"B"}));
+  // A journal that would rename one data file over another was never the package's.
+  disk.write("ORDER", "the form");
+  disk.write(kSetJournalName, "cobalt set journal 1\nR\tORDER\tB\nend\n");
+  recoverFolder(disk.path());
+  EXPECT_EQ(disk.read("B"), "old b");
+  EXPECT_EQ(disk.read("ORDER"), "the form");
+  EXPECT_EQ(namesIn(disk.path()), (std::vector<std::string>{"B", "ORDER"}));
 }
 
 // Reading a file as a text editor left it changes nothing on the disk.
