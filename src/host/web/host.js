@@ -18,6 +18,8 @@
   const web = {
     keys: [],
     wake: null,
+    waitingForKey: false,
+    lastFrame: null,
     dirty: true,
     audio: null,
     toneOffset: null,
@@ -40,6 +42,16 @@
       }
       web.wake = done;
     });
+  };
+  // A key wait: the same sleep, marked so that the page (and its tests) can see the
+  // program is waiting for the child.
+  web.waitForKey = async function (ms) {
+    web.waitingForKey = true;
+    try {
+      await web.sleep(ms);
+    } finally {
+      web.waitingForKey = false;
+    }
   };
   function wakeUp() {
     if (web.wake) web.wake();
@@ -150,6 +162,8 @@
     context.imageSmoothingEnabled = !exact;
     context.imageSmoothingQuality = 'high';
     context.drawImage(from, frame.x, frame.y, frame.width, frame.height);
+    web.lastFrame = { x: frame.x, y: frame.y, width: frame.width, height: frame.height,
+      imageWidth: image.width, imageHeight: image.height };
     web.presented++;
   }
   function onResize() {

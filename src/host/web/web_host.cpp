@@ -20,6 +20,7 @@ EM_JS(double, cobalt_web_seconds_since_midnight, (), {
   return d.getHours() * 3600 + d.getMinutes() * 60 + d.getSeconds() + d.getMilliseconds() / 1000;
 });
 EM_ASYNC_JS(void, cobalt_web_sleep, (double ms), { await Module.cobaltWeb.sleep(ms); });
+EM_ASYNC_JS(void, cobalt_web_wait_for_key, (double ms), { await Module.cobaltWeb.waitForKey(ms); });
 EM_JS(int, cobalt_web_next_key, (char* buffer, int size), { return Module.cobaltWeb.nextKey(buffer, size); });
 EM_JS(int, cobalt_web_take_dirty, (), { return Module.cobaltWeb.takeDirty() ? 1 : 0; });
 EM_JS(int, cobalt_web_canvas_width, (), { return Module.cobaltWeb.canvasSize()[0]; });
@@ -66,7 +67,7 @@ class WebHost final : public Host {
   void onEmptyKeyRead() override {
     pumpEvents();
     presentIfChanged();
-    if (!keysWaiting()) sleepFor(kIdleWaitSeconds);
+    if (!keysWaiting()) cobalt_web_wait_for_key(kIdleWaitSeconds * 1000.0);
     pumpEvents();
     presentIfChanged();
   }
