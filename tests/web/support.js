@@ -3,7 +3,7 @@
 // headless host's screens for the same keys.
 import { execFile } from 'node:child_process';
 import { createServer } from 'node:http';
-import { mkdtemp, readFile, rm, writeFile, cp } from 'node:fs/promises';
+import { cp, mkdtemp, readdir, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -69,10 +69,11 @@ export async function launchBrowser() {
 
 // Opens the page with the query given and waits for the package's first frame. The page's
 // own console errors and uncaught errors are collected in `errors`.
-export async function openPackage(browser, baseUrl, query = '') {
+export async function openPackage(browser, baseUrl, query = '', { fixedClock = true } = {}) {
   const page = await browser.newPage();
   const errors = [];
   watchErrors(page, errors);
+  if (fixedClock) await fixClock(page);
   await page.goto(baseUrl + (query ? '?' + query : ''));
   await waitForFirstFrame(page);
   return { page, errors };
@@ -160,24 +161,30 @@ export async function canvasScreen(page) {
   });
 }
 
-// The headless host's PNG for the same keys, decoded by the browser itself.
-export async function headlessScreen(page, program, script, options = []) {
+// The headless host's runs, one after the other on one fresh copy of the shipped disk, each
+// following its chains unless followChains is false: the screen at the end of the last (decoded by the browser itself) and
+// the disk's files (base64) as the runs left them. Each run is { program, keys, options }.
+export async function headlessRuns(page, runs) {
   const folder = await mkdtemp(path.join(tmpdir(), 'cobalt-headless-'));
   try {
     const disk = path.join(folder, 'disk');
     await cp(path.join(projectRoot, 'data'), disk, { recursive: true });
-    await writeFile(path.join(folder, 'keys'), script);
     const png = path.join(folder, 'screen.png');
-    try {
-      await run(cobaltBinary, ['--headless', '--keys', path.join(folder, 'keys'), '--png-at-end', png, '--disk', disk,
-        ...options, program]);
-    } catch (error) {
-      // A script that ends with the program still waiting ends the run with code 3: the
-      // screen at that point is the one wanted.
-      if (error.code !== 3) throw error;
+    for (const { program, keys = '', options = [], followChains = true } of runs) {
+      await writeFile(path.join(folder, 'keys'), keys);
+      try {
+        await run(cobaltBinary, ['--headless', ...(followChains ? ['--follow-chains'] : []), '--keys', path.join(folder, 'keys'),
+          '--png-at-end', png, '--disk', disk, ...options, program]);
+      } catch (error) {
+        // A script that ends with the program still waiting ends the run with code 3: the
+        // screen at that point is the one wanted.
+        if (error.code !== 3) throw error;
+      }
     }
+    const files = {};
+    for (const name of await readdir(disk)) files[name] = (await readFile(path.join(disk, name))).toString('base64');
     const base64 = (await readFile(png)).toString('base64');
-    return await page.evaluate(async (data) => {
+    const screen = await page.evaluate(async (data) => {
       const image = new Image();
       image.src = 'data:image/png;base64,' + data;
       await image.decode();
@@ -191,9 +198,57 @@ export async function headlessScreen(page, program, script, options = []) {
       for (let i = 0; i < pixels.length; i += 4) rgb.push((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
       return { width: image.width, height: image.height, rgb };
     }, base64);
+    return { screen, files };
   } finally {
     await rm(folder, { recursive: true, force: true });
   }
+}
+
+// Waits until the page shows exactly the screen given (programs move on in real time in the
+// tab: a pause, a slide); fails with how the last look differed.
+export async function expectScreen(page, expected, timeout = 20000) {
+  const until = Date.now() + timeout;
+  let difference = '';
+  for (;;) {
+    difference = screenDifference(await canvasScreen(page), expected);
+    if (!difference || Date.now() > until) break;
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  return difference;
+}
+
+// The page's wall clock stands at a fixed time of day, as the headless host's --clock sets
+// it, so programs that mix the time of day into their problems pick the same ones; startClock
+// lets it run on from there (for waits with a time limit). The host's own pacing runs on the
+// browser's monotonic clock and is not touched.
+export async function fixClock(page, localTime = '2026-01-05T08:00:05') {
+  await page.evaluateOnNewDocument((time) => {
+    const RealDate = Date;
+    const clock = { fixed: new RealDate(time).getTime(), since: null };
+    clock.now = () => clock.fixed + (clock.since === null ? 0 : performance.now() - clock.since);
+    window.cobaltTestClock = clock;
+    class FixedDate extends RealDate {
+      constructor(...args) {
+        if (args.length) super(...args);
+        else super(clock.now());
+      }
+      static now() {
+        return clock.now();
+      }
+    }
+    window.Date = FixedDate;
+  }, localTime);
+}
+
+export async function startClock(page) {
+  await page.evaluate(() => {
+    window.cobaltTestClock.since = performance.now();
+  });
+}
+
+// The failure text of a test: what went wrong and what the page said on its console.
+export function withErrors(message, errors) {
+  return errors.length ? `${message}\nthe page's console:\n  ${errors.join('\n  ')}` : message;
 }
 
 // How two screens differ, for a failure message: the count and the first few pixels.
@@ -206,12 +261,9 @@ export function screenDifference(actual, expected) {
   }
   if (!differing.length) return '';
   const where = differing.slice(0, 5).map((i) => {
-    const x = i % expected.width, y = Math.floor(i / expected.width);
+    const x = i % expected.width;
+    const y = Math.floor(i / expected.width);
     return `(${x},${y}) page ${actual.rgb[i].toString(16)} headless ${expected.rgb[i].toString(16)}`;
   });
   return `${differing.length} pixels differ, first ${where.join(', ')}`;
-}
-
-export async function savePng(page, file) {
-  await page.screenshot({ path: file });
 }

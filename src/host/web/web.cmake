@@ -1,4 +1,4 @@
-# The package in a browser tab (emscripten; scripts/build-web): cobalt_web writes web/ (the
+# The package in a browser tab (emscripten; scripts/build-web builds cobalt_web_page): cobalt_web writes web/ (the
 # page, cobalt.js, cobalt.wasm and the shipped disk as cobalt.data), cobalt_web_single writes
 # web-single/index.html with everything inside it.
 set(COBALT_WEB_FOLDER ${CMAKE_SOURCE_DIR}/src/host/web)
@@ -27,8 +27,13 @@ target_link_options(cobalt_web PRIVATE --preload-file ${CMAKE_SOURCE_DIR}/data@/
 set_target_properties(cobalt_web_single PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/web-single-parts)
 target_link_options(cobalt_web_single PRIVATE -sSINGLE_FILE=1 --embed-file ${CMAKE_SOURCE_DIR}/data@/shipped)
 
-add_custom_command(TARGET cobalt_web POST_BUILD
-                   COMMAND ${CMAKE_COMMAND} -E copy ${COBALT_WEB_PAGE} ${CMAKE_BINARY_DIR}/web/index.html)
-add_custom_command(TARGET cobalt_web_single POST_BUILD
-                   COMMAND ${CMAKE_COMMAND} -DPAGE=${COBALT_WEB_PAGE} -DSCRIPT=${CMAKE_BINARY_DIR}/web-single-parts/cobalt.js
-                           -DOUT=${CMAKE_BINARY_DIR}/web-single/index.html -P ${COBALT_WEB_FOLDER}/inline_script.cmake)
+# The page beside the script; the single file with the script inside the page.
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/web/index.html
+                   COMMAND ${CMAKE_COMMAND} -E copy ${COBALT_WEB_PAGE} ${CMAKE_BINARY_DIR}/web/index.html
+                   DEPENDS ${COBALT_WEB_PAGE})
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/web-single/index.html
+                   COMMAND ${CMAKE_COMMAND} -DPAGE=${COBALT_WEB_PAGE} -DSCRIPT=$<TARGET_FILE:cobalt_web_single>
+                           -DOUT=${CMAKE_BINARY_DIR}/web-single/index.html -P ${COBALT_WEB_FOLDER}/inline_script.cmake
+                   DEPENDS ${COBALT_WEB_PAGE} ${COBALT_WEB_FOLDER}/inline_script.cmake cobalt_web_single)
+add_custom_target(cobalt_web_page ALL DEPENDS ${CMAKE_BINARY_DIR}/web/index.html ${CMAKE_BINARY_DIR}/web-single/index.html)
+add_dependencies(cobalt_web_page cobalt_web cobalt_web_single)

@@ -130,11 +130,22 @@ class WebHost final : public Host {
     RgbImage image = screen().render();
     if (noticeUntil_ > 0) drawNotice(image, notice_);
     const int borderIndex = screen().mode() == 1 ? screen().graphicsBackground() : screen().border();
+    const std::uint32_t border = displayColour(borderIndex & 15);
     const PictureRect rect = pictureRect(cobalt_web_canvas_width(), cobalt_web_canvas_height(), squarePixels_);
-    cobalt_web_present(image.pixels.data(), image.width, image.height, displayColour(borderIndex & 15), rect.x,
-                       rect.y, rect.width, rect.height);
     presentedVersion_ = screen().version();
+    // A program that redraws the same pixels while it waits (an underline at every key read)
+    // costs the tab nothing.
+    const bool same = !dirty_ && border == presentedBorder_ && rect.x == presentedRect_.x && rect.y == presentedRect_.y &&
+                      rect.width == presentedRect_.width && rect.height == presentedRect_.height &&
+                      image.width == presented_.width && image.height == presented_.height &&
+                      image.pixels == presented_.pixels;
     dirty_ = false;
+    if (same) return;
+    cobalt_web_present(image.pixels.data(), image.width, image.height, border, rect.x, rect.y, rect.width,
+                       rect.height);
+    presented_ = std::move(image);
+    presentedBorder_ = border;
+    presentedRect_ = rect;
   }
 
   void noticePrintedJob(const std::string& line) {
@@ -157,6 +168,9 @@ class WebHost final : public Host {
   bool squarePixels_ = false;
   double startMs_ = cobalt_web_now_ms();
   std::uint64_t presentedVersion_ = ~std::uint64_t{0};
+  RgbImage presented_;
+  std::uint32_t presentedBorder_ = 0;
+  PictureRect presentedRect_;
   bool dirty_ = true;
   double slideDue_ = 0;
   std::string notice_;
