@@ -217,10 +217,11 @@ export async function expectScreen(page, expected, timeout = 20000) {
   return difference;
 }
 
-// The page's wall clock stands at a fixed time of day, as the headless host's --clock sets
-// it, so programs that mix the time of day into their problems pick the same ones; startClock
-// lets it run on from there (for waits with a time limit). The host's own pacing runs on the
-// browser's monotonic clock and is not touched.
+// The time of day the host reads (a Date made without arguments) stands at a fixed time, as
+// the headless host's --clock sets it, so programs that mix the time of day into their
+// problems pick the same ones; startClock lets it run on from there (for waits with a time
+// limit). Date.now() stays real: the data folder's file times come from it, and browser
+// storage tells changed files by their times. The host's pacing runs on the monotonic clock.
 export async function fixClock(page, localTime = '2026-01-05T08:00:05') {
   await page.evaluateOnNewDocument((time) => {
     const RealDate = Date;
@@ -231,9 +232,6 @@ export async function fixClock(page, localTime = '2026-01-05T08:00:05') {
       constructor(...args) {
         if (args.length) super(...args);
         else super(clock.now());
-      }
-      static now() {
-        return clock.now();
       }
     }
     window.Date = FixedDate;
