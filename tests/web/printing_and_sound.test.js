@@ -67,16 +67,16 @@ test('SHEETS offers the same worksheet PDF as the desktop build, with every fact
   }
 });
 
-test('sound is off until the first key; then a wrong answer sounds', async () => {
+test('sound is off until the first key; then a wrong answer sounds, and the sound rests in a long silence', async () => {
   const { page, errors } = await openPackage(browser, server.url, 'program=TITLE1');
   try {
     await waitUntilIdle(page);
     const quiet = await page.evaluate(() => ({
-      state: Module.cobaltWeb.audio ? Module.cobaltWeb.audio.state : 'none',
+      allowed: Module.cobaltWeb.soundAllowed,
       tones: Module.cobaltWeb.tonesStarted,
       shown: document.getElementById('sound').textContent,
     }));
-    assert.notEqual(quiet.state, 'running');
+    assert.equal(quiet.allowed, false);
     assert.equal(quiet.tones, 0);
     assert.match(quiet.shown, /off/i, 'the page says sound is off');
 
@@ -84,11 +84,17 @@ test('sound is off until the first key; then a wrong answer sounds', async () =>
     await typeKeys(page, 'F+<Enter>99<Enter>');
     await page.waitForFunction(() => Module.cobaltWeb.tonesStarted > 0, { timeout: 10000 });
     const sounding = await page.evaluate(() => ({
-      state: Module.cobaltWeb.audio.state,
+      allowed: Module.cobaltWeb.soundAllowed,
       shown: document.getElementById('sound').textContent,
     }));
-    assert.equal(sounding.state, 'running');
+    assert.ok(sounding.allowed, 'the browser let the sound start');
     assert.match(sounding.shown, /sound on/i);
+    // A running audio context costs CPU even in silence: it rests, and the page still says on.
+    await page.waitForFunction(() => Module.cobaltWeb.audio.state === 'suspended', { timeout: 10000 });
+    assert.match(await page.evaluate(() => document.getElementById('sound').textContent), /sound on/i);
+    // The next tone wakes it.
+    await typeKeys(page, '99<Enter>');
+    await page.waitForFunction(() => Module.cobaltWeb.audio.state === 'running', { timeout: 10000 });
     assert.deepEqual(errors, []);
   } finally {
     await page.close();

@@ -20,6 +20,7 @@
     wake: null,
     waitingForKey: false,
     lastFrame: null,
+    firstPictureMs: null,  // since the page began to load: the first frame with something on it
     dirty: true,
     audio: null,
     toneOffset: null,
@@ -162,9 +163,15 @@
     context.imageSmoothingEnabled = !exact;
     context.imageSmoothingQuality = 'high';
     context.drawImage(from, frame.x, frame.y, frame.width, frame.height);
+    if (web.firstPictureMs === null && !uniform(image)) web.firstPictureMs = performance.now();
     web.lastFrame = { x: frame.x, y: frame.y, width: frame.width, height: frame.height,
       imageWidth: image.width, imageHeight: image.height };
     web.presented++;
+  }
+  function uniform(image) {
+    const words = new Uint32Array(image.data.buffer);
+    for (let i = 1; i < words.length; ++i) if (words[i] !== words[0]) return false;
+    return true;
   }
   function onResize() {
     web.dirty = true;
@@ -172,8 +179,13 @@
   }
 
   // --- speaker: square-wave tones on the audio clock. Browsers keep sound off until the
-  // first key or click; tones before that are not heard.
+  // first key or click; tones before that are not heard. A running audio context costs CPU
+  // even in silence, so it rests a little after the last tone and wakes for the next.
+  const kRestAfterSeconds = 2;
+  web.soundAllowed = false;
+  web.toneEnd = 0;
   function startSound() {
+    if (web.soundAllowed) return;
     if (!web.audio) {
       const Context = window.AudioContext || window.webkitAudioContext;
       if (!Context) return;
@@ -181,13 +193,28 @@
       web.gain = web.audio.createGain();
       web.gain.gain.value = kVolume;
       web.gain.connect(web.audio.destination);
-      web.audio.onstatechange = () => page().soundState && page().soundState(web.audio.state === 'running');
+      web.audio.onstatechange = () => {
+        if (web.audio.state !== 'running' || web.soundAllowed) return;
+        web.soundAllowed = true;
+        if (page().soundState) page().soundState(true);
+        restSoon();
+      };
     }
     if (web.audio.state !== 'running') web.audio.resume().catch(() => {});
   }
+  function restSoon() {
+    clearTimeout(web.restTimer);
+    const audio = web.audio;
+    const wait = Math.max(0, web.toneEnd - audio.currentTime) + kRestAfterSeconds;
+    web.restTimer = setTimeout(() => {
+      if (audio.currentTime < web.toneEnd) restSoon();
+      else if (audio.state === 'running') audio.suspend().catch(() => {});
+    }, wait * 1000);
+  }
   web.tone = function (frequencyHz, hostStart, seconds, hostNow) {
     const audio = web.audio;
-    if (!audio || audio.state !== 'running') return;
+    if (!web.soundAllowed) return;
+    if (audio.state !== 'running') audio.resume().catch(() => {});
     // One offset from the host's clock to the audio clock for a run of tones, so tones that
     // follow each other on the host follow each other exactly; set anew when a tone would
     // start late or has drifted far ahead.
@@ -204,7 +231,9 @@
     oscillator.start(start);
     oscillator.stop(start + seconds);
     oscillator.onended = () => oscillator.disconnect();
+    web.toneEnd = Math.max(web.toneEnd, start + seconds);
     web.tonesStarted++;
+    restSoon();
   };
 
   // --- the data folder: IndexedDB under /disk, loaded before the package starts; every

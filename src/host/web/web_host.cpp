@@ -41,9 +41,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// As in the window: a key wait wakes this often for a program that polls the clock; a key
-// or a resize wakes it at once.
-constexpr double kIdleWaitSeconds = 0.015;
+// A key or a resize ends a key wait at once. Otherwise a key wait wakes for a program that
+// polls the clock between reads (a time limit, a clock on the screen): soon at first, then
+// less often while nothing changes, so a child thinking costs the tab nothing.
+constexpr double kFirstIdleWaitSeconds = 0.015;
+constexpr double kLongestIdleWaitSeconds = 0.25;
 // A two-pixel column slide across the tutor screen, about 85 steps, takes half a second.
 constexpr double kSlideStepSeconds = 0.5 / 85;
 constexpr double kNoticeSeconds = 4;
@@ -66,10 +68,14 @@ class WebHost final : public Host {
 
   void onEmptyKeyRead() override {
     pumpEvents();
-    presentIfChanged();
-    if (!keysWaiting()) cobalt_web_wait_for_key(kIdleWaitSeconds * 1000.0);
+    // A picture that changed since the last look means the program is busy: wake soon again.
+    if (presentIfChanged()) idleWaitSeconds_ = kFirstIdleWaitSeconds;
+    if (!keysWaiting()) {
+      cobalt_web_wait_for_key(idleWaitSeconds_ * 1000.0);
+      idleWaitSeconds_ = std::min(idleWaitSeconds_ * 2, kLongestIdleWaitSeconds);
+    }
     pumpEvents();
-    presentIfChanged();
+    if (presentIfChanged()) idleWaitSeconds_ = kFirstIdleWaitSeconds;
   }
 
   void waitUntil(double time) override {
@@ -122,11 +128,10 @@ class WebHost final : public Host {
     }
   }
 
-  void presentIfChanged() {
-    if (dirty_ || screen().version() != presentedVersion_) present();
-  }
+  // True when a new picture went to the page.
+  bool presentIfChanged() { return (dirty_ || screen().version() != presentedVersion_) && present(); }
 
-  void present() {
+  bool present() {
     RgbImage image = screen().render();
     if (noticeUntil_ > 0) drawNotice(image, notice_);
     const int borderIndex = screen().mode() == 1 ? screen().graphicsBackground() : screen().border();
@@ -140,12 +145,13 @@ class WebHost final : public Host {
                       image.width == presented_.width && image.height == presented_.height &&
                       image.pixels == presented_.pixels;
     dirty_ = false;
-    if (same) return;
+    if (same) return false;
     cobalt_web_present(image.pixels.data(), image.width, image.height, border, rect.x, rect.y, rect.width,
                        rect.height);
     presented_ = std::move(image);
     presentedBorder_ = border;
     presentedRect_ = rect;
+    return true;
   }
 
   void noticePrintedJob(const std::string& line) {
@@ -173,6 +179,7 @@ class WebHost final : public Host {
   PictureRect presentedRect_;
   bool dirty_ = true;
   double slideDue_ = 0;
+  double idleWaitSeconds_ = kFirstIdleWaitSeconds;
   std::string notice_;
   double noticeUntil_ = 0;
 };
