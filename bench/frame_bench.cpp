@@ -6,7 +6,7 @@
 #include "host/headless/headless_host.h"
 #include "host/screen.h"
 #include "menus/menus.h"
-#include "runtime/settings_block.h"
+#include "block/settings_block.h"
 #include "shared/big_glyphs.h"
 #include "support/headless_run.h"
 

@@ -6,7 +6,7 @@
 #include "facttest/problem_screen.h"
 #include "facttest/result_screen.h"
 #include "host/host.h"
-#include "runtime/settings_block.h"
+#include "block/settings_block.h"
 #include "shared/pacing.h"
 
 namespace cobalt {

@@ -9,7 +9,7 @@
 
 #include "menus/default_sets.h"
 #include "menus/menus.h"
-#include "runtime/settings_block.h"
+#include "block/settings_block.h"
 
 namespace cobalt {
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "menus/default_sets.h"
-#include "runtime/settings_block.h"
+#include "block/settings_block.h"
 
 namespace cobalt {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "host/host.h"
 #include "host/tune.h"
-#include "runtime/settings_block.h"
+#include "block/settings_block.h"
 
 namespace cobalt {
 namespace {
@@ -14,8 +14,6 @@ namespace {
 constexpr int kTicksPerPauseUnit = 19;
 constexpr int kClosingSilenceTicks = 1;
 constexpr int kTunesToChooseFrom = 10;  // entries 0-9; entry 10 is never played
-
-bool soundIsOn(const SettingsBlock& block) { return block.soundOn == 1; }
 
 // One random number picks the tune, so a silent run leaves the random sequence untouched.
 void playOneOf(Host& host, const std::array<std::string, kTuneSlots>& tunes) {
@@ -54,16 +52,21 @@ double clockSeconds(Host& host) {
          twoDigitValue(view.substr(6, 2));
 }
 
+double secondsSince(double start, double now) {
+  const double elapsed = now - start;
+  return elapsed < 0 ? elapsed + kSecondsPerDay : elapsed;
+}
+
 void praiseTune(Host& host, const SettingsBlock& block) {
-  if (soundIsOn(block)) playOneOf(host, block.praiseTune);
+  if (block.withSound()) playOneOf(host, block.praiseTune);
 }
 
 void comfortTune(Host& host, const SettingsBlock& block) {
-  if (soundIsOn(block)) playOneOf(host, block.consoleTune);
+  if (block.withSound()) playOneOf(host, block.consoleTune);
 }
 
 void feedbackBeep(Host& host, const SettingsBlock& block) {
-  if (soundIsOn(block)) host.beep();
+  if (block.withSound()) host.beep();
 }
 
 }  // namespace cobalt

@@ -7,9 +7,10 @@
 #include <set>
 
 #include "host/headless/headless_host.h"
+#include "host/png.h"
 #include "host/tune.h"
 #include "menus/menus.h"
-#include "runtime/settings_block.h"
+#include "block/settings_block.h"
 #include "shared/big_glyphs.h"
 #include "shared/graphics_test_host.h"
 

@@ -4,7 +4,7 @@
 
 #include "host/charset.h"
 #include "menus/menus.h"
-#include "runtime/settings_block.h"
+#include "block/settings_block.h"
 #include "shared/graphics_test_host.h"
 
 namespace cobalt {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "menus/menus.h"
-#include "runtime/settings_block.h"
+#include "block/settings_block.h"
 #include "shared/big_glyphs.h"
 #include "shared/graphics_test_host.h"
 

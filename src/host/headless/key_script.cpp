@@ -20,7 +20,10 @@ std::string lower(std::string_view s) {
 }  // namespace
 
 std::optional<std::string> keyFromName(std::string_view name) {
-  if (auto bytes = fromUtf8(name); bytes && bytes->size() == 1) return *bytes;
+  if (auto bytes = fromUtf8(name); bytes && bytes->size() == 1) {
+    if (!canShow(*bytes)) return std::nullopt;
+    return *bytes;
+  }
   const std::string n = lower(name);
   if (n == "esc" || n == "escape") return keys::escape;
   if (n == "enter" || n == "return") return keys::enter;
@@ -32,20 +35,38 @@ std::optional<std::string> keyFromName(std::string_view name) {
   return std::nullopt;
 }
 
-KeyScriptParse parseKeyScript(std::string_view text) {
-  KeyScriptParse result;
-  const auto bytes = fromUtf8(text);
-  if (!bytes) {
-    result.error = "key script: not UTF-8 text of the package's characters";
-    return result;
+namespace {
+
+// Where a script that does not convert goes wrong: the first character, by line, that is not
+// UTF-8 or lies outside the package's set.
+std::string conversionError(std::string_view text) {
+  size_t line = 1;
+  for (size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    const std::string_view character = text.substr(i, length);
+    if (!fromUtf8(character)) {
+      const std::string where = "key script line " + std::to_string(line) + ": ";
+      if (length == 1 && lead >= 0x80) return where + "not UTF-8 text";
+      return where + "the character " + std::string(character) + " cannot be shown on the screen";
+    }
+    if (lead == '\n') ++line;
+    i += length;
   }
+  return "key script: not UTF-8 text";
+}
+
+}  // namespace
+
+Parsed<KeyScript> parseKeyScript(std::string_view text) {
+  const auto bytes = fromUtf8(text);
+  if (!bytes) return Parsed<KeyScript>::failed(conversionError(text));
   const std::string& s = *bytes;
+  KeyScript items;
   std::vector<std::string>* ahead = nullptr;
   size_t line = 1;
   auto fail = [&](const std::string& what) {
-    result.error = "key script line " + std::to_string(line) + ": " + what;
-    result.items.clear();
-    return result;
+    return Parsed<KeyScript>::failed("key script line " + std::to_string(line) + ": " + what);
   };
   for (size_t i = 0; i < s.size();) {
     const char c = s[i];
@@ -56,8 +77,9 @@ KeyScriptParse parseKeyScript(std::string_view text) {
     }
     if (c != '<') {
       std::string key(1, c);
+      if (!canShow(key)) return fail("the character " + toUtf8(key) + " cannot be shown on the screen");
       if (ahead) ahead->push_back(key);
-      else result.items.push_back({ScriptItem::Kind::Key, key, 0, {}});
+      else items.push_back({ScriptItem::Kind::Key, key, 0, {}});
       ++i;
       continue;
     }
@@ -68,8 +90,8 @@ KeyScriptParse parseKeyScript(std::string_view text) {
     const std::string n = lower(name);
     if (n == "ahead") {
       if (ahead) return fail("<ahead> inside <ahead>");
-      result.items.push_back({ScriptItem::Kind::Ahead, "", 0, {}});
-      ahead = &result.items.back().keys;
+      items.push_back({ScriptItem::Kind::Ahead, "", 0, {}});
+      ahead = &items.back().keys;
       continue;
     }
     if (n == "/ahead") {
@@ -84,16 +106,16 @@ KeyScriptParse parseKeyScript(std::string_view text) {
       const double seconds = std::strtod(number.c_str(), &end);
       if (number.empty() || *end != '\0' || !(seconds >= 0) || seconds > 86400)
         return fail("<wait S> needs a number of seconds, found \"" + number + "\"");
-      result.items.push_back({ScriptItem::Kind::Wait, "", seconds, {}});
+      items.push_back({ScriptItem::Kind::Wait, "", seconds, {}});
       continue;
     }
     const auto key = keyFromName(name);
     if (!key || name.size() <= 1) return fail("unknown key name <" + toUtf8(name) + ">");
     if (ahead) ahead->push_back(*key);
-    else result.items.push_back({ScriptItem::Kind::Key, *key, 0, {}});
+    else items.push_back({ScriptItem::Kind::Key, *key, 0, {}});
   }
   if (ahead) return fail("<ahead> without </ahead>");
-  return result;
+  return {std::move(items), ""};
 }
 
 }  // namespace cobalt

@@ -2,7 +2,7 @@
 # page, cobalt.js, cobalt.wasm and the shipped disk as cobalt.data), cobalt_web_single writes
 # web-single/index.html with everything inside it.
 set(COBALT_WEB_FOLDER ${CMAKE_SOURCE_DIR}/src/host/web)
-set(COBALT_WEB_PAGE ${CMAKE_SOURCE_DIR}/src/runtime/web/index.html)
+set(COBALT_WEB_PAGE ${CMAKE_SOURCE_DIR}/src/app/web/index.html)
 file(GLOB web_sources CONFIGURE_DEPENDS ${COBALT_WEB_FOLDER}/*.cpp)
 list(FILTER web_sources EXCLUDE REGEX "web_keys\\.cpp$")
 # The window's pure pieces serve the page as they are: the picture's scaling and the notice.
@@ -16,8 +16,8 @@ set(COBALT_WEB_LINK_OPTIONS
     --pre-js ${COBALT_WEB_FOLDER}/host.js)
 
 foreach(variant web web_single)
-  add_executable(cobalt_${variant} ${CMAKE_SOURCE_DIR}/src/runtime/web_main.cpp ${web_sources} ${web_window_pieces})
-  target_link_libraries(cobalt_${variant} PRIVATE cobalt_runtime)
+  add_executable(cobalt_${variant} ${CMAKE_SOURCE_DIR}/src/app/web_main.cpp ${web_sources} ${web_window_pieces})
+  target_link_libraries(cobalt_${variant} PRIVATE cobalt_app)
   target_link_options(cobalt_${variant} PRIVATE ${COBALT_WEB_LINK_OPTIONS})
   set_target_properties(cobalt_${variant} PROPERTIES OUTPUT_NAME cobalt SUFFIX .js
                         LINK_DEPENDS "${COBALT_WEB_FOLDER}/host.js")

@@ -1,0 +1,92 @@
+#include "app/command_line.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace cobalt {
+
+namespace {
+
+bool parseClock(const std::string& text, double& seconds) {
+  int h = 0, m = 0, s = 0;
+  char extra = 0;
+  if (text.size() != 8 || std::sscanf(text.c_str(), "%2d:%2d:%2d%c", &h, &m, &s, &extra) != 3) return false;
+  if (h < 0 || h > 23 || m < 0 || m > 59 || s < 0 || s > 59) return false;
+  seconds = h * 3600 + m * 60 + s;
+  return true;
+}
+
+}  // namespace
+
+std::string usageText() {
+  return "usage:\n"
+         "  cobalt [--disk DIR] [--printer pdf|lp[:QUEUE]|text:FILE] [--fullscreen] [--square-pixels]\n"
+         "         [--seed N] [PROGRAM]\n"
+         "  cobalt --headless [--keys FILE] [--driver] [--trace FILE] [--clock HH:MM:SS]\n"
+         "         [--block FILE] [--set FIELD=VALUE ...] [--follow-chains] [--png-at-end FILE]\n"
+         "         [--screen-at-end FILE] [--printer text:FILE] [--seed N] [--disk DIR] PROGRAM\n"
+         "  cobalt --help | --version\n"
+         "\n"
+         "PROGRAM is one of TITLE1 (the default), TITLE2, FACTTEST, COLTUTOR, GOALEDIT, SHEETS,\n"
+         "RECORDER, TOLVEN2, TOLVEN, MENU, cobalt1 (in any letter case).\n";
+}
+
+Parsed<CommandLine> parseCommandLine(const std::vector<std::string>& args) {
+  CommandLine cl;
+  bool programGiven = false;
+  auto fail = [](std::string message) { return Parsed<CommandLine>::failed(std::move(message)); };
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](const char* option) -> const std::string* {
+      if (i + 1 >= args.size()) return nullptr;
+      (void)option;
+      return &args[++i];
+    };
+    if (a == "--help" || a == "-h") cl.help = true;
+    else if (a == "--version") cl.version = true;
+    else if (a == "--headless") cl.headless = true;
+    else if (a == "--driver") cl.driver = true;
+    else if (a == "--follow-chains") cl.followChains = true;
+    else if (a == "--fullscreen") cl.fullscreen = true;
+    else if (a == "--square-pixels") cl.squarePixels = true;
+    else if (a == "--disk" || a == "--keys" || a == "--trace" || a == "--block" || a == "--png-at-end" ||
+             a == "--screen-at-end" || a == "--printer" || a == "--clock" || a == "--set" || a == "--seed") {
+      const std::string* v = value(a.c_str());
+      if (!v) return fail(a + " needs a value");
+      if (a == "--disk") cl.disk = *v;
+      else if (a == "--keys") cl.keysFile = *v;
+      else if (a == "--trace") cl.traceFile = *v;
+      else if (a == "--block") cl.blockFile = *v;
+      else if (a == "--png-at-end") cl.pngAtEnd = *v;
+      else if (a == "--screen-at-end") cl.screenAtEnd = *v;
+      else if (a == "--printer") cl.printer = *v;
+      else if (a == "--seed") {
+        char* end = nullptr;
+        const long seed = std::strtol(v->c_str(), &end, 10);
+        if (v->empty() || *end != '\0' || seed < -32768 || seed > 32767)
+          return fail("--seed wants a whole number from -32768 to 32767, found \"" + *v + "\"");
+        cl.seed = static_cast<int>(seed);
+      }
+      else if (a == "--clock") {
+        if (!parseClock(*v, cl.clockSeconds)) return fail("--clock wants HH:MM:SS, found \"" + *v + "\"");
+      } else {
+        const auto eq = v->find('=');
+        if (eq == std::string::npos || eq == 0) return fail("--set wants FIELD=VALUE, found \"" + *v + "\"");
+        cl.sets.emplace_back(v->substr(0, eq), v->substr(eq + 1));
+      }
+    } else if (!a.empty() && a[0] == '-') {
+      return fail("unknown option " + a);
+    } else {
+      if (programGiven) return fail("more than one program named: " + cl.program + " and " + a);
+      cl.program = a;
+      programGiven = true;
+    }
+  }
+  if (!cl.headless && (cl.driver || cl.keysFile || cl.pngAtEnd || cl.screenAtEnd))
+    return fail("--keys, --driver, --png-at-end and --screen-at-end go with --headless");
+  if (cl.headless && !programGiven && !cl.help && !cl.version) return fail("--headless needs a PROGRAM");
+  if (cl.driver && cl.keysFile) return fail("--driver and --keys do not go together");
+  return {cl, ""};
+}
+
+}  // namespace cobalt

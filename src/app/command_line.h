@@ -1,0 +1,41 @@
+#pragma once
+// cobalt [--disk DIR] [PROGRAM]
+// cobalt --headless [--keys FILE] [--driver] [--trace FILE] [--clock HH:MM:SS] [--block FILE]
+//        [--set FIELD=VALUE ...] [--follow-chains] [--png-at-end FILE] [--disk DIR] PROGRAM
+// cobalt --help | --version
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "block/program_names.h"
+#include "host/parsed.h"
+
+namespace cobalt {
+
+struct CommandLine {
+  bool help = false;
+  bool version = false;
+  bool headless = false;
+  std::optional<std::string> disk;
+  std::optional<std::string> keysFile;
+  bool driver = false;
+  std::optional<std::string> traceFile;
+  double clockSeconds = 8 * 3600;  // --clock, seconds since midnight
+  std::optional<std::string> blockFile;
+  std::vector<std::pair<std::string, std::string>> sets;  // --set FIELD=VALUE, in order
+  bool followChains = false;
+  std::optional<std::string> pngAtEnd;
+  std::optional<std::string> screenAtEnd;  // --screen-at-end FILE: the 25 text rows as JSON
+  std::optional<std::string> printer;  // --printer pdf | lp[:QUEUE] | text:FILE
+  std::optional<int> seed;              // --seed N: the random generator's start (default: fixed
+                                       // headless, the time of day in the window)
+  bool fullscreen = false;             // --fullscreen (window)
+  bool squarePixels = false;           // --square-pixels (window; default is the 4:3 picture)
+  std::string program = kFirstDiskTitle;
+};
+
+Parsed<CommandLine> parseCommandLine(const std::vector<std::string>& args);
+std::string usageText();
+
+}  // namespace cobalt

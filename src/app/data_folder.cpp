@@ -1,0 +1,110 @@
+#include "app/data_folder.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "host/files.h"
+
+namespace cobalt {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The folder under the XDG data home that holds the disk.
+constexpr const char* kFolderName = "cobalt-math";
+// A shipped folder is recognised by this file, so a stray "data" folder is not taken for it.
+constexpr const char* kMarkerFile = "ZER100.DAT";
+
+bool sameNameIgnoringCase(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+         });
+}
+
+// Programs open files by name in any letter case, so a user's "zer100.dat" is the shipped
+// ZER100.DAT already there.
+bool folderHasFile(const fs::path& folder, const std::string& name) {
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(folder, error)) {
+    if (sameNameIgnoringCase(entry.path().filename().string(), name)) return true;
+  }
+  return false;
+}
+
+std::string readBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw FileError("cannot read the shipped file " + file.string());
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (in.bad()) throw FileError("cannot read the shipped file " + file.string());
+  return bytes.str();
+}
+
+fs::path executableFolder() {
+  std::error_code error;
+  fs::path self = fs::read_symlink("/proc/self/exe", error);
+  if (error) return {};
+  return self.parent_path();
+}
+
+bool isShippedFolder(const fs::path& folder) {
+  std::error_code error;
+  return fs::is_regular_file(folder / kMarkerFile, error);
+}
+
+fs::path defaultFolder() {
+  if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && *dataHome == '/')
+    return fs::path(dataHome) / kFolderName;
+  const char* home = std::getenv("HOME");
+  if (!home || !*home) throw FileError("no home folder to keep the data in (HOME is not set): use --disk DIR");
+  return fs::path(home) / ".local" / "share" / kFolderName;
+}
+
+}  // namespace
+
+fs::path shippedDataFolder() {
+  if (const char* chosen = std::getenv("COBALT_DATA_SOURCE"); chosen && *chosen) return chosen;
+  // The build tree sits inside the project (build*/cobalt, build*/tests/...); an installed
+  // copy keeps the files in share/cobalt-math/data beside bin/.
+  const fs::path start = executableFolder();
+  for (fs::path folder = start; !folder.empty(); folder = folder.parent_path()) {
+    if (isShippedFolder(folder / "data")) return folder / "data";
+    if (isShippedFolder(folder / "share" / kFolderName / "data")) return folder / "share" / kFolderName / "data";
+    if (folder == folder.root_path()) break;
+  }
+#ifdef COBALT_SOURCE_DATA_DIR
+  // A build folder outside the project still finds the project it was built from.
+  if (isShippedFolder(COBALT_SOURCE_DATA_DIR)) return COBALT_SOURCE_DATA_DIR;
+#endif
+  return {};
+}
+
+fs::path prepareDataFolder(const std::optional<std::string>& chosen) {
+  const fs::path folder = chosen ? fs::path(*chosen) : defaultFolder();
+  std::error_code error;
+  if (fs::exists(folder, error) && !fs::is_directory(folder, error))
+    throw FileError("the data folder " + folder.string() + " is a file, not a folder");
+  fs::create_directories(folder, error);
+  if (error) throw FileError("cannot create the data folder " + folder.string() + ": " + error.message());
+
+  const fs::path shipped = shippedDataFolder();
+  std::error_code sameError;
+  if (shipped.empty() || fs::equivalent(shipped, folder, sameError)) return folder;
+  for (const auto& entry : fs::directory_iterator(shipped, error)) {
+    std::error_code kindError;
+    if (!entry.is_regular_file(kindError)) continue;
+    const std::string name = entry.path().filename().string();
+    if (folderHasFile(folder, name)) continue;
+    // Atomic, so a first run that is cut short never leaves a half-copied goal file.
+    writeFileAtomically(folder / name, readBytes(entry.path()));
+  }
+  if (error) throw FileError("cannot list the shipped files in " + shipped.string() + ": " + error.message());
+  return folder;
+}
+
+}  // namespace cobalt

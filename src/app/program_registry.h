@@ -1,0 +1,22 @@
+#pragma once
+// Every program of the package, looked up by name without regard to case.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cobalt {
+
+class Host;
+struct SettingsBlock;
+
+using ProgramEntry = void (*)(Host& host, SettingsBlock& block);
+
+struct ProgramInfo {
+  std::string name;  // upper case, as the trace names it
+  ProgramEntry run;
+};
+
+const ProgramInfo* findProgram(std::string_view name);
+const std::vector<ProgramInfo>& allPrograms();
+
+}  // namespace cobalt
