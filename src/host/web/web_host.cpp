@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <ctime>
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "host/host.h"
@@ -55,7 +54,6 @@ class WebHost final : public Host {
  public:
   explicit WebHost(const WebHostOptions& options)
       : Host(options.disk), disk_(options.disk), squarePixels_(options.squarePixels) {
-    addTraceListener([this](const std::string& line) { noticePrintedJob(line); });
     // A child gets fresh worksheets and problems every time (--seed overrides).
     seedRandom(static_cast<int>(std::time(nullptr) ^ (std::time(nullptr) >> 16)));
     present();
@@ -96,6 +94,18 @@ class WebHost final : public Host {
 
   void onToneStart(double frequencyHz, double startTime, double seconds) override {
     cobalt_web_tone(frequencyHz, startTime, seconds, now());
+  }
+
+  void onPrintJobFinished(const std::string& where) override {
+    notice_ = where;
+    noticeUntil_ = now() + kNoticeSeconds;
+    dirty_ = true;
+    // The notice names the printout's file; the page offers that file to open or download.
+    const auto start = where.rfind("PRINT");
+    if (start == std::string::npos) return;
+    const auto end = where.find(' ', start);
+    const std::string name = where.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    cobalt_web_printout(files().pathOf(name).string().c_str());
   }
 
   void onFatalError(std::string_view message) override {
@@ -152,22 +162,6 @@ class WebHost final : public Host {
     presentedBorder_ = border;
     presentedRect_ = rect;
     return true;
-  }
-
-  void noticePrintedJob(const std::string& line) {
-    if (line.find("\"printed\"") == std::string::npos) return;
-    const auto event = nlohmann::json::parse(line, nullptr, false);
-    if (event.is_discarded() || event.value("ev", "") != "printed") return;
-    const std::string where = event.value("where", "");
-    notice_ = where;
-    noticeUntil_ = now() + kNoticeSeconds;
-    dirty_ = true;
-    // The notice names the printout's file; the page offers that file to open or download.
-    const auto start = where.rfind("PRINT");
-    if (start == std::string::npos) return;
-    const auto end = where.find(' ', start);
-    const std::string name = where.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    cobalt_web_printout(files().pathOf(name).string().c_str());
   }
 
   fs::path disk_;
