@@ -148,6 +148,25 @@ void ChildrenFolders::fillMissingShippedFiles() {
   for (const auto& folder : childFolders(childrenFolder())) addMissingShippedFiles(folder);
 }
 
+std::vector<std::string> ChildrenFolders::restoreChildDisk(const fs::path& folder) {
+  std::optional<std::string> order;
+  try {
+    FileTable files(folder);
+    if (files.exists(kOrderFileName)) {
+      readOrderForm(files);
+      order = files.readWhole(kOrderFileName);
+    }
+  } catch (const FileError&) {
+    order.reset();  // damaged too: the shipped one comes back with the rest
+  }
+  std::vector<std::string> names = restoreShippedFiles(folder);
+  if (order) {
+    writeFileAtomically(folder / kOrderFileName, *order);
+    recordOn(folder);
+  }
+  return names;
+}
+
 std::vector<ChildDisk> ChildrenFolders::children() const {
   std::vector<ChildDisk> list;
   for (const auto& folder : childFolders(childrenFolder())) list.push_back({childNameOn(folder), folder});

@@ -25,6 +25,11 @@ class ChildrenFolders final : public Household {
   // Fills each child's disk with the shipped files it does not have yet (never overwriting).
   void fillMissingShippedFiles();
 
+  // --restore-disk on a child's disk: the shipped files back, but the child's own order form
+  // kept and recorded again when it still reads, so the disk stays that child's. Returns the
+  // names of the files put back.
+  std::vector<std::string> restoreChildDisk(const std::filesystem::path& folder);
+
   std::vector<ChildDisk> children() const override;
   ChildDisk addChild(std::string_view orderFormText) override;
   std::optional<std::string> passcodeHash() const override;

@@ -26,6 +26,7 @@ std::string usageText() {
          "         [--block FILE] [--set FIELD=VALUE ...] [--follow-chains] [--png-at-end FILE]\n"
          "         [--screen-at-end FILE] [--printer text:FILE] [--seed N] [--disk DIR | --child NAME]\n"
          "         PROGRAM\n"
+         "  cobalt --restore-disk [--disk DIR | --child NAME]   puts the shipped files back on a disk\n"
          "  cobalt --reset-passcode      clears the teacher area's passcode\n"
          "  cobalt --help | --version\n"
          "\n"
@@ -50,6 +51,7 @@ Parsed<CommandLine> parseCommandLine(const std::vector<std::string>& args) {
     else if (a == "--version") cl.version = true;
     else if (a == "--headless") cl.headless = true;
     else if (a == "--reset-passcode") cl.resetPasscode = true;
+    else if (a == "--restore-disk") cl.restoreDisk = true;
     else if (a == "--driver") cl.driver = true;
     else if (a == "--follow-chains") cl.followChains = true;
     else if (a == "--fullscreen") cl.fullscreen = true;
@@ -90,6 +92,8 @@ Parsed<CommandLine> parseCommandLine(const std::vector<std::string>& args) {
   }
   if (!cl.headless && (cl.driver || cl.keysFile || cl.pngAtEnd || cl.screenAtEnd))
     return fail("--keys, --driver, --png-at-end and --screen-at-end go with --headless");
+  if (cl.restoreDisk && (cl.headless || programGiven))
+    return fail("--restore-disk goes alone (with --disk DIR or --child NAME at most)");
   if (cl.headless && !programGiven && !cl.help && !cl.version && !cl.resetPasscode)
     return fail("--headless needs a PROGRAM");
   if (cl.driver && cl.keysFile) return fail("--driver and --keys do not go together");

@@ -2,6 +2,7 @@
 // cobalt [--disk DIR | --child NAME] [PROGRAM]
 // cobalt --headless [--keys FILE] [--driver] [--trace FILE] [--clock HH:MM:SS] [--block FILE]
 //        [--set FIELD=VALUE ...] [--follow-chains] [--png-at-end FILE] [--disk DIR] PROGRAM
+// cobalt --restore-disk [--disk DIR | --child NAME]
 // cobalt --help | --version | --reset-passcode
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@ struct CommandLine {
   bool help = false;
   bool version = false;
   bool headless = false;
+  bool restoreDisk = false;  // --restore-disk: put the shipped files back in the data folder
   std::optional<std::string> disk;
   std::optional<std::string> child;  // --child NAME: that child's disk of the per-user data folder
   bool resetPasscode = false;        // --reset-passcode: clears the teacher area's passcode

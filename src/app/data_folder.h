@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace cobalt {
 
@@ -17,6 +18,10 @@ std::filesystem::path perUserDataFolder();
 
 // Copies in each shipped file the folder does not have yet, in any letter case. Throws FileError.
 void addMissingShippedFiles(const std::filesystem::path& folder);
+
+// Puts every shipped file back in the folder (created when missing), replacing what is there,
+// all at once. Returns their names. Throws FileError.
+std::vector<std::string> restoreShippedFiles(const std::filesystem::path& folder);
 
 // Where the shipped files are (the project's data/ folder, or the installed copy).
 std::filesystem::path shippedDataFolder();

@@ -3,7 +3,6 @@
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "host/charset.h"
 #include "host/headless/headless_host.h"
@@ -28,13 +27,12 @@ namespace cobalt {
 
 namespace {
 
-std::optional<std::string> readTextFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+// The exit code of a run whose program ended well but whose --trace, --png-at-end or
+// --screen-at-end output could not be written.
+constexpr int kOutputFailed = 1;
+
+// The advice a report of a data file ends with when the file layer has none of its own.
+constexpr const char* kRestoreAdvice = "To put the shipped files back on the disk: cobalt --restore-disk";
 
 // The block a run starts with: empty but for the glyphs and tunes the practice menu would
 // have filled, then --block, then each --set in order.
@@ -42,12 +40,14 @@ std::optional<SettingsBlock> startingBlock(const CommandLine& cl, std::ostream& 
   SettingsBlock block;
   fillDefaultGlyphsAndTunes(block);
   if (cl.blockFile) {
-    const auto text = readTextFile(*cl.blockFile);
-    if (!text) {
-      err << "cobalt: cannot read the block file " << *cl.blockFile << '\n';
+    std::string text;
+    try {
+      text = readRegularFile(*cl.blockFile, "the block file " + *cl.blockFile);
+    } catch (const FileError& error) {
+      err << "cobalt: " << error.what() << '\n';
       return std::nullopt;
     }
-    auto parsed = blockFromJson(*text, block);
+    auto parsed = blockFromJson(text, block);
     if (!parsed.value) {
       err << "cobalt: " << *cl.blockFile << ": " << parsed.error << '\n';
       return std::nullopt;
@@ -131,7 +131,7 @@ int runChain(Host& host, SettingsBlock& block, std::string program, std::string 
       if (stopped.code != 0) err << "cobalt: " << stopped.reason << '\n';
       return stopped.code;
     } catch (const FileError& error) {
-      host.reportError(error.what());
+      host.reportError(error.what(), error.advice().empty() ? kRestoreAdvice : error.advice(), error.path());
       return 1;
     } catch (const std::exception& error) {
       // A fault of the package itself: still a clear report, never a silent crash.
@@ -169,6 +169,36 @@ int runCobalt(const std::vector<std::string>& args, std::istream& in, std::ostre
     out << "cobalt: the teacher area has no passcode now\n";
     return 0;
   }
+  if (cl.restoreDisk) {
+    try {
+      std::filesystem::path folder;
+      std::vector<std::string> names;
+      if (cl.disk) {
+        folder = *cl.disk;
+        names = restoreShippedFiles(folder);
+      } else {
+        ChildrenFolders household(perUserDataFolder(), perUserConfigFolder());
+        household.moveSingleDiskIn();
+        const StartingDisk start = chooseStartingDisk(household.children(), cl.child, kFirstDiskTitle);
+        if (!start.error.empty() || start.disk.empty()) {
+          err << "cobalt: "
+              << (start.error.empty() ? "whose disk? name the child with --child NAME (or the folder with --disk DIR)"
+                                      : start.error)
+              << '\n';
+          return 2;
+        }
+        folder = start.disk;
+        names = household.restoreChildDisk(folder);
+      }
+      out << "cobalt: the shipped files are back in " << folder.string() << ":";
+      for (const auto& name : names) out << ' ' << name;
+      out << '\n';
+      return 0;
+    } catch (const FileError& error) {
+      err << "cobalt: " << error.what() << '\n';
+      return 1;
+    }
+  }
   auto block = startingBlock(cl, err);
   if (!block) return 2;
 
@@ -203,21 +233,17 @@ int runCobalt(const std::vector<std::string>& args, std::istream& in, std::ostre
       // Headless runs use the folder as it is (tests lay out their own disks).
       if (cl.disk) {
         options.disk = *cl.disk;
-        std::error_code ec;
-        if (!std::filesystem::is_directory(options.disk, ec)) {
-          err << "cobalt: the disk folder " << *cl.disk << " does not exist\n";
+        const FileKind kind = fileKind(options.disk);
+        if (kind != FileKind::Folder) {
+          err << "cobalt: the disk folder " << *cl.disk
+              << (kind == FileKind::Missing ? " does not exist\n" : " is not a folder\n");
           return 2;
         }
       } else {
         options.disk = disk;
       }
       if (cl.keysFile) {
-        const auto text = readTextFile(*cl.keysFile);
-        if (!text) {
-          err << "cobalt: cannot read the key script " << *cl.keysFile << '\n';
-          return 2;
-        }
-        auto script = parseKeyScript(*text);
+        auto script = parseKeyScript(readRegularFile(*cl.keysFile, "the key script " + *cl.keysFile));
         if (!script.value) {
           err << "cobalt: " << *cl.keysFile << ": " << script.error << '\n';
           return 2;
@@ -268,19 +294,25 @@ int runCobalt(const std::vector<std::string>& args, std::istream& in, std::ostre
 
   host->setErrorOutput(err);
   host->setHousehold(household.get());
-  const int code = runChain(*host, *block, program, afterChoice, cl.followChains || !cl.headless, err);
+  int code = runChain(*host, *block, program, afterChoice, cl.followChains || !cl.headless, err);
   host->tell(event::End{code});
+  // An output asked for and not written is a failed run, whatever the program did.
+  const auto outputFailed = [&](const std::string& what) {
+    err << "cobalt: " << what << '\n';
+    if (code == 0) code = kOutputFailed;
+  };
+  if (cl.traceFile && !trace.flush()) outputFailed("cannot write the trace file " + *cl.traceFile);
   if (cl.pngAtEnd) {
     try {
       writeScreenPng(host->screen(), *cl.pngAtEnd);
     } catch (const FileError& error) {
-      err << "cobalt: " << error.what() << '\n';
+      outputFailed(error.what());
     }
   }
   if (cl.screenAtEnd) {
     std::ofstream screenFile(*cl.screenAtEnd, std::ios::binary | std::ios::trunc);
     screenFile << textRowsJson(host->screen().mode(), host->screen().textRows()).dump() << '\n';
-    if (!screenFile) err << "cobalt: cannot write " << *cl.screenAtEnd << '\n';
+    if (!screenFile.flush()) outputFailed("cannot write the screen file " + *cl.screenAtEnd);
   }
   return code;
 }

@@ -250,8 +250,7 @@ std::optional<std::string> refusePerson(const PersonItem& person, PersonRole rol
   return std::nullopt;
 }
 
-std::optional<Refusal> refuseForm(const OrderForm& form, const OrderFormSource& source,
-                                  const std::vector<std::string>& lines) {
+std::optional<Refusal> refuseForm(const OrderForm& form, const OrderFormSource& source) {
   std::size_t next = 0;
   const auto& places = source.places;
   auto place = [&]() -> const OrderItemPlace& { return places.at(next++); };
@@ -291,10 +290,6 @@ std::optional<Refusal> refuseForm(const OrderForm& form, const OrderFormSource& 
   ++next;
   for (const auto& hobby : form.hobbies)
     if (auto r = text(hobby, FieldKind::Text)) return r;
-  for (std::size_t line = source.firstLineAfter; line <= lines.size(); ++line) {
-    if (line >= 1 && lines[line - 1].find_first_not_of(" \t") != std::string::npos)
-      return Refusal{line, "MORE THAN THE FORM HOLDS"};
-  }
   return std::nullopt;
 }
 
@@ -320,7 +315,7 @@ OrderSheetLoad loadOrderSheet(std::vector<std::string> lines) {
     load.reason = capitals(message);
     return load;
   }
-  if (auto refusal = refuseForm(form, source, lines)) {
+  if (auto refusal = refuseForm(form, source)) {
     load.line = refusal->line;
     load.reason = refusal->reason;
     return load;

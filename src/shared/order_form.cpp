@@ -40,7 +40,8 @@ OrderForm parseOrderForm(std::vector<std::string> lines, OrderFormSource* source
   form.schoolName = items.textItem("the school's name");
   const int hobbies = items.count("the number of hobbies", kMostHobbies);
   for (int i = 1; i <= hobbies; ++i) form.hobbies.push_back(items.textItem("hobby " + std::to_string(i)));
-  if (source) *source = {std::move(header), items.places(), items.nextLine()};
+  items.finish(hobbies == 0 ? "the number of hobbies" : "hobby " + std::to_string(hobbies));
+  if (source) *source = {std::move(header), items.places()};
   return form;
 }
 
@@ -52,6 +53,13 @@ std::vector<std::string> readOrderLines(FileTable& files) {
   return lines;
 }
 
-OrderForm readOrderForm(FileTable& files) { return parseOrderForm(readOrderLines(files)); }
+OrderForm readOrderForm(FileTable& files) {
+  std::vector<std::string> lines = readOrderLines(files);
+  try {
+    return parseOrderForm(std::move(lines));
+  } catch (const FileError& error) {
+    throw FileError(error.what(), files.pathOf(kOrderFileName), error.advice());
+  }
+}
 
 }  // namespace cobalt

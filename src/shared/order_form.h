@@ -39,7 +39,6 @@ struct OrderForm {
 struct OrderFormSource {
   std::vector<std::string> headerLines;
   std::vector<OrderItemPlace> places;
-  std::size_t firstLineAfter = 0;  // 1-based line after the form's last item
 };
 OrderForm parseOrderForm(std::vector<std::string> lines, OrderFormSource* source = nullptr);
 

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "app/data_folder.h"
+#include "app/run.h"
 #include "host/files.h"
 #include "support/headless_run.h"
 
@@ -124,6 +126,30 @@ TEST(ChildDisksTest, ANewChildsDiskIsTheShippedDiskWithItsOrderFormRecorded) {
   EXPECT_THROW(folders.addChild("too short\n"), FileError);
   EXPECT_EQ(folders.children().size(), 2u);
   EXPECT_EQ(std::distance(fs::directory_iterator(home.dataFolder() / "children"), fs::directory_iterator{}), 2);
+}
+
+TEST(ChildDisksTest, RestoringAChildsDiskKeepsItThatChilds) {
+  test::TempHome home;
+  ChildrenFolders folders(home.dataFolder(), home.configFolder());
+  folders.addChild(test::readBytes(shippedDataFolder() / "ORDER"));
+  const std::string order =
+      "COBALT MATH PERSONAL DISK ORDER FORM\nORDERED BY:\nFOR: ANN\nDATE:\nANN\nTOM\nLISA\n0\n0\n1\nZOE\n0\n\n0\n\n0\n";
+  const ChildDisk ann = folders.addChild(order);
+  writeAll(ann.folder / "ZER100.DAT", "damaged");
+  auto restore = [](std::vector<std::string> args) {
+    std::istringstream in;
+    std::ostringstream out, err;
+    const int code = runCobalt(args, in, out, err);
+    return std::make_pair(code, err.str());
+  };
+  EXPECT_EQ(restore({"--restore-disk"}).first, 2) << "two children: whose disk?";
+  EXPECT_NE(restore({"--restore-disk"}).second.find("--child NAME"), std::string::npos);
+  ASSERT_EQ(restore({"--restore-disk", "--child", "ann"}).first, 0);
+  EXPECT_EQ(test::readBytes(ann.folder / "ZER100.DAT"), test::readBytes(shippedDataFolder() / "ZER100.DAT"));
+  EXPECT_EQ(test::readBytes(ann.folder / "ORDER"), order);
+  EXPECT_EQ(test::readBytes(ann.folder / "name"), "ANN       ");
+  EXPECT_NE(test::readBytes(ann.folder / "MESS").find("FRIEND NAMED\rZOE"), std::string::npos);
+  EXPECT_EQ(folders.children()[1].name, "ANN");
 }
 
 TEST(ChildDisksTest, TheCommandLinePicksTheStartingDisk) {

@@ -201,7 +201,7 @@ TEST(OrderSheetTest, AHandWrittenFormTheScreenCannotShowIsRefusedWithItsLine) {
        [&](test::FormText& f) {
          f.hobbies = {"READ", "SWIM\nPAINT"};
        },
-       18, "MORE THAN THE FORM HOLDS"},
+       18, "MORE AFTER HOBBY 2, THE FORM'S LAST ITEM: FOUND \"PAINT\" (DOES A COUNT BEFORE IT SAY TOO FEW?)"},
   };
   for (const auto& c : cases) {
     test::FormText form;
