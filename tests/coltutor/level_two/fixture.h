@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "block/program_names.h"
+#include "block/settings_block.h"
+#include "coltutor/framework/session.h"
 #include "coltutor/level_two/layout.h"
 #include "coltutor/level_two/problems.h"
-#include "coltutor/framework/session.h"
+#include "coltutor/tutor_host.h"
 #include "host/headless/headless_host.h"
-#include "host/headless/trace.h"
 #include "menus/menus.h"
-#include "block/settings_block.h"
 #include "shared/big_glyphs.h"
 #include "support/headless_run.h"
 
@@ -58,14 +58,9 @@ class LevelTwoTest : public ::testing::Test {
   using Walk = std::function<void(TutorSession&, const LevelTwoLayout&, LevelTwoProblem&)>;
 
   WalkOutcome walk(const Walk& guided, LevelTwoProblem problem, const std::string& keyScript) {
-    HeadlessOptions options{disk.path()};
-    options.script = scriptItems(keyScript);
-    HeadlessHost host(std::move(options));
     WalkOutcome outcome;
-    host.addListener(traceInto(outcome, [&](const nlohmann::json& event) {
-      if (snapshotWhen && snapshotWhen(event)) outcome.snapshots.push_back(host.screen());
-    }));
-    host.beginProgram(kColumnTutor);
+    const auto hostOwned = tutorHost(disk, keyScript, outcome, outcome.snapshots, snapshotWhen);
+    HeadlessHost& host = *hostOwned;
     TutorSession session(host, block, LessonSection::LevelTwoAddition);
     session.startScreen(1);
     const LevelTwoLayout layout;

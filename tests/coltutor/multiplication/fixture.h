@@ -12,14 +12,14 @@
 #include <vector>
 
 #include "block/program_names.h"
+#include "block/settings_block.h"
 #include "coltutor/framework/lesson_section.h"
+#include "coltutor/framework/session.h"
 #include "coltutor/multiplication/layout.h"
 #include "coltutor/multiplication/problems.h"
-#include "coltutor/framework/session.h"
+#include "coltutor/tutor_host.h"
 #include "host/headless/headless_host.h"
-#include "host/headless/trace.h"
 #include "menus/menus.h"
-#include "block/settings_block.h"
 #include "shared/big_glyphs.h"
 #include "support/headless_run.h"
 
@@ -111,14 +111,9 @@ class MultiplicationTest : public ::testing::Test {
 
   // Runs `piece` in a multiplication session on a fresh tutor screen, keys from the script.
   PieceOutcome runPiece(const std::string& keyScript, const std::function<void(TutorSession&)>& piece) {
-    HeadlessOptions options{disk.path()};
-    options.script = scriptItems(keyScript);
-    HeadlessHost host(std::move(options));
     PieceOutcome outcome;
-    host.addListener(traceInto(outcome, [&](const nlohmann::json& event) {
-      if (snapshotWhen && snapshotWhen(event)) outcome.snapshots.push_back(host.screen());
-    }));
-    host.beginProgram(kColumnTutor);
+    const auto hostOwned = tutorHost(disk, keyScript, outcome, outcome.snapshots, snapshotWhen);
+    HeadlessHost& host = *hostOwned;
     TutorSession session(host, block, LessonSection::Multiplication);
     session.startScreen(1);
     try {
