@@ -35,13 +35,11 @@ struct TutorOutcome : Trace {
 class TutorTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    fillDefaultGlyphsAndTunes(block);
-    ASSERT_TRUE(setBlockField(block, "colourMap", "colour").empty());
+    block = tutorTestBlock();
     block.operation = "+";
     block.level = 1;
     block.guidedFirst = 0;
     block.randomSeed = 7;
-    block.soundOn = 0;
   }
 
   // The problems the tutor will draw for the block's seed (sound off: nothing else draws).

@@ -6,13 +6,27 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "block/program_names.h"
+#include "block/settings_block.h"
 #include "host/headless/headless_host.h"
 #include "host/screen.h"
+#include "menus/menus.h"
 #include "support/headless_run.h"
 #include "support/trace.h"
 
 namespace cobalt::test {
+
+// The block the tutor tests start from: the practice menu's glyphs and tunes, the colour
+// set-up, sound off; each test sets the operation, level and seed it needs.
+inline SettingsBlock tutorTestBlock() {
+  SettingsBlock block;
+  fillDefaultGlyphsAndTunes(block);
+  EXPECT_TRUE(setBlockField(block, "colourMap", "colour").empty());
+  block.soundOn = 0;
+  return block;
+}
 
 inline std::unique_ptr<HeadlessHost> tutorHost(const TempDisk& disk, const std::string& keyScript, Trace& trace,
                                                std::vector<Screen>& snapshots, const EventMatch& snapshotWhen,

@@ -44,13 +44,11 @@ struct WalkOutcome : Trace {
 class LevelTwoTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    fillDefaultGlyphsAndTunes(block);
-    ASSERT_TRUE(setBlockField(block, "colourMap", "colour").empty());
+    block = tutorTestBlock();
     block.operation = "+";
     block.level = 2;
     block.guidedFirst = 1;
     block.randomSeed = 5;
-    block.soundOn = 0;
     block.decimalMode = 0;
   }
 

@@ -101,11 +101,9 @@ struct PieceOutcome : Trace {
 class MultiplicationTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    fillDefaultGlyphsAndTunes(block);
-    ASSERT_TRUE(setBlockField(block, "colourMap", "colour").empty());
+    block = tutorTestBlock();
     block.operation = "X";
     block.level = 1;
-    block.soundOn = 0;
     block.randomSeed = 7;
   }
 
