@@ -146,6 +146,7 @@ int runCobalt(const std::vector<std::string>& args, std::istream& in, std::ostre
       options.driverInput = &in;
       options.driverOutput = &out;
       options.clockStartSeconds = cl.clockSeconds;
+      if (cl.startDay) options.startDay = *cl.startDay;
       host = std::make_unique<HeadlessHost>(std::move(options));
     } else {
       if (!windowHost) {

@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <iostream>
 #include <nlohmann/json.hpp>
 
+#include "host/calendar.h"
 #include "host/charset.h"
 #include "host/figure.h"
 #include "host/keys.h"
@@ -287,6 +289,15 @@ std::string Host::timeOfDay() const {
   std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld", total / 3600, (total / 60) % 60, total % 60);
   return text;
 }
+
+long Host::daysSinceEpoch() const {
+  const std::time_t seconds = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  return daysFromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+}
+
+std::string Host::dateToday() const { return civilDateText(daysSinceEpoch()); }
 
 double Host::random() {
   // splitmix64: small, fast and well mixed; 24 bits make a single-precision fraction.

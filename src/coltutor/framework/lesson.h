@@ -1,6 +1,7 @@
 #pragma once
 // A lesson section as the problem sets drive it: a new problem, then either the guided walk
 // through it or the child's own try, five times a set.
+#include "coltutor/framework/result_counters.h"
 #include "coltutor/level_one/layout.h"
 
 namespace cobalt {
@@ -17,6 +18,8 @@ class Lesson {
   // Where "NOW TRY IT ON YOUR OWN!" stands after the guided set.
   virtual TextPosition onYourOwnAt() const { return tutor_text::onYourOwn; }
   virtual void saveCounters() = 0;
+  // The section's counts as they stand (those loaded at its start included).
+  virtual FirstTryCounters firstTryCounts() const = 0;
 };
 
 }  // namespace cobalt

@@ -17,6 +17,7 @@ constexpr int kOnYourOwnDelay = 2000;
 void runProblemSets(TutorSession& session, Lesson& lesson) {
   Host& host = session.host;
   SettingsBlock& block = session.block;
+  session.trackLesson(lesson);
   for (;;) {
     for (int problemCount = 1; problemCount <= kProblemsPerSet; ++problemCount) {
       lesson.newProblem();
@@ -25,6 +26,7 @@ void runProblemSets(TutorSession& session, Lesson& lesson) {
         lesson.guidedProblem();
       else
         lesson.ownProblem();
+      session.problemDone();
       if (const int units = lesson.pauseAfterProblem(); units > 0) pause(host, units);
     }
     if (block.guidedFirst != 0) {

@@ -79,6 +79,8 @@ class LevelOneLesson final : public Lesson {
 
   int pauseAfterProblem() const override { return section_.pauseAfterProblem; }
 
+  FirstTryCounters firstTryCounts() const override { return counters_.counts(); }
+
   void saveCounters() override {
     GoalFile goalFile(host_.files());
     counters_.save(goalFile);

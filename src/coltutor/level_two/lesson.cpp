@@ -62,6 +62,10 @@ class LevelTwoLesson final : public Lesson {
 
   TextPosition onYourOwnAt() const override { return level_two_text::onYourOwn; }
 
+  FirstTryCounters firstTryCounts() const override {
+    return std::visit([](const auto& counters) { return counters.counts(); }, counters_);
+  }
+
   void saveCounters() override {
     GoalFile goalFile(host_.files());
     std::visit([&](const auto& counters) { counters.save(goalFile); }, counters_);

@@ -63,6 +63,8 @@ class MultiplicationLesson final : public Lesson {
 
   TextPosition onYourOwnAt() const override { return multiplication_text::onYourOwn; }
 
+  FirstTryCounters firstTryCounts() const override { return counters_.counts(); }
+
   void saveCounters() override {
     GoalFile goalFile(host_.files());
     counters_.save(goalFile);
