@@ -28,7 +28,7 @@ std::string usageText() {
          "         [--block FILE] [--set FIELD=VALUE ...] [--follow-chains] [--png-at-end FILE]\n"
          "         [--screen-at-end FILE] [--printer text:FILE] [--seed N] [--date YYYY-MM-DD]\n"
          "         [--disk DIR] PROGRAM\n"
-         "  cobalt --report [--child NAME | --all-children | --disk DIR] [--out FILE]\n"
+         "  cobalt --report [--child NAME | --all-children | --disk DIR] [--out FILE] [--date YYYY-MM-DD]\n"
          "  cobalt --help | --version\n"
          "\n"
          "PROGRAM is one of TITLE1 (the default), TITLE2, FACTTEST, COLTUTOR, GOALEDIT, SHEETS,\n"
@@ -104,7 +104,7 @@ CommandLineParse parseCommandLine(const std::vector<std::string>& args) {
   } else if (cl.child || cl.allChildren || cl.out) {
     return fail("--child, --all-children and --out go with --report");
   }
-  if (cl.startDay && !cl.headless) return fail("--date goes with --headless");
+  if (cl.startDay && !cl.headless && !cl.report) return fail("--date goes with --headless or --report");
   if (cl.headless && !programGiven && !cl.help && !cl.version) return fail("--headless needs a PROGRAM");
   if (cl.driver && cl.keysFile) return fail("--driver and --keys do not go together");
   return CommandLineParse{cl, ""};

@@ -57,15 +57,15 @@ bool isShippedFolder(const fs::path& folder) {
   return fs::is_regular_file(folder / kMarkerFile, error);
 }
 
-fs::path defaultFolder() {
+}  // namespace
+
+fs::path defaultDataFolder() {
   if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && *dataHome == '/')
     return fs::path(dataHome) / kFolderName;
   const char* home = std::getenv("HOME");
   if (!home || !*home) throw FileError("no home folder to keep the data in (HOME is not set): use --disk DIR");
   return fs::path(home) / ".local" / "share" / kFolderName;
 }
-
-}  // namespace
 
 fs::path shippedDataFolder() {
   if (const char* chosen = std::getenv("COBALT_DATA_SOURCE"); chosen && *chosen) return chosen;
@@ -85,7 +85,7 @@ fs::path shippedDataFolder() {
 }
 
 fs::path prepareDataFolder(const std::optional<std::string>& chosen) {
-  const fs::path folder = chosen ? fs::path(*chosen) : defaultFolder();
+  const fs::path folder = chosen ? fs::path(*chosen) : defaultDataFolder();
   std::error_code error;
   if (fs::exists(folder, error) && !fs::is_directory(folder, error))
     throw FileError("the data folder " + folder.string() + " is a file, not a folder");

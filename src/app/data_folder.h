@@ -12,6 +12,10 @@ namespace cobalt {
 // when missing and copies in each shipped file it does not have yet. Throws FileError.
 std::filesystem::path prepareDataFolder(const std::optional<std::string>& chosen);
 
+// The per-user folder (XDG data home), whether it exists yet or not. Throws FileError when
+// there is no home folder.
+std::filesystem::path defaultDataFolder();
+
 // Where the shipped files are (the project's data/ folder, or the installed copy).
 std::filesystem::path shippedDataFolder();
 

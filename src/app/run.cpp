@@ -12,6 +12,7 @@
 #include "app/command_line.h"
 #include "app/data_folder.h"
 #include "app/program_registry.h"
+#include "app/report_command.h"
 #include "block/settings_block.h"
 
 #ifndef COBALT_VERSION
@@ -111,6 +112,7 @@ int runCobalt(const std::vector<std::string>& args, std::istream& in, std::ostre
     out << "cobalt " << COBALT_VERSION << '\n';
     return 0;
   }
+  if (cl.report) return runReportCommand(cl, out, err);
   auto block = startingBlock(cl, err);
   if (!block) return 2;
 

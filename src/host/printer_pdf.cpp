@@ -184,6 +184,13 @@ class PdfPrinter final : public PrinterSink {
 
 }  // namespace
 
+std::string toWinAnsiText(std::string_view bytes) {
+  std::string text;
+  text.reserve(bytes.size());
+  for (const unsigned char ch : bytes) text += toWinAnsi(ch);
+  return text;
+}
+
 std::vector<PrintedPage> layOutPrintJob(const std::vector<std::string>& lines) {
   JobLayout layout;
   for (const auto& text : lines) layout.line(text);

@@ -7,6 +7,7 @@
 #include "host/calendar.h"
 #include "host/charset.h"
 #include "host/files.h"
+#include "shared/csv.h"
 
 namespace cobalt {
 
@@ -29,53 +30,6 @@ constexpr std::array<std::string_view, kHistoryOperations> kOperationNames = {"a
 
 std::string_view kindName(HistoryKind kind) { return kind == HistoryKind::FactTest ? "test" : "lesson"; }
 std::string_view yesNo(bool value) { return value ? "yes" : "no"; }
-
-// A field as CSV writes it: quoted when it holds a comma, a quote or a line end.
-std::string csvField(std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
-  std::string quoted = "\"";
-  for (const char c : text) {
-    if (c == '\r' || c == '\n') {
-      quoted += ' ';  // one entry is one line
-      continue;
-    }
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + '"';
-}
-
-// The fields of one line; nullopt when a quote is left open or stray text follows a quote.
-std::optional<std::vector<std::string>> csvFields(std::string_view line) {
-  std::vector<std::string> fields;
-  std::string field;
-  size_t i = 0;
-  for (;;) {
-    field.clear();
-    if (i < line.size() && line[i] == '"') {
-      ++i;
-      for (;;) {
-        if (i >= line.size()) return std::nullopt;
-        if (line[i] == '"') {
-          if (i + 1 < line.size() && line[i + 1] == '"') {
-            field += '"';
-            i += 2;
-            continue;
-          }
-          ++i;
-          break;
-        }
-        field += line[i++];
-      }
-      if (i < line.size() && line[i] != ',') return std::nullopt;
-    } else {
-      while (i < line.size() && line[i] != ',') field += line[i++];
-    }
-    fields.push_back(field);
-    if (i >= line.size()) return fields;
-    ++i;  // the comma
-  }
-}
 
 bool readCount(const std::string& text, long largest, long& value) {
   if (text.empty() || text.size() > 7) return false;
@@ -200,12 +154,7 @@ std::string historyLine(const HistoryEntry& entry) {
       test ? "" : std::to_string(entry.wrongFirstTry),
       test ? "" : std::to_string(entry.problemsDone),
   };
-  std::string line;
-  for (size_t i = 0; i < kColumns; ++i) {
-    if (i > 0) line += ',';
-    line += csvField(fields[i]);
-  }
-  return line;
+  return csvLine(std::vector<std::string>(fields.begin(), fields.end()));
 }
 
 bool parseHistoryLine(std::string_view line, HistoryEntry& entry) {
