@@ -52,7 +52,7 @@ std::string timeOrNone(long seconds) { return seconds < 0 ? "-" : minutesAndSeco
 std::string factList(const std::vector<FactCount>& facts) {
   std::string text;
   for (const auto& f : facts) {
-    if (!text.empty()) text += ",  ";
+    if (!text.empty()) text += ", ";
     text += f.fact + " (" + number(f.count) + ")";
   }
   return text.empty() ? "NONE" : text;
@@ -173,7 +173,7 @@ class ReportDocument {
 };
 
 std::string damagedFooter(const ChildResults& child, const std::string& madeOn) {
-  std::string footer = "COBALT MATH REPORT OF " + madeOn + ".  ";
+  std::string footer = "COBALT MATH REPORT OF " + madeOn + ". ";
   if (child.damagedLines == 0) return footer + "EVERY LINE OF THE RESULTS HISTORY WAS READ.";
   return footer + number(child.damagedLines) +
          (child.damagedLines == 1 ? " LINE" : " LINES") +
@@ -209,9 +209,9 @@ void operationBlock(ReportDocument& pdf, int block, const ChildResults& child, H
   const float top = kFirstBlockTop - static_cast<float>(block) * kBlockHeight;
   const int tests = static_cast<int>(op.tests.size());
   pdf.text(kMargin, top - kHeadingDrop, kHeadingSize, true,
-           operationTitle(operation) + ":  " + number(tests) + (tests == 1 ? " TEST" : " TESTS") + ",  GOAL " +
+           operationTitle(operation) + ": " + number(tests) + (tests == 1 ? " TEST" : " TESTS") + ", GOAL " +
                (op.goalTime.empty() ? "-" : op.goalTime) + " AND AT MOST " + number(op.goalMaxMissed) +
-               " MISSED,  GOAL MET " + number(op.goalsMet()) + " OF " + number(tests));
+               " MISSED, GOAL MET " + number(op.goalsMet()) + " OF " + number(tests));
   pdf.text(kMargin, top - kDetailDrop, kTextSize, false,
            "BEST TIME " + timeOrNone(op.bestSeconds()) + "    LATEST TIME " + timeOrNone(op.latestSeconds()) +
                "    LATEST MISSED " + number(op.tests.back().missedCount) + "    MISSED MOST: " +
@@ -286,7 +286,7 @@ void childPages(ReportDocument& pdf, const ChildResults& child, const std::strin
 
 std::string classCell(const OperationResults& op) {
   if (op.empty()) return "-";
-  return timeOrNone(op.latestSeconds()) + "  " + number(op.goalsMet()) + "/" + number(static_cast<long>(op.tests.size()));
+  return timeOrNone(op.latestSeconds()) + " " + number(op.goalsMet()) + "/" + number(static_cast<long>(op.tests.size()));
 }
 
 int classFirstTryPercent(const ChildResults& child) {
@@ -307,14 +307,14 @@ void classSummaryPage(ReportDocument& pdf, const ReportRequest& request) {
     damagedNames += (damagedNames.empty() ? "" : ", ") + child.name;
   }
   const std::string footer =
-      "COBALT MATH REPORT OF " + request.madeOn + ".  " +
+      "COBALT MATH REPORT OF " + request.madeOn + ". " +
       (damaged == 0 ? std::string("EVERY LINE OF THE CHILDREN'S RESULTS HISTORIES WAS READ.")
                     : number(damaged) + " DAMAGED LINES LEFT OUT (" + damagedNames + ").");
   pdf.newPage(footer);
   pdf.text(kMargin, kTitleBaseline, kTitleSize, true, "CLASS SUMMARY");
   pdf.text(kMargin, kSubtitleBaseline, kTextSize, false,
            number(static_cast<long>(request.children.size())) +
-               " CHILDREN.  EACH OPERATION: THE LATEST TEST TIME, THEN GOALS MET / TESTS TAKEN.");
+               " CHILDREN. EACH OPERATION: THE LATEST TEST TIME, THEN GOALS MET / TESTS TAKEN.");
   constexpr float kColumns[] = {kMargin, 175, 275, 375, 475};
   auto header = [&](float y) {
     pdf.text(kColumns[0], y, kTextSize, true, "CHILD");
