@@ -270,6 +270,13 @@ void Host::printerPrint(std::string_view text, bool endLine) {
   printerPending_.clear();
 }
 
+std::string Host::printDocument(std::string_view pdfBytes, std::string_view title) {
+  emit({{"ev", "printer"}, {"document", toUtf8(title)}, {"bytes", pdfBytes.size()}});
+  const std::string where = printer_->document(pdfBytes);
+  if (!where.empty()) emit({{"ev", "printed"}, {"where", where}});
+  return where;
+}
+
 void Host::setPrinter(std::unique_ptr<PrinterSink> sink) { printer_ = sink ? std::move(sink) : makeNullPrinter(); }
 
 void Host::finishPrinterJob() {

@@ -100,6 +100,9 @@ class Host {
   // --- printer
   void printerPrint(std::string_view text, bool endLine = true);
   void setPrinter(std::unique_ptr<PrinterSink> sink);
+  // Prints a finished PDF as a job of its own; returns where it went ("" when the printer
+  // keeps nothing).
+  std::string printDocument(std::string_view pdfBytes, std::string_view title);
 
   // --- clock and random numbers
   std::string timeOfDay() const;  // "hh:mm:ss"

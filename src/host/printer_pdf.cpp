@@ -168,15 +168,22 @@ class PdfPrinter final : public PrinterSink {
     if (lines_.empty()) return "";
     const std::vector<PrintedPage> pages = layOutPrintJob(lines_);
     lines_.clear();
+    return deliver(renderPrintJobPdf(pages));
+  }
+
+  std::string document(std::string_view pdfBytes) override { return deliver(pdfBytes); }
+
+ private:
+  // The job's PDF becomes the next PRINTnnn.PDF, and goes to the queue when there is one.
+  std::string deliver(std::string_view pdf) {
     const fs::path file = nextJobFile(folder_);
-    writeFileAtomically(file, renderPrintJobPdf(pages));
+    writeFileAtomically(file, pdf);
     const std::string name = file.filename().string();
     if (!queue_) return "PRINTED TO " + name;
     if (sendToPrintQueue(*queue_, file)) return name + " SENT TO THE PRINTER";
     return "PRINTER DID NOT TAKE " + name;
   }
 
- private:
   fs::path folder_;
   std::optional<std::string> queue_;
   std::vector<std::string> lines_;
