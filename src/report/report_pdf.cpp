@@ -23,23 +23,23 @@ constexpr float kContentBottom = 44;  // nothing but the footer below this
 
 // One operation's block: heading, a line of figures, the chart on the left, the fact table on
 // the right.
-constexpr float kBlockHeight = 140;
+constexpr float kBlockHeight = 130;
 constexpr float kHeadingDrop = 10;
 constexpr float kDetailDrop = 21;
 constexpr float kChartTopDrop = 27;
 constexpr float kChartWidth = 362;
-constexpr float kChartHeight = 108;
+constexpr float kChartHeight = 98;
 constexpr int kChartPixelsPerPoint = 2;
-constexpr float kCellSize = 10;
-constexpr float kGridTopDrop = 31;
+constexpr float kCellSize = 9;
+constexpr float kGridTopDrop = 30;
 constexpr float kGridLeft = kRight - kFactGridSize * kCellSize;
-constexpr float kCaptionDrop = 138;
+constexpr float kCaptionDrop = 128;
 
 constexpr float kTitleSize = 15;
 constexpr float kHeadingSize = 9.5f;
 constexpr float kTextSize = 8;
 constexpr float kSmallSize = 6.5f;
-constexpr float kRowHeight = 11;
+constexpr float kRowHeight = 9.5f;
 
 constexpr float kDarkest = 0.2f;
 
@@ -197,11 +197,10 @@ void factGrid(ReportDocument& pdf, int block, const OperationResults& results, H
       const float shade = missedShade(count, most);
       pdf.box(cell, shade, 0.7f);
       if (count > 0)
-        pdf.centred(cell.x + kCellSize / 2, cell.y + 2.6f, kSmallSize - 1, false, number(count), shade < 0.55f ? 1 : 0);
+        pdf.centred(cell.x + kCellSize / 2, cell.y + 2.4f, kSmallSize - 1.5f, false, number(count), shade < 0.55f ? 1 : 0);
     }
   }
-  pdf.centred(kGridLeft + kFactGridSize * kCellSize / 2, top - kCaptionDrop, kSmallSize, false,
-              std::string(gridCaption(operation)) + ", SHADED BY TESTS MISSED IN");
+  pdf.rightAligned(kRight, top - kCaptionDrop, kSmallSize, false, gridCaption(operation));
 }
 
 void operationBlock(ReportDocument& pdf, int block, const ChildResults& child, HistoryOperation operation) {
@@ -269,7 +268,8 @@ void childPages(ReportDocument& pdf, const ChildResults& child, const std::strin
   pdf.text(kMargin, kTitleBaseline, kTitleSize, true, "RESULTS OF " + (child.name.empty() ? "A CHILD" : child.name));
   pdf.text(kMargin, kSubtitleBaseline, kTextSize, false,
            child.firstDate.empty() ? "NO TESTS OR LESSONS YET."
-                                   : "FACTS TESTS AND TUTOR LESSONS FROM " + child.firstDate + " TO " + child.lastDate + ".");
+                                   : "FACTS TESTS AND TUTOR LESSONS FROM " + child.firstDate + " TO " + child.lastDate +
+                                         ". THE TABLES: HOW MANY TESTS EACH FACT WAS MISSED IN.");
   int block = 0;
   for (int k = 0; k < kHistoryOperations; ++k) {
     const auto operation = static_cast<HistoryOperation>(k);
