@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "block/program_names.h"
+
 namespace cobalt {
 
 struct CommandLine {
@@ -35,7 +37,7 @@ struct CommandLine {
   std::optional<std::string> child;    // --child NAME
   bool allChildren = false;            // --all-children
   std::optional<std::string> out;      // --out FILE (the report's PDF; the CSV beside it)
-  std::string program = "TITLE1";
+  std::string program = kFirstDiskTitle;
 };
 
 struct CommandLineParse {

@@ -4,9 +4,11 @@
 
 #include <functional>
 
+#include "block/program_names.h"
 #include "host/host.h"
 #include "menus/menu_screen.h"
 #include "menus/results_screen.h"
+#include "shared/text.h"
 #include "block/settings_block.h"
 
 namespace cobalt {
@@ -49,8 +51,8 @@ struct Destination {
 
 void runTeacherMenu(Host& host, SettingsBlock& block) {
   runChoicePage(host, block, {"COBALT MATH", "TEACHER MENU", "WHAT WOULD YOU LIKE TO DO?", {}, "PRESS A KEY"},
-                {{{"G", "GOALS AND REWARD"}, "GOALEDIT"},
-                 {{"W", "PRINT WORKSHEETS"}, "SHEETS"},
+                {{{"G", "GOALS AND REWARD"}, kGoalEditor},
+                 {{"W", "PRINT WORKSHEETS"}, kWorksheetPrinter},
                  {{"R", "RESULTS"},
                   nullptr,
                   [](Host& h, const MenuColours& colours) {
@@ -58,15 +60,15 @@ void runTeacherMenu(Host& host, SettingsBlock& block) {
                     return std::string();
                   }},
                  {{"A", "PRINT A REPORT"}, nullptr, printReport},
-                 {{"P", "BACK TO PRACTICE"}, "TOLVEN2"},
+                 {{"P", "BACK TO PRACTICE"}, kPracticeMenu},
                  {{"Q", "QUIT"}, nullptr}});
 }
 
 void runSecondDiskMenu(Host& host, SettingsBlock& block) {
   const std::string hello = block.childName.empty() ? "DISK II" : "DISK II FOR " + block.childName;
   runChoicePage(host, block, {"COBALT MATH", hello, "WHAT WOULD YOU LIKE TO DO?", {}, "PRESS A KEY"},
-                {{{"S", "READ MY SENTENCES"}, "cobalt1"},
-                 {{"R", "RECORD THE ORDER FORM"}, "RECORDER"},
+                {{{"S", "READ MY SENTENCES"}, kSecondDiskActivity},
+                 {{"R", "RECORD THE ORDER FORM"}, kRecorder},
                  {{"Q", "QUIT"}, nullptr}});
 }
 

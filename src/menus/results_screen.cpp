@@ -8,6 +8,7 @@
 #include "report/progress_chart.h"
 #include "report/report.h"
 #include "shared/results_history.h"
+#include "shared/text.h"
 
 namespace cobalt {
 

@@ -1,5 +1,6 @@
 #include "coltutor/framework/session.h"
 
+#include "block/program_names.h"
 #include "coltutor/framework/lesson.h"
 #include "coltutor/framework/section_history.h"
 #include "host/host.h"
@@ -62,14 +63,14 @@ void TutorSession::offerStop() {
                                     saveIfStopSaves();
                                     recordSection();
                                   },
-                                  kTutorMenu});
+                                  kPracticeMenu});
 }
 
 void TutorSession::saveAndLeave() {
   if (saveCounters_) saveCounters_();
   recordSection();
   host.setLeavingStep({});
-  host.chain(kTutorMenu);
+  host.chain(kPracticeMenu);
 }
 
 }  // namespace cobalt

@@ -15,8 +15,6 @@ class Host;
 class Lesson;
 struct SettingsBlock;
 
-inline constexpr const char* kTutorMenu = "TOLVEN2";
-
 class TutorSession {
  public:
   TutorSession(Host& host, SettingsBlock& block, LessonSection section);
