@@ -159,6 +159,8 @@ std::string historyLine(const HistoryEntry& entry) {
 
 bool parseHistoryLine(std::string_view line, HistoryEntry& entry) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  // One entry is one line: a line end inside it is damage (the writer never puts one there).
+  if (line.find_first_of("\r\n") != std::string_view::npos) return false;
   const auto fields = csvFields(line);
   if (!fields || fields->size() != kColumns) return false;
   const auto& f = *fields;

@@ -89,6 +89,7 @@ TEST(ResultsHistoryLine, ADamagedLineIsRefused) {
       "test,2026-09-07,08:15:30,\"ANN,addition,245,100,3,4,05:00,yes,7 + 8,,,,,",  // quote left open
       "lesson,2026-09-08,09:00:05,ANN,subtraction,612,,,,,,,2,perhaps,12,3,20",    // decimal
       "lesson,2026-09-08,09:00:05,ANN,subtraction,612,,,,,,,2,yes,12,,20",         // a count missing
+      "test,2026-09-07,08:15:30,\"A\rN\",addition,245,100,3,4,05:00,yes,7 + 8,,,,,",  // a line end inside
   };
   for (const char* line : damaged) {
     HistoryEntry e;
