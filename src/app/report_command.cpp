@@ -8,7 +8,7 @@
 #include "app/data_folder.h"
 #include "host/calendar.h"
 #include "host/files.h"
-#include "report/progress_chart.h"
+#include "report/report_error.h"
 #include "report/report.h"
 
 namespace cobalt {

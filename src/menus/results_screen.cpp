@@ -5,7 +5,7 @@
 #include "host/files.h"
 #include "host/host.h"
 #include "menus/menu_screen.h"
-#include "report/progress_chart.h"
+#include "report/report_error.h"
 #include "report/report.h"
 #include "shared/results_history.h"
 #include "shared/text.h"

@@ -2,17 +2,12 @@
 // The chart of one operation's facts tests over the dates, drawn by the plotting library into
 // a picture in memory: the time of each test (minutes) above, the facts missed below, each with
 // the teacher's goal as a dashed line.
-#include <stdexcept>
 #include <vector>
 
+#include "report/report_error.h"
 #include "report/report_model.h"
 
 namespace cobalt {
-
-class ReportError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 struct RgbPicture {
   int width = 0;

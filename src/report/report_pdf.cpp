@@ -7,6 +7,7 @@
 
 #include "host/printer_pdf.h"
 #include "report/progress_chart.h"
+#include "report/report_error.h"
 
 namespace cobalt {
 
