@@ -50,6 +50,5 @@ install(FILES ${CMAKE_SOURCE_DIR}/desktop/${COBALT_APP_ID}.metainfo.xml DESTINAT
 install(FILES ${CMAKE_SOURCE_DIR}/desktop/cobalt.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
 install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
-# The review logs are the project's history, not a user's documentation.
-install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs
-        PATTERN "*review*" EXCLUDE)
+# docs/ is the package's documentation; its history (CHANGELOG.md) stays with the sources.
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)

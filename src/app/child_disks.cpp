@@ -21,7 +21,7 @@ bool sameName(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-fs::path childDisksFolder() { return defaultDataFolder() / kChildrenFolder; }
+fs::path childDisksFolder() { return dataFolderPath(std::nullopt) / kChildrenFolder; }
 
 std::vector<ChildDisk> allChildDisks() {
   std::vector<ChildDisk> disks;

@@ -3,6 +3,7 @@
 // cobalt --headless [--keys FILE] [--driver] [--trace FILE] [--clock HH:MM:SS] [--block FILE]
 //        [--set FIELD=VALUE ...] [--follow-chains] [--png-at-end FILE] [--disk DIR] PROGRAM
 // cobalt --report [--child NAME | --all-children | --disk DIR] [--out FILE]
+// cobalt --restore-disk [--disk DIR]
 // cobalt --help | --version
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "block/program_names.h"
+#include "host/parsed.h"
 
 namespace cobalt {
 
@@ -17,6 +19,7 @@ struct CommandLine {
   bool help = false;
   bool version = false;
   bool headless = false;
+  bool restoreDisk = false;  // --restore-disk: put the shipped files back in the data folder
   std::optional<std::string> disk;
   std::optional<std::string> keysFile;
   bool driver = false;
@@ -40,12 +43,7 @@ struct CommandLine {
   std::string program = kFirstDiskTitle;
 };
 
-struct CommandLineParse {
-  std::optional<CommandLine> commandLine;
-  std::string error;
-};
-
-CommandLineParse parseCommandLine(const std::vector<std::string>& args);
+Parsed<CommandLine> parseCommandLine(const std::vector<std::string>& args);
 std::string usageText();
 
 }  // namespace cobalt

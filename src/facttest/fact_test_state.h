@@ -14,6 +14,7 @@ struct FactTestGoals {
   std::int16_t maxMissed = 4;
   std::string goalTime;       // "mm:ss" as stored, compared as text
   std::string rewardMessage;  // trailing blanks removed
+  bool set = true;            // false when the goal record leaves a goal blank
 };
 
 struct FactTestState {

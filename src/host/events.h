@@ -49,6 +49,8 @@ struct Printed {
 };
 struct Error {
   std::string message;
+  std::string path;    // the file's full path, when a file is at fault
+  std::string advice;  // one line of what to do
 };
 // Big glyph text, drawn by the package's own library.
 struct BigText {

@@ -129,7 +129,9 @@ class Host {
   // --- runtime hooks (not for programs)
   void beginProgram(std::string_view name);
   void finishPrinterJob();
-  void reportError(std::string_view message);
+  // The report that ends a chain: on the error output with the file's full path when there is
+  // one, in the trace, and on the screen's bottom rows, wrapped whole, then one line of advice.
+  void reportError(std::string_view message, std::string_view advice = {}, const std::filesystem::path& file = {});
   // Where error reports and warnings are written besides the screen (stderr unless set).
   void setErrorOutput(std::ostream& out) { errorOutput_ = &out; }
   // Seconds since the run started (virtual headless).

@@ -11,7 +11,7 @@
 #include "host/files.h"
 #include "shared/goal_file.h"
 #include "support/headless_run.h"
-#include "support/kill_sweep.h"
+#include "support/killed_child.h"
 
 namespace cobalt {
 namespace {
@@ -28,17 +28,22 @@ std::string goalFileWithCounters() {
   return bytes;
 }
 
-// The save on a fresh goal-file object of the folder, killed at its `stopsAllowed`-th stop.
+// Runs `save` in a traced child and kills it at its `stopsAllowed`-th system-call stop (every
+// call stops twice, on entry and on exit). Finished when the save ran to its end first.
 KillOutcome runSaveKilledAt(const std::filesystem::path& folder, const std::function<void(GoalFile&)>& save,
                             int stopsAllowed) {
-  return test::runKilledAt(
-      folder,
-      [&save](const std::filesystem::path& disk) {
-        FileTable files(disk);
+  const KillOutcome outcome = test::runKilledAtStop(
+      [&] {
+        FileTable files(folder);
         GoalFile goals(files);
         save(goals);
       },
       stopsAllowed);
+  if (outcome == KillOutcome::Failed) {
+    ADD_FAILURE() << "the save itself failed";
+    return KillOutcome::Finished;
+  }
+  return outcome;
 }
 
 struct SaveCase {

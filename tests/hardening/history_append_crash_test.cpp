@@ -9,7 +9,7 @@
 #include "host/files.h"
 #include "shared/results_history.h"
 #include "support/headless_run.h"
-#include "support/kill_sweep.h"
+#include "support/killed_child.h"
 
 namespace cobalt {
 namespace {
@@ -72,17 +72,20 @@ TEST_P(HistoryAppendKilled, NeverLeavesATornLineNorLosesOne) {
     if (!c.older.empty()) disk.write(kOlderHistoryFileName, fileOf(c.older));
     disk.write(kHistoryFileName, fileOf(c.current));
   };
-  const auto append = [&c](const std::filesystem::path& folder) {
-    FileTable files(folder);
-    appendHistory(files, kNew, c.limitBytes);
+  const auto appendTo = [&c](const std::filesystem::path& folder) {
+    return [&c, folder] {
+      FileTable files(folder);
+      appendHistory(files, kNew, c.limitBytes);
+    };
   };
   bool finished = false, sawBefore = false, killedMidAppend = false;
   int stops = 0;
   for (; stops < 10000 && !finished; ++stops) {
     test::TempDisk disk;
     layOut(disk);
-    const KillOutcome outcome = test::runKilledAt(disk.path(), append, stops);
+    const KillOutcome outcome = test::runKilledAtStop(appendTo(disk.path()), stops);
     if (outcome == KillOutcome::TraceRefused) GTEST_SKIP() << "this machine does not let a test trace its child";
+    ASSERT_NE(outcome, KillOutcome::Failed) << "the append itself failed";
     finished = outcome == KillOutcome::Finished;
 
     FileTable files(disk.path());

@@ -3,8 +3,8 @@
 #include "block/program_names.h"
 #include "coltutor/framework/lesson.h"
 #include "coltutor/framework/section_history.h"
-#include "host/host.h"
 #include "block/settings_block.h"
+#include "host/host.h"
 #include "shared/stop_dialog.h"
 
 namespace cobalt {

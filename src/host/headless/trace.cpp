@@ -39,7 +39,12 @@ Fields fieldsOf(const HostEvent& event) {
       if (e.record > 0) out.fields["record"] = e.record;
       return out;
     }
-    Fields operator()(const event::Error& e) { return {"error", {{"message", toUtf8(e.message)}}}; }
+    Fields operator()(const event::Error& e) {
+      Fields out{"error", {{"message", toUtf8(e.message)}}};
+      if (!e.path.empty()) out.fields["path"] = e.path;
+      if (!e.advice.empty()) out.fields["advice"] = toUtf8(e.advice);
+      return out;
+    }
     Fields operator()(const event::BigText& e) {
       return {"big", {{"x", e.x}, {"y", e.y}, {"colour", e.colour}, {"text", toUtf8(e.text)}}};
     }
