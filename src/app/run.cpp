@@ -13,6 +13,7 @@
 #include "app/command_line.h"
 #include "app/data_folder.h"
 #include "app/program_registry.h"
+#include "app/report_command.h"
 #include "block/settings_block.h"
 
 #ifndef COBALT_VERSION
@@ -113,6 +114,7 @@ int runCobalt(const std::vector<std::string>& args, std::istream& in, std::ostre
     out << "cobalt " << COBALT_VERSION << '\n';
     return 0;
   }
+  if (cl.report) return runReportCommand(cl, out, err);
   if (cl.restoreDisk) {
     try {
       const auto folder = dataFolderPath(cl.disk);
@@ -157,6 +159,7 @@ int runCobalt(const std::vector<std::string>& args, std::istream& in, std::ostre
       options.driverInput = &in;
       options.driverOutput = &out;
       options.clockStartSeconds = cl.clockSeconds;
+      if (cl.startDay) options.startDay = *cl.startDay;
       host = std::make_unique<HeadlessHost>(std::move(options));
     } else {
       if (!windowHost) {
