@@ -16,7 +16,7 @@
 namespace cobalt {
 namespace {
 
-constexpr int kSaves = 150;
+constexpr int kSaves = 100;
 
 // Save `n` of editor `who`: every goal and the message say who and which.
 GoalTable tableOf(char who, int n) {

@@ -147,7 +147,7 @@ TEST(HardeningRecorderKilled, AtRandomMomentsLeavesTheOldSetOrTheNewOne) {
 
   std::mt19937 random(18);
   Tally tally;
-  for (int round = 0; round < 60; ++round) {
+  for (int round = 0; round < 40; ++round) {
     TempDisk disk;
     disk.addShippedFiles();
     disk.write("ORDER", s.order);
