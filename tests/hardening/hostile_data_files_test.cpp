@@ -81,6 +81,7 @@ struct Reader {
   std::set<std::string> writes;             // files the program means to write
   int recordLength;                         // 0: a text file
   std::map<Kind, Outcome> contentOutcomes;  // text files: what each content kind gives
+  std::string seed = "";         // the file's usual contents where the disk does not ship it
 };
 
 const std::string kNotRegular = "is not an ordinary file";
@@ -93,6 +94,16 @@ std::vector<Reader> readers() {
   const std::set<std::string> title1Writes = {"ZER100.DAT", "MESS"};
   const std::set<std::string> title2Writes = {"name", "sound"};
   const std::set<std::string> recorded = {"MESS", "BIRTH.DAY", "FRNDLST"};
+  // The results history, read by the teacher menu's RESULTS screen: a line it cannot read is
+  // skipped, so every content runs but one too large to read.
+  const std::string history =
+      "kind,date,time,child,operation,seconds,facts_asked,missed_count,goal_max_missed,goal_time,goal_met,"
+      "missed_facts,level,decimal,right_first_try,wrong_first_try,problems_done\n"
+      "test,2026-09-07,08:15:30,ANN,addition,245,100,3,4,05:00,yes,7 + 8;9 + 6,,,,,\n"
+      "lesson,2026-09-08,09:00:05,ANN,subtraction,612,,,,,,,2,yes,12,3,20\n";
+  std::map<Kind, Outcome> historyOutcomes;
+  for (const Kind kind : kAllKinds) historyOutcomes[kind] = Runs{};
+  historyOutcomes[Kind::Junk] = Stops{"is too large"};
   return {
       {"ZER100.DAT", kFactTest, leaveTest, {}, 39, {}},
       {"ZER100.DAT", kGoalEditor, leaveEditor, {"ZER100.DAT"}, 39, {}},
@@ -126,6 +137,7 @@ std::vector<Reader> readers() {
         {Kind::ShortThenLineEnd, Stops{"ends before"}},
         {Kind::Junk, Stops{"is too large"}},
         {Kind::Zeros, Stops{"ends before header line 2"}}}},
+      {"RESULTS.CSV", kTeacherMenu, "<wait 2>R<wait 2><Space><wait 2>G", {}, 0, historyOutcomes, history},
   };
 }
 
@@ -240,6 +252,10 @@ TEST_P(HostileDataFile, RunsOrStopsWithAReportAndTouchesNothingElse) {
   TempDisk disk, outside;
   disk.addShippedFiles();
   outside.addShippedFiles();
+  if (!c.reader.seed.empty()) {
+    disk.write(c.reader.file, c.reader.seed);
+    outside.write(c.reader.file, c.reader.seed);
+  }
   const fs::path file = disk.path() / c.reader.file;
   const std::string shipped = disk.read(c.reader.file);
   const std::string bytes = contentsOf(c.kind, shipped, c.reader.recordLength == 0);

@@ -112,3 +112,22 @@ TEST(TeacherMenuReport, PrintsTheReportOfTheDiskThroughThePrinter) {
 
 }  // namespace
 }  // namespace cobalt::test
+
+namespace cobalt::test {
+namespace {
+
+TEST(TeacherMenuReport, APrinterThatKeepsNothingIsNotReportedAsPrinted) {
+  TempDisk disk;
+  disk.addShippedFiles();
+  writeHistory(disk);
+  RunOptions options;
+  options.program = "TOLVEN";
+  options.disk = disk.path();
+  options.keys = "A";
+  const RunResult run = runHeadless(options);
+  EXPECT_EQ(trimmed(run.screen[22]), "       NO PRINTER TOOK THE REPORT");
+  EXPECT_FALSE(disk.exists("PRINT001.PDF"));
+}
+
+}  // namespace
+}  // namespace cobalt::test
