@@ -1,9 +1,12 @@
 // The page shows, pixel for pixel, what the headless host shows for the same keys.
 import assert from 'node:assert/strict';
+import path from 'node:path';
 import { after, before, test } from 'node:test';
+import { pathToFileURL } from 'node:url';
 
 import {
-  expectScreen, headlessRuns, launchBrowser, openPackage, serve, startClock, typeKeys, waitUntilIdle, withErrors,
+  expectScreen, headlessRuns, launchBrowser, openPackage, serve, startClock, typeKeys, waitForFirstFrame, waitUntilIdle,
+  watchErrors, webFolder, withErrors,
 } from './support.js';
 
 let server;
@@ -71,6 +74,36 @@ test('the 4:3 picture grows by whole numbers and sits in the middle of the tab',
       assert.equal(frame.x, Math.floor((canvas.width - frame.width) / 2));
       assert.equal(frame.y, Math.floor((canvas.height - frame.height) / 2));
     }
+    assert.deepEqual(errors, []);
+  } finally {
+    await page.close();
+  }
+});
+
+test('a program that is not there is reported on the screen and on the page', async () => {
+  const { page, errors } = await openPackage(browser, server.url, 'program=NOSUCH');
+  try {
+    await page.waitForFunction(() => /no program named/i.test(document.getElementById('status').textContent),
+      { timeout: 10000 });
+    // The report stays until a key; then the page says the run has ended.
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => /ended/i.test(document.getElementById('status').textContent), { timeout: 10000 });
+    assert.deepEqual(errors, []);
+  } finally {
+    await page.close();
+  }
+});
+
+test('the single-file page runs opened straight from the disk', async () => {
+  const page = await browser.newPage();
+  const errors = [];
+  watchErrors(page, errors);
+  try {
+    await page.goto(pathToFileURL(path.join(webFolder, 'single', 'index.html')).href + '?program=TITLE2&square=1');
+    await waitForFirstFrame(page);
+    const { screen } = await headlessRuns(page, [{ program: 'TITLE2', keys: '', followChains: false }]);
+    const difference = await expectScreen(page, screen, 4000);
+    assert.equal(difference, '', withErrors(`the single file's title: ${difference}`, errors));
     assert.deepEqual(errors, []);
   } finally {
     await page.close();
