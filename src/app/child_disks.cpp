@@ -239,6 +239,18 @@ StartingDisk chooseStartingDisk(const std::vector<ChildDisk>& children, const st
   return {{}, kChildPicker, sameLetters(program, kFirstDiskTitle) ? "" : program, ""};
 }
 
+std::filesystem::path childDisksFolder() { return perUserDataFolder() / kChildrenFolder; }
+
+std::vector<ChildDisk> allChildDisks() {
+  ChildrenFolders household(perUserDataFolder(), perUserConfigFolder());
+  household.moveSingleDiskIn();
+  std::vector<ChildDisk> disks = household.children();
+  std::stable_sort(disks.begin(), disks.end(), [](const ChildDisk& a, const ChildDisk& b) { return a.name < b.name; });
+  return disks;
+}
+
+std::optional<ChildDisk> findChildDisk(std::string_view name) { return findChild(allChildDisks(), name); }
+
 std::optional<ChildDisk> findChild(const std::vector<ChildDisk>& children, std::string_view name) {
   for (const auto& child : children)
     if (sameLetters(child.name, name)) return child;

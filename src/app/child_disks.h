@@ -58,6 +58,12 @@ struct StartingDisk {
 StartingDisk chooseStartingDisk(const std::vector<ChildDisk>& children, const std::optional<std::string>& childName,
                                 const std::string& program);
 
+// The teacher's report's view of the per-user data folder (the single disk of earlier versions
+// moved in first): the folder of the children's disks, one child by name, every child by name.
+std::filesystem::path childDisksFolder();
+std::optional<ChildDisk> findChildDisk(std::string_view name);
+std::vector<ChildDisk> allChildDisks();
+
 // The child whose name is this one, letter case aside.
 std::optional<ChildDisk> findChild(const std::vector<ChildDisk>& children, std::string_view name);
 

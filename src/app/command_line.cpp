@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "host/calendar.h"
+
 namespace cobalt {
 
 namespace {
@@ -24,8 +26,9 @@ std::string usageText() {
          "         [--seed N] [PROGRAM]\n"
          "  cobalt --headless [--keys FILE] [--driver] [--trace FILE] [--clock HH:MM:SS]\n"
          "         [--block FILE] [--set FIELD=VALUE ...] [--follow-chains] [--png-at-end FILE]\n"
-         "         [--screen-at-end FILE] [--printer text:FILE] [--seed N] [--disk DIR | --child NAME]\n"
-         "         PROGRAM\n"
+         "         [--screen-at-end FILE] [--printer text:FILE] [--seed N] [--date YYYY-MM-DD]\n"
+         "         [--disk DIR | --child NAME] PROGRAM\n"
+         "  cobalt --report [--child NAME | --all-children | --disk DIR] [--out FILE] [--date YYYY-MM-DD]\n"
          "  cobalt --restore-disk [--disk DIR | --child NAME]   puts the shipped files back on a disk\n"
          "  cobalt --reset-passcode      clears the teacher area's passcode\n"
          "  cobalt --help | --version\n"
@@ -56,18 +59,26 @@ Parsed<CommandLine> parseCommandLine(const std::vector<std::string>& args) {
     else if (a == "--follow-chains") cl.followChains = true;
     else if (a == "--fullscreen") cl.fullscreen = true;
     else if (a == "--square-pixels") cl.squarePixels = true;
-    else if (a == "--disk" || a == "--child" || a == "--keys" || a == "--trace" || a == "--block" || a == "--png-at-end" ||
-             a == "--screen-at-end" || a == "--printer" || a == "--clock" || a == "--set" || a == "--seed") {
+    else if (a == "--report") cl.report = true;
+    else if (a == "--all-children") cl.allChildren = true;
+    else if (a == "--disk" || a == "--keys" || a == "--trace" || a == "--block" || a == "--png-at-end" ||
+             a == "--screen-at-end" || a == "--printer" || a == "--clock" || a == "--set" || a == "--seed" ||
+             a == "--date" || a == "--child" || a == "--out") {
       const std::string* v = value(a.c_str());
       if (!v) return fail(a + " needs a value");
       if (a == "--disk") cl.disk = *v;
-      else if (a == "--child") cl.child = *v;
       else if (a == "--keys") cl.keysFile = *v;
       else if (a == "--trace") cl.traceFile = *v;
       else if (a == "--block") cl.blockFile = *v;
       else if (a == "--png-at-end") cl.pngAtEnd = *v;
       else if (a == "--screen-at-end") cl.screenAtEnd = *v;
       else if (a == "--printer") cl.printer = *v;
+      else if (a == "--child") cl.child = *v;
+      else if (a == "--out") cl.out = *v;
+      else if (a == "--date") {
+        cl.startDay = parseCivilDate(*v);
+        if (!cl.startDay) return fail("--date wants YYYY-MM-DD, found \"" + *v + "\"");
+      }
       else if (a == "--seed") {
         char* end = nullptr;
         const long seed = std::strtol(v->c_str(), &end, 10);
@@ -92,6 +103,14 @@ Parsed<CommandLine> parseCommandLine(const std::vector<std::string>& args) {
   }
   if (!cl.headless && (cl.driver || cl.keysFile || cl.pngAtEnd || cl.screenAtEnd))
     return fail("--keys, --driver, --png-at-end and --screen-at-end go with --headless");
+  if (cl.report) {
+    if (cl.headless || programGiven || cl.restoreDisk) return fail("--report makes a report and runs no program");
+    if ((cl.child ? 1 : 0) + (cl.allChildren ? 1 : 0) + (cl.disk ? 1 : 0) > 1)
+      return fail("--report takes one of --child NAME, --all-children and --disk DIR");
+  } else if (cl.allChildren || cl.out) {
+    return fail("--all-children and --out go with --report");
+  }
+  if (cl.startDay && !cl.headless && !cl.report) return fail("--date goes with --headless or --report");
   if (cl.restoreDisk && (cl.headless || programGiven))
     return fail("--restore-disk goes alone (with --disk DIR or --child NAME at most)");
   if (cl.headless && !programGiven && !cl.help && !cl.version && !cl.resetPasscode)

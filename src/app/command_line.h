@@ -2,6 +2,7 @@
 // cobalt [--disk DIR | --child NAME] [PROGRAM]
 // cobalt --headless [--keys FILE] [--driver] [--trace FILE] [--clock HH:MM:SS] [--block FILE]
 //        [--set FIELD=VALUE ...] [--follow-chains] [--png-at-end FILE] [--disk DIR] PROGRAM
+// cobalt --report [--child NAME | --all-children | --disk DIR] [--out FILE]
 // cobalt --restore-disk [--disk DIR | --child NAME]
 // cobalt --help | --version | --reset-passcode
 #include <optional>
@@ -20,12 +21,13 @@ struct CommandLine {
   bool headless = false;
   bool restoreDisk = false;  // --restore-disk: put the shipped files back in the data folder
   std::optional<std::string> disk;
-  std::optional<std::string> child;  // --child NAME: that child's disk of the per-user data folder
+  std::optional<std::string> child;  // --child NAME: that child's disk (to run, report or restore)
   bool resetPasscode = false;        // --reset-passcode: clears the teacher area's passcode
   std::optional<std::string> keysFile;
   bool driver = false;
   std::optional<std::string> traceFile;
   double clockSeconds = 8 * 3600;  // --clock, seconds since midnight
+  std::optional<long> startDay;    // --date YYYY-MM-DD (headless), days since 1970-01-01
   std::optional<std::string> blockFile;
   std::vector<std::pair<std::string, std::string>> sets;  // --set FIELD=VALUE, in order
   bool followChains = false;
@@ -36,6 +38,9 @@ struct CommandLine {
                                        // headless, the time of day in the window)
   bool fullscreen = false;             // --fullscreen (window)
   bool squarePixels = false;           // --square-pixels (window; default is the 4:3 picture)
+  bool report = false;                 // --report: the teacher's report of the results history
+  bool allChildren = false;            // --all-children
+  std::optional<std::string> out;      // --out FILE (the report's PDF; the CSV beside it)
   std::string program = kFirstDiskTitle;
 };
 

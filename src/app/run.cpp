@@ -16,6 +16,7 @@
 #include "passcode/passcode_prompt.h"
 #include "shared/text.h"
 #include "app/program_registry.h"
+#include "app/report_command.h"
 #include "block/program_names.h"
 #include "block/settings_block.h"
 
@@ -159,6 +160,7 @@ int runCobalt(const std::vector<std::string>& args, std::istream& in, std::ostre
     out << "cobalt " << COBALT_VERSION << '\n';
     return 0;
   }
+  if (cl.report) return runReportCommand(cl, out, err);
   if (cl.resetPasscode) {
     try {
       ChildrenFolders(perUserDataFolder(), perUserConfigFolder()).setPasscodeHash(std::nullopt);
@@ -254,6 +256,7 @@ int runCobalt(const std::vector<std::string>& args, std::istream& in, std::ostre
       options.driverInput = &in;
       options.driverOutput = &out;
       options.clockStartSeconds = cl.clockSeconds;
+      if (cl.startDay) options.startDay = *cl.startDay;
       host = std::make_unique<HeadlessHost>(std::move(options));
     } else {
       if (!windowHost) {

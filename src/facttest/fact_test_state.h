@@ -3,6 +3,7 @@
 // clock. Fresh every time the program starts.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "facttest/fact_set.h"
 #include "facttest/test_clock.h"
@@ -20,6 +21,8 @@ struct FactTestState {
   FactOperation operation = FactOperation::Addition;
   FactTestGoals goals;
   std::int16_t wrongCount = 0;
+  // The facts missed at their first presentation, as shown without " =", in order.
+  std::vector<std::string> missedFacts;
   TestClock clock;
 };
 

@@ -39,6 +39,11 @@ struct Warning {
 struct PrinterLine {
   std::string text;
 };
+// A finished PDF printed as a job of its own (the teacher's report).
+struct PrinterDocument {
+  std::string title;
+  size_t bytes = 0;
+};
 struct Printed {
   std::string where;  // where the job went (a PDF's name, a queue)
 };
@@ -85,7 +90,7 @@ struct Png {
 }  // namespace event
 
 using HostEvent = std::variant<event::Start, event::Mode, event::Cls, event::Print, event::Beep, event::Tone,
-                               event::Tune, event::Warning, event::PrinterLine, event::Printed, FileEvent,
+                               event::Tune, event::Warning, event::PrinterLine, event::PrinterDocument, event::Printed, FileEvent,
                                event::Error, event::BigText, event::Chain, event::End, event::Wait,
                                event::Stalled, event::DriverError, event::ScreenRows, event::Png, event::Disk>;
 

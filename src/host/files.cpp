@@ -55,10 +55,6 @@ std::optional<std::string> wholeRecords(std::string bytes, size_t recordLength) 
 
 std::string plural(size_t n, const char* one) { return std::to_string(n) + " " + one + (n == 1 ? "" : "s"); }
 
-}  // namespace
-
-namespace {
-
 // Reports name files by their full path, whatever folder the run was started from.
 std::filesystem::path absoluteFolder(const std::filesystem::path& folder) {
   std::error_code error;

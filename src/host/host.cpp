@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <iostream>
 
+#include "host/calendar.h"
 #include "host/charset.h"
 #include "host/figure.h"
 #include "host/keys.h"
@@ -303,6 +305,13 @@ void Host::printerPrint(std::string_view text, bool endLine) {
   printerPending_.clear();
 }
 
+std::string Host::printDocument(std::string_view pdfBytes, std::string_view title) {
+  tell(event::PrinterDocument{std::string(title), pdfBytes.size()});
+  const std::string where = printer_->document(pdfBytes);
+  if (!where.empty()) tell(event::Printed{where});
+  return where;
+}
+
 void Host::setPrinter(std::unique_ptr<PrinterSink> sink) { printer_ = sink ? std::move(sink) : makeNullPrinter(); }
 
 void Host::finishPrinterJob() {
@@ -324,6 +333,15 @@ std::string Host::timeOfDay() const {
   std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld", total / 3600, (total / 60) % 60, total % 60);
   return text;
 }
+
+long Host::daysSinceEpoch() const {
+  const std::time_t seconds = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  return daysFromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+}
+
+std::string Host::dateToday() const { return civilDateText(daysSinceEpoch()); }
 
 double Host::random() {
   // splitmix64: small, fast and well mixed; 24 bits make a single-precision fraction.

@@ -173,8 +173,16 @@ class PdfPrinter final : public PrinterSink {
     if (lines_.empty()) return "";
     const std::vector<PrintedPage> pages = layOutPrintJob(lines_);
     lines_.clear();
+    return deliver(renderPrintJobPdf(pages));
+  }
+
+  std::string document(std::string_view pdfBytes) override { return deliver(pdfBytes); }
+
+ private:
+  // The job's PDF becomes the next PRINTnnn.PDF, and goes to the queue when there is one.
+  std::string deliver(std::string_view pdf) {
     const fs::path file = nextJobFile(folder_);
-    writeFileAtomically(file, renderPrintJobPdf(pages));
+    writeFileAtomically(file, pdf);
     const std::string name = file.filename().string();
     if (!queue_) return "PRINTED TO " + name;
     switch (sendToPrintQueue(*queue_, file)) {
@@ -189,13 +197,19 @@ class PdfPrinter final : public PrinterSink {
     return "PRINTER DID NOT TAKE " + name;
   }
 
- private:
   fs::path folder_;
   std::optional<std::string> queue_;
   std::vector<std::string> lines_;
 };
 
 }  // namespace
+
+std::string toWinAnsiText(std::string_view bytes) {
+  std::string text;
+  text.reserve(bytes.size());
+  for (const unsigned char ch : bytes) text += toWinAnsi(ch);
+  return text;
+}
 
 std::vector<PrintedPage> layOutPrintJob(const std::vector<std::string>& lines) {
   JobLayout layout;

@@ -63,7 +63,7 @@ TEST_F(ChildrenTest, AFirstRunAddsAChildWhoseDisksAreAboutThatChild) {
 
 TEST_F(ChildrenTest, WithTwoChildrenTheFirstQuestionIsWhoIsPractising) {
   run("TITLE1", "AKATIE<Enter><Esc>S");
-  run("TOLVEN", "AANN<Enter>" + kFamilyForm, {"--child", "KATIE"});
+  run("TOLVEN", "CANN<Enter>" + kFamilyForm, {"--child", "KATIE"});
   ASSERT_TRUE(fs::exists(home_.childFolder(2) / "MESS"));
 
   const auto result = run("TITLE1", "2");
@@ -136,7 +136,7 @@ TEST_F(ChildrenTest, LeavingTheFormUnsavedMakesNoChild) {
 
 TEST_F(ChildrenTest, AChildsWorksheetsLandOnThatChildsDisk) {
   run("TITLE1", "AKATIE<Enter><Esc>S");
-  run("TOLVEN", "AANN<Enter><Esc>S", {"--child", "KATIE"});
+  run("TOLVEN", "CANN<Enter><Esc>S", {"--child", "KATIE"});
   const auto result = run("TITLE1", "2TWX1<Enter>", {"--printer", "pdf"});
   const auto printed = result.eventsOf("printed");
   ASSERT_EQ(printed.size(), 1u) << result.errorOutput;

@@ -31,7 +31,7 @@ async function pdfText(file) {
 
 test('SHEETS offers the same worksheet PDF as the desktop build, with every fact on it', async () => {
   const keys = 'TW+1<Enter>';
-  const { page, errors } = await openPackage(browser, server.url, 'seed=7&program=TITLE1');
+  const { page, errors } = await openPackage(browser, server.url, 'seed=7&program=TOLVEN2');
   try {
     await typeKeys(page, keys);
     await page.waitForSelector('#printouts a[download]', { timeout: 10000 });
@@ -52,7 +52,7 @@ test('SHEETS offers the same worksheet PDF as the desktop build, with every fact
     await cp(path.join(projectRoot, 'data'), disk, { recursive: true });
     await writeFile(path.join(work, 'keys'), keys);
     await run(cobaltBinary, ['--headless', '--follow-chains', '--keys', path.join(work, 'keys'), '--printer', 'pdf',
-      '--seed', '7', '--disk', disk, 'TITLE1']).catch((error) => {
+      '--seed', '7', '--disk', disk, 'TOLVEN2']).catch((error) => {
       if (error.code !== 3) throw error;
     });
     const desktopText = await pdfText(path.join(disk, 'PRINT001.PDF'));
@@ -68,7 +68,7 @@ test('SHEETS offers the same worksheet PDF as the desktop build, with every fact
 });
 
 test('sound is off until the first key; then a wrong answer sounds, and the sound rests in a long silence', async () => {
-  const { page, errors } = await openPackage(browser, server.url, 'program=TITLE1');
+  const { page, errors } = await openPackage(browser, server.url, 'program=TOLVEN2');
   try {
     await waitUntilIdle(page);
     const quiet = await page.evaluate(() => ({

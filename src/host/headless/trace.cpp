@@ -30,6 +30,9 @@ Fields fieldsOf(const HostEvent& event) {
     Fields operator()(const event::Tune& e) { return {"tune", {{"text", toUtf8(e.text)}}}; }
     Fields operator()(const event::Warning& e) { return {"warning", {{"message", e.message}}}; }
     Fields operator()(const event::PrinterLine& e) { return {"printer", {{"text", toUtf8(e.text)}}}; }
+    Fields operator()(const event::PrinterDocument& e) {
+      return {"printer", {{"document", toUtf8(e.title)}, {"bytes", e.bytes}}};
+    }
     Fields operator()(const event::Printed& e) { return {"printed", {{"where", e.where}}}; }
     Fields operator()(const FileEvent& e) {
       Fields out{"file", {{"op", e.op}, {"name", toUtf8(e.name)}}};

@@ -150,14 +150,13 @@ class WebHost final : public Host {
     presentedVersion_ = screen().version();
     // A program that redraws the same pixels while it waits (an underline at every key read)
     // costs the tab nothing.
-    const bool same = !dirty_ && border == presentedBorder_ && rect.x == presentedRect_.x && rect.y == presentedRect_.y &&
-                      rect.width == presentedRect_.width && rect.height == presentedRect_.height &&
-                      image.width == presented_.width && image.height == presented_.height &&
-                      image.pixels == presented_.pixels;
+    const bool same = !dirty_ && border == presentedBorder_ && rect.x == presentedRect_.x &&
+                      rect.y == presentedRect_.y && rect.width == presentedRect_.width &&
+                      rect.height == presentedRect_.height && image.width == presented_.width &&
+                      image.height == presented_.height && image.pixels == presented_.pixels;
     dirty_ = false;
     if (same) return false;
-    cobalt_web_present(image.pixels.data(), image.width, image.height, border, rect.x, rect.y, rect.width,
-                       rect.height);
+    cobalt_web_present(image.pixels.data(), image.width, image.height, border, rect.x, rect.y, rect.width, rect.height);
     presented_ = std::move(image);
     presentedBorder_ = border;
     presentedRect_ = rect;
