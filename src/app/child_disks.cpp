@@ -32,6 +32,7 @@ constexpr const char* kChildrenFolder = "children";
 constexpr const char* kMovingFolder = ".children-moving";
 constexpr const char* kFirstChild = "1";
 constexpr const char* kPasscodeFile = "passcode";
+constexpr const char* kPasscodeWaitFile = "passcode-wait";
 // A passcode hash is one short line; anything longer is not ours.
 constexpr std::size_t kLongestHash = 512;
 
@@ -250,6 +251,28 @@ std::vector<ChildDisk> allChildDisks() {
 }
 
 std::optional<ChildDisk> findChildDisk(std::string_view name) { return findChild(allChildDisks(), name); }
+
+std::optional<double> ChildrenFolders::passcodeWaitUntil() const {
+  const FileTable config(config_);
+  std::error_code error;
+  if (!fs::is_regular_file(config_ / kPasscodeWaitFile, error)) return std::nullopt;
+  const auto bytes = config.readWhole(kPasscodeWaitFile);
+  if (!bytes) return std::nullopt;
+  char* end = nullptr;
+  const double until = std::strtod(bytes->c_str(), &end);
+  if (end == bytes->c_str()) return std::nullopt;
+  return until;
+}
+
+void ChildrenFolders::setPasscodeWaitUntil(const std::optional<double>& until) {
+  std::error_code error;
+  if (!until) {
+    fs::remove(config_ / kPasscodeWaitFile, error);
+    return;
+  }
+  makeFolder(config_);
+  writeFileAtomically(config_ / kPasscodeWaitFile, std::to_string(static_cast<long long>(*until)) + "\n");
+}
 
 std::optional<ChildDisk> findChild(const std::vector<ChildDisk>& children, std::string_view name) {
   for (const auto& child : children)

@@ -34,6 +34,8 @@ class ChildrenFolders final : public Household {
   ChildDisk addChild(std::string_view orderFormText) override;
   std::optional<std::string> passcodeHash() const override;
   void setPasscodeHash(const std::optional<std::string>& hash) override;
+  std::optional<double> passcodeWaitUntil() const override;
+  void setPasscodeWaitUntil(const std::optional<double>& until) override;
 
   const std::filesystem::path& dataFolder() const { return data_; }
   std::filesystem::path passcodeFile() const;

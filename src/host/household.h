@@ -30,6 +30,10 @@ class Household {
   virtual std::optional<std::string> passcodeHash() const = 0;
   // Stores a hash, or clears the passcode with nullopt. Throws FileError.
   virtual void setPasscodeHash(const std::optional<std::string>& hash) = 0;
+  // Until when the passcode question waits after three wrong tries (seconds since 1970-01-01
+  // on the host's clock), kept beside the hash so that starting again does not skip the wait.
+  virtual std::optional<double> passcodeWaitUntil() const = 0;
+  virtual void setPasscodeWaitUntil(const std::optional<double>& until) = 0;
 };
 
 }  // namespace cobalt

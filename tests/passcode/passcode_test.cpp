@@ -3,11 +3,13 @@
 // tries, and cleared from the terminal.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "app/child_disks.h"
 #include "app/data_folder.h"
 #include "app/run.h"
+#include "host/calendar.h"
 #include "passcode/passcode_hash.h"
 #include "support/headless_run.h"
 
@@ -119,6 +121,26 @@ TEST_F(PasscodeTest, ThreeWrongTriesWaitAMinute) {
       firstPrintTime(threeWrong, "GOALS AND REWARD") - firstPrintTime(threeWrong, "THREE WRONG TRIES");
   EXPECT_GE(waited, 60);
   EXPECT_LT(waited, 65);
+}
+
+TEST_F(PasscodeTest, StartingAgainDoesNotSkipTheWait) {
+  setPasscode("OWL42");
+  // Three wrong tries half a minute before this run starts (08:00:00 on 2026-09-07): the run
+  // was ended during the wait.
+  const double until = daysFromCivil(2026, 9, 7) * 86400.0 + 8 * 3600 + 30;
+  fs::create_directories(home_.configFolder());
+  std::ofstream(home_.configFolder() / "passcode-wait") << static_cast<long long>(until) << "\n";
+  const auto result = run("TOLVEN", "OWL42<Enter>");
+  EXPECT_EQ(timesPrinted(result, "THREE WRONG TRIES: PLEASE WAIT A MINUTE"), 1);
+  const double opened = firstPrintTime(result, "GOALS AND REWARD");
+  EXPECT_GE(opened, 30);
+  EXPECT_LT(opened, 35);
+  EXPECT_FALSE(fs::exists(home_.configFolder() / "passcode-wait"));
+  // A wait that lies far ahead (a clock set back) is never longer than the minute.
+  std::ofstream(home_.configFolder() / "passcode-wait") << static_cast<long long>(until + 86400) << "\n";
+  const double capped = firstPrintTime(run("TOLVEN", "OWL42<Enter>"), "GOALS AND REWARD");
+  EXPECT_GE(capped, 60);
+  EXPECT_LT(capped, 65);
 }
 
 TEST_F(PasscodeTest, TwoDifferentTypingsSetNothing) {
