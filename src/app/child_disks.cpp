@@ -212,6 +212,7 @@ std::optional<std::string> ChildrenFolders::passcodeHash() const {
 void ChildrenFolders::setPasscodeHash(const std::optional<std::string>& hash) {
   std::error_code error;
   if (!hash) {
+    setPasscodeWaitUntil(std::nullopt);
     fs::remove(passcodeFile(), error);
     if (error) throw FileError("cannot remove the passcode " + passcodeFile().string() + ": " + error.message());
     return;

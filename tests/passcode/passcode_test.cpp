@@ -158,7 +158,9 @@ TEST_F(PasscodeTest, TheTerminalClearsIt) {
   setPasscode("OWL42");
   std::istringstream in;
   std::ostringstream out, err;
+  std::ofstream(home_.configFolder() / "passcode-wait") << "1\n";
   EXPECT_EQ(runCobalt({"--reset-passcode"}, in, out, err), 0) << err.str();
+  EXPECT_FALSE(fs::exists(home_.configFolder() / "passcode-wait"));
   EXPECT_NE(out.str().find("no passcode"), std::string::npos);
   EXPECT_FALSE(fs::exists(hashFile()));
   EXPECT_EQ(timesPrinted(run("TOLVEN", ""), kAsk), 0);
