@@ -14,10 +14,10 @@
 #include "host/files.h"
 #include "orderform/saving.h"
 #include "recorder/message_file.h"
-#include "shared/text.h"
 #include "recorder/message_sentences.h"
 #include "recorder/people_files.h"
 #include "shared/order_form.h"
+#include "shared/text.h"
 #include "titles/first_disk_start_up.h"
 
 namespace cobalt {
@@ -231,7 +231,8 @@ StartingDisk chooseStartingDisk(const std::vector<ChildDisk>& children, const st
     if (const auto child = bytes ? findChild(children, *bytes) : std::nullopt) return {child->folder, program, "", ""};
     std::string names;
     for (const auto& child : children) names += (names.empty() ? "" : ", ") + toUtf8(child.name);
-    if (children.empty()) return {{}, program, "", "there is no child named " + *childName + ": no child has a disk yet"};
+    if (children.empty())
+      return {{}, program, "", "there is no child named " + *childName + ": no child has a disk yet"};
     return {{}, program, "", "there is no child named " + *childName + " (the children are " + names + ")"};
   }
   if (children.size() == 1) return {children.front().folder, program, "", ""};

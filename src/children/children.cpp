@@ -29,7 +29,7 @@ struct PickerLayout {
   static constexpr int questionRow = 3;
   static constexpr int firstChildRow = 7;
   static constexpr int childRowStep = 3;
-  static constexpr int keyX = 64;       // the big digit's cell, left edge in pixels
+  static constexpr int keyX = 64;  // the big digit's cell, left edge in pixels
   static constexpr int nameColumn = 14;
   static constexpr int welcomeRow = 9;
   static constexpr int noChildRow = 12;
