@@ -1,5 +1,6 @@
 #include "facttest/prompts.h"
 
+#include "block/program_names.h"
 #include "facttest/fact_test_layout.h"
 #include "host/host.h"
 #include "host/keys.h"
@@ -20,7 +21,7 @@ void centredPrint(Host& host, std::string_view text, int row) {
   host.print(shown);
 }
 
-void offerStop(Host& host) { stopDialog(host, StopDialogExit{{}, "TOLVEN2"}); }
+void offerStop(Host& host) { stopDialog(host, StopDialogExit{{}, kPracticeMenu}); }
 
 void waitForKey(Host& host) {
   host.discardKeys();

@@ -2,6 +2,7 @@
 // practice menu.
 #include "titles/first_disk_start_up.h"
 
+#include "block/program_names.h"
 #include "host/host.h"
 #include "block/settings_block.h"
 #include "shared/goal_file.h"
@@ -96,7 +97,7 @@ void runTitle1(Host& host, SettingsBlock& block) {
   block.colourMap = colourMapFor(colour);
   setUpDisplay(host, colour);
   host.showCursor(false);
-  host.chain("TOLVEN2");
+  host.chain(kPracticeMenu);
 }
 
 }  // namespace cobalt

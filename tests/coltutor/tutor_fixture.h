@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "block/program_names.h"
 #include "coltutor/coltutor.h"
 #include "coltutor/level_one/problems.h"
 #include "host/headless/headless_host.h"
+#include "host/headless/trace.h"
 #include "host/screen.h"
 #include "menus/menus.h"
 #include "block/settings_block.h"
@@ -87,11 +89,11 @@ class TutorTest : public ::testing::Test {
     options.script = parsed.items;
     HeadlessHost host(std::move(options));
     TutorOutcome outcome;
-    host.addTraceListener([&](const std::string& line) {
+    host.addListener(std::make_unique<JsonTrace>([&](const std::string& line) {
       outcome.events.push_back(nlohmann::json::parse(line));
       if (snapshotWhen && snapshotWhen(outcome.events.back())) outcome.snapshots.push_back(host.screen());
-    });
-    host.beginProgram("COLTUTOR");
+    }));
+    host.beginProgram(kColumnTutor);
     try {
       runColumnTutor(host, block);
     } catch (const ChainRequest& chain) {

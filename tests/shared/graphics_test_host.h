@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/headless/headless_host.h"
+#include "host/headless/trace.h"
 #include "support/headless_run.h"
 
 namespace cobalt::test {
@@ -16,7 +17,7 @@ class GraphicsTestHost {
  public:
   explicit GraphicsTestHost(double clockStartSeconds = 8 * 3600)
       : host_(HeadlessOptions{.disk = disk_.path(), .clockStartSeconds = clockStartSeconds}) {
-    host_.addTraceListener([this](const std::string& line) { events_.push_back(nlohmann::json::parse(line)); });
+    host_.addListener(std::make_unique<JsonTrace>([this](const std::string& line) { events_.push_back(nlohmann::json::parse(line)); }));
     host_.screenMode(1);
   }
 

@@ -1,3 +1,4 @@
+#include "block/program_names.h"
 #include "shared/pacing.h"
 
 #include <gtest/gtest.h>
@@ -168,7 +169,7 @@ struct TwoProblems {
 TwoProblems runUntilTheSecondProblem(int soundOn) {
   test::TempDisk disk;
   test::RunOptions options{
-      .program = "COLTUTOR",
+      .program = kColumnTutor,
       .disk = disk.path(),
       .sets = {"operation=+", "level=1", "guidedFirst=0", "randomSeed=5", "soundOn=" + std::to_string(soundOn)}};
   // A problem is a big text followed by one that starts with its sign.

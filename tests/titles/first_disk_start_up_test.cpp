@@ -1,5 +1,6 @@
 // TITLE1: the name from "MESS", the reset of the tutor's results, the display set-up chosen
 // by the batch file, and the chain to the practice menu.
+#include "block/program_names.h"
 #include "titles/first_disk_start_up.h"
 
 #include <gtest/gtest.h>
@@ -99,7 +100,7 @@ TEST_F(Title1Test, AMissingGoalFileComesIntoBeingWithTheResultsRecordsReset) {
 
 TEST_F(Title1Test, TheNameGoesIntoTheBlockAndOntoTheTitle) {
   runTitle();
-  EXPECT_EQ(chainedTo_, "TOLVEN2");
+  EXPECT_EQ(chainedTo_, kPracticeMenu);
   EXPECT_EQ(block_.childName, "ANN");
   bool written = false;
   for (const auto& print : eventsOf("print")) written |= print["text"] == " Written for ANN ";
@@ -147,7 +148,7 @@ TEST_F(Title1Test, TheBatchFilesFirstItemChoosesTheDisplay) {
       EXPECT_EQ(screen.graphicsBackground(), 0) << c.batch;
     }
     EXPECT_FALSE(screen.cursorVisible()) << c.batch;
-    EXPECT_EQ(chainedTo_, "TOLVEN2") << c.batch;
+    EXPECT_EQ(chainedTo_, kPracticeMenu) << c.batch;
   }
 }
 
@@ -174,7 +175,7 @@ TEST(Title1RunTest, ABatchFileWithoutAFirstItemEndsTheRunWithAReportAfterTheTitl
     test::TempDisk disk;
     disk.write("ZER100.DAT", record("GOAL", 39 * 12));
     if (batch) disk.write("QMATH1.BAT", batch);
-    const auto result = test::runHeadless({.program = "TITLE1", .disk = disk.path()});
+    const auto result = test::runHeadless({.program = kFirstDiskTitle, .disk = disk.path()});
     const std::string what = batch ? "[" + std::string(batch) + "]" : "missing";
     EXPECT_NE(result.exitCode, 0) << what;
     EXPECT_FALSE(result.chain()) << what;

@@ -1,5 +1,6 @@
 // TITLE2: the name and the sound setting of the second disk, the title, and the chain to the
 // second disk's menu with the small block.
+#include "block/program_names.h"
 #include "titles/second_disk_start_up.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +51,7 @@ TEST_F(Title2Test, NameAndSoundRideToTheMenuAndTheRestOfTheBlockStays) {
   block_.operation = "X";
   block_.level = 2;
   runTitle();
-  EXPECT_EQ(chainedTo_, "MENU");
+  EXPECT_EQ(chainedTo_, kSecondDiskMenu);
   EXPECT_EQ(block_.childName, "ANN LEE");
   EXPECT_EQ(block_.soundOn, 1);
   EXPECT_EQ(block_.operation, "X");

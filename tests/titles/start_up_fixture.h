@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/headless/headless_host.h"
+#include "host/headless/trace.h"
 #include "block/settings_block.h"
 #include "support/headless_run.h"
 
@@ -27,7 +28,7 @@ class StartUpRun : public ::testing::Test {
   // Runs the program until it chains; the chain's target lands in chainedTo.
   void run(const Program& program) {
     host_ = std::make_unique<HeadlessHost>(HeadlessOptions{.disk = disk_.path()});
-    host_->addTraceListener([this](const std::string& line) { events_.push_back(nlohmann::json::parse(line)); });
+    host_->addListener(std::make_unique<JsonTrace>([this](const std::string& line) { events_.push_back(nlohmann::json::parse(line)); }));
     try {
       program(*host_, block_);
       FAIL() << "the program ended without a chain";

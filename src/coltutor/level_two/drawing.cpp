@@ -28,15 +28,13 @@ std::string rightAligned(const std::string& digits, int cells) {
 
 void fill(Host& host, PixelRect rect, int colour) { host.fillBox(rect.x1, rect.y1, rect.x2, rect.y2, colour); }
 
-bool decimalMode(const TutorSession& session) { return session.block.decimalMode == 1; }
-
 }  // namespace
 
 void drawGuidedProblem(TutorSession& session, const LevelTwoLayout& layout, LevelTwoProblem& problem, char sign,
                        GuidedDrawingOrder order) {
   Host& host = session.host;
   BigGlyphs& glyphs = session.glyphs;
-  const bool decimals = decimalMode(session);
+  const bool decimals = session.block.withDecimals();
   const bool subtractionOrder = order == GuidedDrawingOrder::Subtraction;
   const int dotColour = decimals ? kDotColour : 0;
   const auto barAndDivider = [&] {
@@ -69,7 +67,7 @@ void drawGuidedProblem(TutorSession& session, const LevelTwoLayout& layout, Leve
 }
 
 void showGuidedDots(TutorSession& session, const LevelTwoLayout& layout, const LevelTwoProblem& problem, bool visible) {
-  if (!decimalMode(session)) return;
+  if (!session.block.withDecimals()) return;
   const int colour = visible ? kDotColour : 0;
   fill(session.host, layout.guidedDot(problem.firstDecimals, layout.problemY), colour);
   fill(session.host, layout.guidedDot(problem.secondDecimals, layout.secondRowY()), colour);
@@ -79,7 +77,7 @@ void drawOwnProblem(TutorSession& session, const LevelTwoLayout& layout, const L
                     int numbersColour) {
   Host& host = session.host;
   BigGlyphs& glyphs = session.glyphs;
-  const bool decimals = decimalMode(session);
+  const bool decimals = session.block.withDecimals();
   glyphs.drawColour = numbersColour;
   glyphs.drawBigText(rightAligned(problem.firstDigits, LevelTwoLayout::ownCells), layout.ownX, layout.ownY);
   fill(host, layout.ownDot(problem.firstDecimals, layout.ownY), decimals ? kDotColour : 0);

@@ -30,7 +30,7 @@ class MultiplicationLesson final : public Lesson {
   explicit MultiplicationLesson(TutorSession& session)
       : session_(session),
         host_(session.host),
-        decimalMode_(session.block.decimalMode == 1),
+        decimalMode_(session.block.withDecimals()),
         own_(ownLayoutFor(values_)),
         counters_(multiplicationCounterSlot(decimalMode_, session.block.multiplierSize)) {
     GoalFile goalFile(host_.files());

@@ -11,11 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "block/program_names.h"
 #include "coltutor/framework/lesson_section.h"
 #include "coltutor/multiplication/layout.h"
 #include "coltutor/multiplication/problems.h"
 #include "coltutor/framework/session.h"
 #include "host/headless/headless_host.h"
+#include "host/headless/trace.h"
 #include "menus/menus.h"
 #include "block/settings_block.h"
 #include "shared/big_glyphs.h"
@@ -130,11 +132,11 @@ class MultiplicationTest : public ::testing::Test {
     options.script = parsed.items;
     HeadlessHost host(std::move(options));
     PieceOutcome outcome;
-    host.addTraceListener([&](const std::string& line) {
+    host.addListener(std::make_unique<JsonTrace>([&](const std::string& line) {
       outcome.events.push_back(nlohmann::json::parse(line));
       if (snapshotWhen && snapshotWhen(outcome.events.back())) outcome.snapshots.push_back(host.screen());
-    });
-    host.beginProgram("COLTUTOR");
+    }));
+    host.beginProgram(kColumnTutor);
     TutorSession session(host, block, LessonSection::Multiplication);
     session.startScreen(1);
     try {
