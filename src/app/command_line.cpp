@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/program_registry.h"
+
 namespace cobalt {
 
 namespace {
@@ -20,8 +22,8 @@ bool parseClock(const std::string& text, double& seconds) {
 
 std::string usageText() {
   return "usage:\n"
-         "  cobalt [--disk DIR] [--printer pdf|lp[:QUEUE]|text:FILE] [--fullscreen] [--square-pixels]\n"
-         "         [--seed N] [PROGRAM]\n"
+         "  cobalt [--disk DIR] [--printer pdf|lp[:QUEUE]|text:FILE] [--fullscreen | --windowed]\n"
+         "         [--square-pixels] [--mute] [--renderer software|gl] [--seed N] [PROGRAM]\n"
          "  cobalt --headless [--keys FILE] [--driver] [--trace FILE] [--clock HH:MM:SS]\n"
          "         [--block FILE] [--set FIELD=VALUE ...] [--follow-chains] [--png-at-end FILE]\n"
          "         [--screen-at-end FILE] [--printer text:FILE] [--seed N] [--disk DIR] PROGRAM\n"
@@ -48,9 +50,12 @@ CommandLineParse parseCommandLine(const std::vector<std::string>& args) {
     else if (a == "--driver") cl.driver = true;
     else if (a == "--follow-chains") cl.followChains = true;
     else if (a == "--fullscreen") cl.fullscreen = true;
+    else if (a == "--windowed") cl.fullscreen = false;
+    else if (a == "--mute") cl.mute = true;
     else if (a == "--square-pixels") cl.squarePixels = true;
     else if (a == "--disk" || a == "--keys" || a == "--trace" || a == "--block" || a == "--png-at-end" ||
-             a == "--screen-at-end" || a == "--printer" || a == "--clock" || a == "--set" || a == "--seed") {
+             a == "--screen-at-end" || a == "--printer" || a == "--clock" || a == "--set" || a == "--seed" ||
+             a == "--renderer") {
       const std::string* v = value(a.c_str());
       if (!v) return fail(a + " needs a value");
       if (a == "--disk") cl.disk = *v;
@@ -60,6 +65,10 @@ CommandLineParse parseCommandLine(const std::vector<std::string>& args) {
       else if (a == "--png-at-end") cl.pngAtEnd = *v;
       else if (a == "--screen-at-end") cl.screenAtEnd = *v;
       else if (a == "--printer") cl.printer = *v;
+      else if (a == "--renderer") {
+        if (*v != "software" && *v != "gl") return fail("--renderer wants software or gl, found \"" + *v + "\"");
+        cl.graphicsCard = *v == "gl";
+      }
       else if (a == "--seed") {
         char* end = nullptr;
         const long seed = std::strtol(v->c_str(), &end, 10);
@@ -85,6 +94,7 @@ CommandLineParse parseCommandLine(const std::vector<std::string>& args) {
   if (!cl.headless && (cl.driver || cl.keysFile || cl.pngAtEnd || cl.screenAtEnd))
     return fail("--keys, --driver, --png-at-end and --screen-at-end go with --headless");
   if (cl.headless && !programGiven && !cl.help && !cl.version) return fail("--headless needs a PROGRAM");
+  if (programGiven && !findProgram(cl.program)) return fail("there is no program named \"" + cl.program + "\"");
   if (cl.driver && cl.keysFile) return fail("--driver and --keys do not go together");
   return CommandLineParse{cl, ""};
 }
