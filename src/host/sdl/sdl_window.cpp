@@ -31,9 +31,14 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowLook& look, std::string& 
   // Without this SDL backs even the window's own surface with an OpenGL texture.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, look.graphicsCard ? "1" : "0");
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (look.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_Window* window =
-      SDL_CreateWindow(look.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
+  // Full screen from the start is also made as big as the display where it is, so the window
+  // covers it even on a display without a window manager.
+  SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height};
+  if (look.fullscreen) {
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (SDL_GetDisplayBounds(0, &place) != 0) place = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height};
+  }
+  SDL_Window* window = SDL_CreateWindow(look.title.c_str(), place.x, place.y, place.w, place.h, flags);
   if (!window) {
     error = SDL_GetError();
     return nullptr;
@@ -53,7 +58,11 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowLook& look, std::string& 
     return nullptr;
   }
   SDL_SetWindowMinimumSize(window, kFrameWidth, kFrameHeight);
-  return std::unique_ptr<SdlWindow>(new SdlWindow(window, renderer, look.squarePixels));
+  auto opened = std::unique_ptr<SdlWindow>(new SdlWindow(window, renderer, look.squarePixels));
+  opened->windowedWidth_ = size.width;
+  opened->windowedHeight_ = size.height;
+  opened->windowedX_ = opened->windowedY_ = SDL_WINDOWPOS_CENTERED;
+  return opened;
 }
 
 SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer, bool squarePixels)
@@ -212,11 +221,22 @@ void SdlWindow::presentWithRenderer(const RgbImage& image, std::uint32_t borderC
 
 void SdlWindow::toggleFullscreen() {
   const bool full = fullscreen();
-  if (!full) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+  // Without a window manager nobody moves the window: in full screen it would hang off the
+  // display's corner, and coming back it would keep the display's size, the picture laid out
+  // for the wrong size and cut off. So the window is put where it belongs either way (SDL
+  // takes no position while in full screen, hence before going there).
+  if (!full) {
+    SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+    SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
+    SDL_Rect display{};
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &display) == 0)
+      SDL_SetWindowPosition(window_, display.x, display.y);
+  }
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  // Without a window manager SDL keeps the desktop's size after leaving full screen while the
-  // window stays as it was, so the picture would be laid out for the wrong size and cut off.
-  if (full && windowedWidth_ > 0) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+  if (full && windowedWidth_ > 0) {
+    SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+    SDL_SetWindowPosition(window_, windowedX_, windowedY_);
+  }
 }
 
 bool SdlWindow::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }

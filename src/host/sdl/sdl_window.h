@@ -56,7 +56,8 @@ class SdlWindow {
   SDL_Window* window_;
   SDL_Renderer* renderer_;  // only on the graphics-card path
   bool squarePixels_;
-  int windowedWidth_ = 0, windowedHeight_ = 0;  // the size to come back to from full screen
+  int windowedWidth_ = 0, windowedHeight_ = 0;  // the size and place to come back to from full screen
+  int windowedX_ = 0, windowedY_ = 0;
 
   // Software path: what the window shows now.
   std::optional<PictureScaler> scaler_;
