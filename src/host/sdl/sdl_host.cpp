@@ -69,7 +69,7 @@ class SdlHost final : public Host {
     seedRandom(static_cast<int>(std::time(nullptr) ^ (std::time(nullptr) >> 16)));
     addListener(std::make_unique<ProgramTitle>(*this));
     SDL_StartTextInput();
-    present();
+    // The window shows black already; the program's first screen goes out as soon as it waits.
   }
 
   double now() const override {
