@@ -13,6 +13,10 @@
 #if COBALT_WITH_SDL
 #include <SDL.h>
 
+#include <chrono>
+#include <thread>
+
+#include "host/sdl/sdl_speaker.h"
 #include "host/sdl/sdl_window.h"
 #endif
 
@@ -121,6 +125,32 @@ void PresentSlideStepInWindow(benchmark::State& state) {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 BENCHMARK(PresentSlideStepInWindow)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// The first tone after a silence: the speaker has closed its device and opens it again (SDL's
+// audio started, the device opened and unpaused) before the tone can be queued. bench/run uses
+// SDL's dummy driver when no other is chosen; on a desktop pass SDL_AUDIODRIVER=pulseaudio (or
+// pipewire, alsa) to measure the real device.
+void FirstToneAfterSilence(benchmark::State& state) {
+  SdlSpeaker speaker(false);
+  double time = 0;
+  for (auto _ : state) {
+    const auto began = std::chrono::steady_clock::now();
+    speaker.play(440, time, 0.01);
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
+    if (!speaker.deviceOpen()) {
+      state.SkipWithError("no sound device");
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // played out
+    time += 100;  // and long silent: the speaker closes
+    speaker.closeIfSilent(time);
+    if (speaker.deviceOpen()) {
+      state.SkipWithError("the silent speaker did not close");
+      return;
+    }
+  }
+}
+BENCHMARK(FirstToneAfterSilence)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 #endif
 
 }  // namespace

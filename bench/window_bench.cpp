@@ -9,6 +9,8 @@
 #include <signal.h>
 
 #include <chrono>
+#include <cstring>
+#include <filesystem>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -19,6 +21,7 @@
 #include "bench_disk.h"
 #include "block/program_names.h"
 #include "child_process.h"
+#include "guided_set.h"
 
 namespace cobalt {
 namespace {
@@ -142,6 +145,70 @@ void WindowStart(benchmark::State& state) {
   ::unsetenv("XDG_CONFIG_HOME");
 }
 BENCHMARK(WindowStart)->ArgName("empty")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+size_t countIn(const std::filesystem::path& file, const std::string& text) {
+  std::ifstream in(file);
+  const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  size_t count = 0;
+  for (size_t at = all.find(text); at != std::string::npos; at = all.find(text, at + 1)) ++count;
+  return count;
+}
+
+// Waits until the file holds the text at least `times` times.
+bool waitFor(const std::filesystem::path& file, const std::string& text, size_t times) {
+  const auto until = Clock::now() + std::chrono::duration<double>(3 * kPatienceSeconds);
+  while (countIn(file, text) < times)
+    if (Clock::now() > until) return false;
+    else std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  return true;
+}
+
+// A guided tutor set in the real window (software, or the graphics card with gl:1), typed on
+// the keyboard as a child would, each answer once the tutor asks for it: the process's CPU over
+// the whole set, slides and pauses included, as a share of one core.
+void GuidedTutorSetInWindow(benchmark::State& state) {
+  if (!std::getenv("DISPLAY") || std::system("command -v xdotool >/dev/null 2>&1") != 0) {
+    state.SkipWithError("needs an X display and xdotool");
+    return;
+  }
+  test::TempDisk disk;
+  disk.addShippedFiles();
+  ::setenv("XDG_CONFIG_HOME", disk.path().c_str(), 1);
+  const std::string digits = bench::guidedSetDigits(disk.path());
+  const std::filesystem::path trace = disk.path() / "trace.jsonl";
+  for (auto _ : state) {
+    std::vector<std::string> args = {COBALT_BINARY, "--disk", disk.path().string(), "--trace", trace.string()};
+    if (state.range(0) == 1) args.insert(args.end(), {"--renderer", "gl"});
+    for (const std::string& field : bench::guidedSetFields()) args.insert(args.end(), {"--set", field});
+    args.push_back(kColumnTutor);
+    const auto started = Clock::now();
+    bench::ChildProcess child(args);
+    std::string window;
+    while (window.empty() && Clock::now() - started < std::chrono::seconds(10)) {
+      if (FILE* pipe = popen("xdotool search --name 'Cobalt Math' 2>/dev/null | head -1", "r")) {
+        char id[64] = {};
+        if (fgets(id, sizeof id, pipe)) window = std::string(id, std::strcspn(id, "\n"));
+        pclose(pipe);
+      }
+    }
+    bool typed = !window.empty();
+    for (size_t i = 0; typed && i < digits.size(); ++i) {
+      typed = waitFor(trace, "\"ANSWER?\"", i + 1) &&
+              std::system(("xdotool windowfocus --sync " + window + " key " + digits[i]).c_str()) == 0;
+    }
+    if (!typed || !waitFor(trace, "NOW TRY IT ON YOUR OWN!", 1)) {
+      state.SkipWithError("the tutor set did not run to its end");
+      return;
+    }
+    const double wall = std::chrono::duration<double>(Clock::now() - started).count();
+    state.counters["cpu_percent"] = 100 * child.cpuSeconds() / wall;
+    state.SetIterationTime(wall);
+    ::kill(child.pid(), SIGTERM);
+    child.stop();
+  }
+  ::unsetenv("XDG_CONFIG_HOME");
+}
+BENCHMARK(GuidedTutorSetInWindow)->ArgName("gl")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 }  // namespace cobalt

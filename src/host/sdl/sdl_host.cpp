@@ -252,7 +252,11 @@ class SdlHost final : public Host {
     for (int again = 2; fs::exists(file, ec); ++again)
       file = folder / ("Cobalt Math " + std::string(stamp) + " (" + std::to_string(again) + ").png");
     try {
-      writeRgbPng(window_->shownPicture(screen().render()), file);
+      // Whole or not at all: a picture viewer watching the folder never sees half a file.
+      const fs::path partial = folder / ("." + file.filename().string() + ".part");
+      writeRgbPng(window_->shownPicture(screen().render()), partial);
+      fs::rename(partial, file, ec);
+      if (ec) throw FileError("cannot name the picture " + file.string());
       showNotice("PICTURE SAVED IN " + folder.filename().string());
       std::cerr << "cobalt: picture saved to " << file.string() << '\n';
     } catch (const FileError&) {
