@@ -29,7 +29,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr double kPatienceSeconds = 10;
-constexpr double kSettleSeconds = 1;
+constexpr double kSettleSeconds = 2;  // the tutor's walk to its first question takes 1.5 s
 constexpr double kSampleSeconds = 5;
 
 int ignoreXErrors(Display*, XErrorEvent*) { return 0; }
@@ -105,6 +105,8 @@ double wakeUps(pid_t pid) {
   return total;
 }
 
+// program 0: the facts test at its announcement; 1: the empty window; 2: the column tutor at
+// its first question, the answer cell's underline redrawn at every key read.
 void WindowStart(benchmark::State& state) {
   const bool empty = state.range(0) == 1;
   if (!std::getenv("DISPLAY")) {
@@ -122,8 +124,16 @@ void WindowStart(benchmark::State& state) {
       return;
     }
     const auto started = Clock::now();
-    bench::ChildProcess child(empty ? std::vector<std::string>{COBALT_EMPTY_WINDOW}
-                                    : std::vector<std::string>{COBALT_BINARY, "--disk", disk.path().string(), kFactTest});
+    std::vector<std::string> args = {COBALT_BINARY, "--disk", disk.path().string()};
+    if (empty) {
+      args = {COBALT_EMPTY_WINDOW};
+    } else if (state.range(0) == 2) {
+      for (const std::string& field : bench::guidedSetFields()) args.insert(args.end(), {"--set", field});
+      args.push_back(kColumnTutor);
+    } else {
+      args.push_back(kFactTest);
+    }
+    bench::ChildProcess child(args);
     const double firstFrame = watcher.secondsToPicture(started);
     if (firstFrame < 0) {
       state.SkipWithError("no window showed a picture");
@@ -135,7 +145,7 @@ void WindowStart(benchmark::State& state) {
     const double cpuAfter = child.cpuSeconds(), wokenAfter = wakeUps(child.pid());
     state.counters["first_frame_ms"] = 1000 * firstFrame;
     state.counters["resident_MiB"] = numberIn(procField(child.pid(), "", "VmRSS")) / 1024;
-    state.counters["threads"] = numberIn(procField(child.pid(), "", "Threads"));
+    state.counters["process_threads"] = numberIn(procField(child.pid(), "", "Threads"));
     state.counters["wakeups_per_s"] = (wokenAfter - wokenBefore) / kSampleSeconds;
     state.counters["cpu_percent"] = 100 * (cpuAfter - cpuBefore) / kSampleSeconds;
     state.SetIterationTime(firstFrame);
@@ -144,7 +154,7 @@ void WindowStart(benchmark::State& state) {
   }
   ::unsetenv("XDG_CONFIG_HOME");
 }
-BENCHMARK(WindowStart)->ArgName("empty")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(WindowStart)->ArgName("program")->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 size_t countIn(const std::filesystem::path& file, const std::string& text) {
   std::ifstream in(file);

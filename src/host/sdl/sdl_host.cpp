@@ -210,7 +210,19 @@ class SdlHost final : public Host {
     }
   }
 
-  bool framePending() const { return redrawAll_ || changed_ || screen().version() != presentedVersion_; }
+  // Whether the window is behind what it should show. A program redrawing the same pixels on
+  // every key read (the tutor's underline) changes nothing the child sees, so that is looked
+  // at in the picture itself, not only in the screen's change count.
+  bool framePending() {
+    if (redrawAll_ || changed_) return true;
+    if (screen().version() == presentedVersion_) return false;
+    RgbImage image = screen().render();
+    if (image.width == presented_.width && image.height == presented_.height && image.pixels == presented_.pixels) {
+      presentedVersion_ = screen().version();
+      return false;
+    }
+    return true;
+  }
 
   // At most one frame per display refresh: a frame held back is shown at the next deadline.
   void presentIfDue() {
@@ -218,7 +230,8 @@ class SdlHost final : public Host {
   }
 
   void present() {
-    RgbImage image = screen().render();
+    presented_ = screen().render();
+    RgbImage image = presented_;
     if (noticeUntil_ > 0) drawNotice(image, notice_);
     window_->present(image, borderColour(), redrawAll_);
     presentedVersion_ = screen().version();
@@ -274,6 +287,7 @@ class SdlHost final : public Host {
   double frameSeconds_;
   double lastPresent_ = -1;
   std::uint64_t presentedVersion_ = ~std::uint64_t{0};
+  RgbImage presented_;  // the screen's picture last shown, without the notice
   bool changed_ = true;     // something beside the screen changed (a notice, a slide step)
   bool redrawAll_ = true;   // the window was uncovered, resized or switched
   bool repeating_ = false;  // the key held down is repeating

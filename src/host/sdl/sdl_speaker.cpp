@@ -101,11 +101,8 @@ double SdlSpeaker::closeDue() const {
 }
 
 void SdlSpeaker::closeIfSilent(double now) {
-  if (device_ == 0 || now < closeDue()) return;
-  SDL_LockAudioDevice(device_);
-  const bool idle = wave_->idle();
-  SDL_UnlockAudioDevice(device_);
-  if (idle) close();
+  // By then every tone has ended on the host's clock, whatever the device made of it.
+  if (device_ != 0 && now >= closeDue()) close();
 }
 
 void SdlSpeaker::fill(void* self, Uint8* stream, int length) {

@@ -26,7 +26,7 @@ class SdlSpeaker {
 
   // When the device, silent by then, may be closed (host seconds); infinity while closed.
   double closeDue() const;
-  // Closes the device when it has been silent since closeDue().
+  // Closes the device once closeDue() has come.
   void closeIfSilent(double now);
   bool deviceOpen() const { return device_ != 0; }
   // Seconds the last opening of the device took (what the first tone after a silence waits).
