@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/program_registry.h"
+#include "host/calendar.h"
 
 namespace cobalt {
 
@@ -26,17 +27,20 @@ std::string usageText() {
          "         [--square-pixels] [--mute] [--renderer software|gl] [--seed N] [PROGRAM]\n"
          "  cobalt --headless [--keys FILE] [--driver] [--trace FILE] [--clock HH:MM:SS]\n"
          "         [--block FILE] [--set FIELD=VALUE ...] [--follow-chains] [--png-at-end FILE]\n"
-         "         [--screen-at-end FILE] [--printer text:FILE] [--seed N] [--disk DIR] PROGRAM\n"
+         "         [--screen-at-end FILE] [--printer text:FILE] [--seed N] [--date YYYY-MM-DD]\n"
+         "         [--disk DIR] PROGRAM\n"
+         "  cobalt --report [--child NAME | --all-children | --disk DIR] [--out FILE] [--date YYYY-MM-DD]\n"
+         "  cobalt --restore-disk [--disk DIR]    puts the shipped files back in the data folder\n"
          "  cobalt --help | --version\n"
          "\n"
          "PROGRAM is one of TITLE1 (the default), TITLE2, FACTTEST, COLTUTOR, GOALEDIT, SHEETS,\n"
          "RECORDER, TOLVEN2, TOLVEN, MENU, cobalt1 (in any letter case).\n";
 }
 
-CommandLineParse parseCommandLine(const std::vector<std::string>& args) {
+Parsed<CommandLine> parseCommandLine(const std::vector<std::string>& args) {
   CommandLine cl;
   bool programGiven = false;
-  auto fail = [](std::string message) { return CommandLineParse{std::nullopt, std::move(message)}; };
+  auto fail = [](std::string message) { return Parsed<CommandLine>::failed(std::move(message)); };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](const char* option) -> const std::string* {
@@ -47,15 +51,18 @@ CommandLineParse parseCommandLine(const std::vector<std::string>& args) {
     if (a == "--help" || a == "-h") cl.help = true;
     else if (a == "--version") cl.version = true;
     else if (a == "--headless") cl.headless = true;
+    else if (a == "--restore-disk") cl.restoreDisk = true;
     else if (a == "--driver") cl.driver = true;
     else if (a == "--follow-chains") cl.followChains = true;
     else if (a == "--fullscreen") cl.fullscreen = true;
     else if (a == "--windowed") cl.fullscreen = false;
     else if (a == "--mute") cl.mute = true;
     else if (a == "--square-pixels") cl.squarePixels = true;
+    else if (a == "--report") cl.report = true;
+    else if (a == "--all-children") cl.allChildren = true;
     else if (a == "--disk" || a == "--keys" || a == "--trace" || a == "--block" || a == "--png-at-end" ||
              a == "--screen-at-end" || a == "--printer" || a == "--clock" || a == "--set" || a == "--seed" ||
-             a == "--renderer") {
+             a == "--date" || a == "--child" || a == "--out" || a == "--renderer") {
       const std::string* v = value(a.c_str());
       if (!v) return fail(a + " needs a value");
       if (a == "--disk") cl.disk = *v;
@@ -65,6 +72,12 @@ CommandLineParse parseCommandLine(const std::vector<std::string>& args) {
       else if (a == "--png-at-end") cl.pngAtEnd = *v;
       else if (a == "--screen-at-end") cl.screenAtEnd = *v;
       else if (a == "--printer") cl.printer = *v;
+      else if (a == "--child") cl.child = *v;
+      else if (a == "--out") cl.out = *v;
+      else if (a == "--date") {
+        cl.startDay = parseCivilDate(*v);
+        if (!cl.startDay) return fail("--date wants YYYY-MM-DD, found \"" + *v + "\"");
+      }
       else if (a == "--renderer") {
         if (*v != "software" && *v != "gl") return fail("--renderer wants software or gl, found \"" + *v + "\"");
         cl.graphicsCard = *v == "gl";
@@ -93,10 +106,19 @@ CommandLineParse parseCommandLine(const std::vector<std::string>& args) {
   }
   if (!cl.headless && (cl.driver || cl.keysFile || cl.pngAtEnd || cl.screenAtEnd))
     return fail("--keys, --driver, --png-at-end and --screen-at-end go with --headless");
+  if (cl.report) {
+    if (cl.headless || programGiven || cl.restoreDisk) return fail("--report makes a report and runs no program");
+    if ((cl.child ? 1 : 0) + (cl.allChildren ? 1 : 0) + (cl.disk ? 1 : 0) > 1)
+      return fail("--report takes one of --child NAME, --all-children and --disk DIR");
+  } else if (cl.child || cl.allChildren || cl.out) {
+    return fail("--child, --all-children and --out go with --report");
+  }
+  if (cl.startDay && !cl.headless && !cl.report) return fail("--date goes with --headless or --report");
+  if (cl.restoreDisk && (cl.headless || programGiven)) return fail("--restore-disk goes alone (with --disk DIR at most)");
   if (cl.headless && !programGiven && !cl.help && !cl.version) return fail("--headless needs a PROGRAM");
   if (programGiven && !findProgram(cl.program)) return fail("there is no program named \"" + cl.program + "\"");
   if (cl.driver && cl.keysFile) return fail("--driver and --keys do not go together");
-  return CommandLineParse{cl, ""};
+  return {cl, ""};
 }
 
 }  // namespace cobalt

@@ -2,6 +2,8 @@
 // cobalt [--disk DIR] [PROGRAM]
 // cobalt --headless [--keys FILE] [--driver] [--trace FILE] [--clock HH:MM:SS] [--block FILE]
 //        [--set FIELD=VALUE ...] [--follow-chains] [--png-at-end FILE] [--disk DIR] PROGRAM
+// cobalt --report [--child NAME | --all-children | --disk DIR] [--out FILE]
+// cobalt --restore-disk [--disk DIR]
 // cobalt --help | --version
 #include <optional>
 #include <string>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "block/program_names.h"
+#include "host/parsed.h"
 
 namespace cobalt {
 
@@ -16,11 +19,13 @@ struct CommandLine {
   bool help = false;
   bool version = false;
   bool headless = false;
+  bool restoreDisk = false;  // --restore-disk: put the shipped files back in the data folder
   std::optional<std::string> disk;
   std::optional<std::string> keysFile;
   bool driver = false;
   std::optional<std::string> traceFile;
   double clockSeconds = 8 * 3600;  // --clock, seconds since midnight
+  std::optional<long> startDay;    // --date YYYY-MM-DD (headless), days since 1970-01-01
   std::optional<std::string> blockFile;
   std::vector<std::pair<std::string, std::string>> sets;  // --set FIELD=VALUE, in order
   bool followChains = false;
@@ -33,15 +38,14 @@ struct CommandLine {
   bool mute = false;                   // --mute (window: no sound at all this run)
   std::optional<bool> graphicsCard;    // --renderer gl / software (window; else COBALT_RENDERER, else software)
   bool squarePixels = false;           // --square-pixels (window; default is the 4:3 picture)
+  bool report = false;                 // --report: the teacher's report of the results history
+  std::optional<std::string> child;    // --child NAME
+  bool allChildren = false;            // --all-children
+  std::optional<std::string> out;      // --out FILE (the report's PDF; the CSV beside it)
   std::string program = kFirstDiskTitle;
 };
 
-struct CommandLineParse {
-  std::optional<CommandLine> commandLine;
-  std::string error;
-};
-
-CommandLineParse parseCommandLine(const std::vector<std::string>& args);
+Parsed<CommandLine> parseCommandLine(const std::vector<std::string>& args);
 std::string usageText();
 
 }  // namespace cobalt

@@ -3,7 +3,6 @@
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "host/charset.h"
 #include "host/headless/headless_host.h"
@@ -15,6 +14,7 @@
 #include "app/command_line.h"
 #include "app/data_folder.h"
 #include "app/program_registry.h"
+#include "app/report_command.h"
 #include "app/user_settings.h"
 #include "block/settings_block.h"
 
@@ -26,13 +26,12 @@ namespace cobalt {
 
 namespace {
 
-std::optional<std::string> readTextFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+// The exit code of a run whose program ended well but whose --trace, --png-at-end or
+// --screen-at-end output could not be written.
+constexpr int kOutputFailed = 1;
+
+// The advice a report of a data file ends with when the file layer has none of its own.
+constexpr const char* kRestoreAdvice = "To put the shipped files back on the disk: cobalt --restore-disk";
 
 // The block a run starts with: empty but for the glyphs and tunes the practice menu would
 // have filled, then --block, then each --set in order.
@@ -40,17 +39,19 @@ std::optional<SettingsBlock> startingBlock(const CommandLine& cl, std::ostream& 
   SettingsBlock block;
   fillDefaultGlyphsAndTunes(block);
   if (cl.blockFile) {
-    const auto text = readTextFile(*cl.blockFile);
-    if (!text) {
-      err << "cobalt: cannot read the block file " << *cl.blockFile << '\n';
+    std::string text;
+    try {
+      text = readRegularFile(*cl.blockFile, "the block file " + *cl.blockFile);
+    } catch (const FileError& error) {
+      err << "cobalt: " << error.what() << '\n';
       return std::nullopt;
     }
-    auto parsed = blockFromJson(*text, block);
-    if (!parsed.block) {
+    auto parsed = blockFromJson(text, block);
+    if (!parsed.value) {
       err << "cobalt: " << *cl.blockFile << ": " << parsed.error << '\n';
       return std::nullopt;
     }
-    block = *parsed.block;
+    block = *parsed.value;
   }
   for (const auto& [field, value] : cl.sets) {
     const std::string error = setBlockField(block, field, value);
@@ -95,7 +96,7 @@ int runChain(Host& host, SettingsBlock& block, std::string program, bool followC
       if (stopped.code != 0) err << "cobalt: " << stopped.reason << '\n';
       return stopped.code;
     } catch (const FileError& error) {
-      host.reportError(error.what());
+      host.reportError(error.what(), error.advice().empty() ? kRestoreAdvice : error.advice(), error.path());
       return 1;
     } catch (const std::exception& error) {
       // A fault of the package itself: still a clear report, never a silent crash.
@@ -109,12 +110,12 @@ int runChain(Host& host, SettingsBlock& block, std::string program, bool followC
 
 int runCobalt(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
               const WindowHostFactory& windowHost) {
-  const CommandLineParse parse = parseCommandLine(args);
-  if (!parse.commandLine) {
+  const auto parse = parseCommandLine(args);
+  if (!parse.value) {
     err << "cobalt: " << parse.error << "\n" << usageText();
     return 2;
   }
-  const CommandLine& cl = *parse.commandLine;
+  const CommandLine& cl = *parse.value;
   if (cl.help) {
     out << usageText();
     return 0;
@@ -122,6 +123,20 @@ int runCobalt(const std::vector<std::string>& args, std::istream& in, std::ostre
   if (cl.version) {
     out << "cobalt " << COBALT_VERSION << '\n';
     return 0;
+  }
+  if (cl.report) return runReportCommand(cl, out, err);
+  if (cl.restoreDisk) {
+    try {
+      const auto folder = dataFolderPath(cl.disk);
+      const auto names = restoreShippedFiles(folder);
+      out << "cobalt: the shipped files are back in " << folder.string() << ":";
+      for (const auto& name : names) out << ' ' << name;
+      out << '\n';
+      return 0;
+    } catch (const FileError& error) {
+      err << "cobalt: " << error.what() << '\n';
+      return 1;
+    }
   }
   auto block = startingBlock(cl, err);
   if (!block) return 2;
@@ -133,31 +148,28 @@ int runCobalt(const std::vector<std::string>& args, std::istream& in, std::ostre
       // Headless runs use the folder as it is (tests lay out their own disks).
       if (cl.disk) {
         options.disk = *cl.disk;
-        std::error_code ec;
-        if (!std::filesystem::is_directory(options.disk, ec)) {
-          err << "cobalt: the disk folder " << *cl.disk << " does not exist\n";
+        const FileKind kind = fileKind(options.disk);
+        if (kind != FileKind::Folder) {
+          err << "cobalt: the disk folder " << *cl.disk
+              << (kind == FileKind::Missing ? " does not exist\n" : " is not a folder\n");
           return 2;
         }
       } else {
         options.disk = prepareDataFolder(std::nullopt);
       }
       if (cl.keysFile) {
-        const auto text = readTextFile(*cl.keysFile);
-        if (!text) {
-          err << "cobalt: cannot read the key script " << *cl.keysFile << '\n';
-          return 2;
-        }
-        auto script = parseKeyScript(*text);
-        if (!script.error.empty()) {
+        auto script = parseKeyScript(readRegularFile(*cl.keysFile, "the key script " + *cl.keysFile));
+        if (!script.value) {
           err << "cobalt: " << *cl.keysFile << ": " << script.error << '\n';
           return 2;
         }
-        options.script = std::move(script.items);
+        options.script = std::move(*script.value);
       }
       options.driver = cl.driver;
       options.driverInput = &in;
       options.driverOutput = &out;
       options.clockStartSeconds = cl.clockSeconds;
+      if (cl.startDay) options.startDay = *cl.startDay;
       host = std::make_unique<HeadlessHost>(std::move(options));
     } else {
       if (!windowHost) {
@@ -200,7 +212,7 @@ int runCobalt(const std::vector<std::string>& args, std::istream& in, std::ostre
   const std::filesystem::path userFile = cl.headless ? std::filesystem::path() : userSettingsFile();
   UserSettings remembered = readUserSettings(userFile);
   if (remembered.soundOn) rememberSoundSwitch(*block, *remembered.soundOn);
-  const int code = runChain(*host, *block, cl.program, cl.followChains || !cl.headless, err);
+  int code = runChain(*host, *block, cl.program, cl.followChains || !cl.headless, err);
   // Only a block the practice menu filled holds a sound switch somebody chose.
   if (!userFile.empty() && block->level != 0 && remembered.soundOn != block->withSound()) {
     remembered = readUserSettings(userFile);  // the window may have changed it meanwhile
@@ -208,17 +220,23 @@ int runCobalt(const std::vector<std::string>& args, std::istream& in, std::ostre
     writeUserSettings(userFile, remembered);
   }
   host->tell(event::End{code});
+  // An output asked for and not written is a failed run, whatever the program did.
+  const auto outputFailed = [&](const std::string& what) {
+    err << "cobalt: " << what << '\n';
+    if (code == 0) code = kOutputFailed;
+  };
+  if (cl.traceFile && !trace.flush()) outputFailed("cannot write the trace file " + *cl.traceFile);
   if (cl.pngAtEnd) {
     try {
       writeScreenPng(host->screen(), *cl.pngAtEnd);
     } catch (const FileError& error) {
-      err << "cobalt: " << error.what() << '\n';
+      outputFailed(error.what());
     }
   }
   if (cl.screenAtEnd) {
     std::ofstream screenFile(*cl.screenAtEnd, std::ios::binary | std::ios::trunc);
     screenFile << textRowsJson(host->screen().mode(), host->screen().textRows()).dump() << '\n';
-    if (!screenFile) err << "cobalt: cannot write " << *cl.screenAtEnd << '\n';
+    if (!screenFile.flush()) outputFailed("cannot write the screen file " + *cl.screenAtEnd);
   }
   return code;
 }

@@ -14,8 +14,7 @@ std::string twoDigits(long value) {
 }  // namespace
 
 long elapsedSeconds(double startSeconds, double nowSeconds) {
-  double elapsed = nowSeconds - startSeconds;
-  if (elapsed < 0) elapsed += kSecondsPerDay;
+  const double elapsed = secondsSince(startSeconds, nowSeconds);
   // Clock readings are whole seconds; a reading from outside the day is kept in it.
   return std::lround(std::floor(std::fmod(std::max(elapsed, 0.0), kSecondsPerDay)));
 }
@@ -28,12 +27,14 @@ std::string elapsedTimeText(double startSeconds, double nowSeconds) {
 void TestClock::start(double nowSeconds) {
   startSeconds_ = nowSeconds;
   timeText_ = "00:00";
+  seconds_ = 0;
   pastLongestShown_ = false;
 }
 
 void TestClock::update(double nowSeconds) {
   timeText_ = elapsedTimeText(startSeconds_, nowSeconds);
-  pastLongestShown_ = elapsedSeconds(startSeconds_, nowSeconds) > kLongestShownSeconds;
+  seconds_ = elapsedSeconds(startSeconds_, nowSeconds);
+  pastLongestShown_ = seconds_ > kLongestShownSeconds;
 }
 
 }  // namespace cobalt

@@ -3,9 +3,10 @@
 // when a fact is done, so the problem screen shows the time the previous fact took.
 #include <string>
 
+#include "shared/pacing.h"
+
 namespace cobalt {
 
-inline constexpr int kSecondsPerDay = 86400;
 // The longest time "mm:ss" holds. A longer run shows it, so the child never sees a time that
 // has wrapped round to a short one, and it is past every time goal.
 inline constexpr long kLongestShownSeconds = 99 * 60 + 59;
@@ -22,12 +23,15 @@ class TestClock {
   void start(double nowSeconds);
   void update(double nowSeconds);
   const std::string& timeText() const { return timeText_; }
+  // The whole seconds timeText() stands for, not cut at "99:59".
+  long seconds() const { return seconds_; }
   // True once the run has taken longer than "99:59" shows.
   bool pastLongestShown() const { return pastLongestShown_; }
 
  private:
   double startSeconds_ = 0;
   std::string timeText_ = "00:00";
+  long seconds_ = 0;
   bool pastLongestShown_ = false;
 };
 

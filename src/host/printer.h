@@ -16,6 +16,9 @@ class PrinterSink {
   virtual void line(std::string_view text) = 0;
   // Returns a short text for the screen saying where the job went ("" when nothing to say).
   virtual std::string endJob() = 0;
+  // A finished document (a PDF a program made, such as the teacher's report), printed as a job
+  // of its own. Returns where it went, like endJob(); a printer that keeps nothing says "".
+  virtual std::string document(std::string_view /*pdfBytes*/) { return ""; }
 };
 
 // Raw text, as sent, appended to a file (tests and `--printer text:FILE`).

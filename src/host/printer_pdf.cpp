@@ -107,8 +107,12 @@ struct PdfDocument {
 // Queue names are letters, digits and a few marks: never an option, a path or shell text.
 constexpr size_t kMaxQueueName = 127;
 
-// Runs `lp [-d QUEUE] FILE` without a shell and waits for it. True when it accepted the job.
-bool sendToPrintQueue(const std::string& queue, const fs::path& file) {
+enum class QueueAnswer { Taken, Refused, NoCommand };
+// The child's exit code when lp could not be started at all.
+constexpr int kNoCommand = 127;
+
+// Runs `lp [-d QUEUE] FILE` without a shell and waits for it.
+QueueAnswer sendToPrintQueue(const std::string& queue, const fs::path& file) {
   std::vector<std::string> args = {"lp", "-s"};
   if (!queue.empty()) args.insert(args.end(), {"-d", queue});
   args.insert(args.end(), {"--", file.string()});
@@ -118,7 +122,7 @@ bool sendToPrintQueue(const std::string& queue, const fs::path& file) {
 
   std::fflush(nullptr);
   const pid_t child = fork();
-  if (child < 0) return false;
+  if (child < 0) return QueueAnswer::Refused;
   if (child == 0) {
     // The print command's chatter must not reach stdout: the driver protocol lives there.
     const int quiet = open("/dev/null", O_RDWR);
@@ -127,13 +131,14 @@ bool sendToPrintQueue(const std::string& queue, const fs::path& file) {
       dup2(quiet, STDOUT_FILENO);
     }
     execvp(argv[0], argv.data());
-    _exit(127);
+    _exit(kNoCommand);
   }
   int status = 0;
   while (waitpid(child, &status, 0) < 0) {
-    if (errno != EINTR) return false;
+    if (errno != EINTR) return QueueAnswer::Refused;
   }
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return QueueAnswer::Taken;
+  return WIFEXITED(status) && WEXITSTATUS(status) == kNoCommand ? QueueAnswer::NoCommand : QueueAnswer::Refused;
 }
 
 bool hasFileIgnoringCase(const fs::path& folder, const std::string& name) {
@@ -168,21 +173,43 @@ class PdfPrinter final : public PrinterSink {
     if (lines_.empty()) return "";
     const std::vector<PrintedPage> pages = layOutPrintJob(lines_);
     lines_.clear();
+    return deliver(renderPrintJobPdf(pages));
+  }
+
+  std::string document(std::string_view pdfBytes) override { return deliver(pdfBytes); }
+
+ private:
+  // The job's PDF becomes the next PRINTnnn.PDF, and goes to the queue when there is one.
+  std::string deliver(std::string_view pdf) {
     const fs::path file = nextJobFile(folder_);
-    writeFileAtomically(file, renderPrintJobPdf(pages));
+    writeFileAtomically(file, pdf);
     const std::string name = file.filename().string();
     if (!queue_) return "PRINTED TO " + name;
-    if (sendToPrintQueue(*queue_, file)) return name + " SENT TO THE PRINTER";
+    switch (sendToPrintQueue(*queue_, file)) {
+      case QueueAnswer::Taken:
+        return name + " SENT TO THE PRINTER";
+      case QueueAnswer::NoCommand:
+        // No print system here: say so, and where the printout is.
+        return "NO lp COMMAND TO PRINT WITH: THE PRINTOUT IS KEPT AS " + file.string();
+      case QueueAnswer::Refused:
+        break;
+    }
     return "PRINTER DID NOT TAKE " + name;
   }
 
- private:
   fs::path folder_;
   std::optional<std::string> queue_;
   std::vector<std::string> lines_;
 };
 
 }  // namespace
+
+std::string toWinAnsiText(std::string_view bytes) {
+  std::string text;
+  text.reserve(bytes.size());
+  for (const unsigned char ch : bytes) text += toWinAnsi(ch);
+  return text;
+}
 
 std::vector<PrintedPage> layOutPrintJob(const std::vector<std::string>& lines) {
   JobLayout layout;

@@ -29,6 +29,10 @@ using PrintedPage = std::vector<PrintedLine>;
 // on the next sheet, characters that do not print become blanks.
 std::vector<PrintedPage> layOutPrintJob(const std::vector<std::string>& lines);
 
+// Text of the package's 8-bit set as the PDF's standard fonts encode it (WinAnsi); characters
+// that do not print become blanks.
+std::string toWinAnsiText(std::string_view bytes);
+
 // The PDF of the laid-out pages (Courier). Throws FileError when the library fails.
 std::string renderPrintJobPdf(const std::vector<PrintedPage>& pages);
 

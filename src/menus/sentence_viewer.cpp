@@ -9,6 +9,7 @@
 #include "menus/menu_screen.h"
 #include "menus/menus.h"
 #include "block/settings_block.h"
+#include "shared/text.h"
 
 namespace cobalt {
 

@@ -52,6 +52,11 @@ double clockSeconds(Host& host) {
          twoDigitValue(view.substr(6, 2));
 }
 
+double secondsSince(double start, double now) {
+  const double elapsed = now - start;
+  return elapsed < 0 ? elapsed + kSecondsPerDay : elapsed;
+}
+
 void praiseTune(Host& host, const SettingsBlock& block) {
   if (block.withSound()) playOneOf(host, block.praiseTune);
 }

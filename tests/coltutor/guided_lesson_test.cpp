@@ -91,7 +91,7 @@ TEST_F(ColtutorGuided, SubtractionTakesTheDifferenceAndEndsWithoutATune) {
   const int answerY = kProblemY + 60;
   EXPECT_TRUE(samePixels(out.snapshots[0].capture(kProblemX, answerY, kProblemX + 39, answerY + 19),
                          glyphAlone(digitText(tens) + digitText(ones), 2, kProblemX, answerY)));
-  EXPECT_TRUE(out.all("tune").empty());
+  EXPECT_TRUE(out.eventsOf("tune").empty());
 }
 
 }  // namespace

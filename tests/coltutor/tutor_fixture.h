@@ -12,62 +12,34 @@
 #include <vector>
 
 #include "block/program_names.h"
+#include "block/settings_block.h"
 #include "coltutor/coltutor.h"
 #include "coltutor/level_one/problems.h"
+#include "coltutor/tutor_host.h"
 #include "host/headless/headless_host.h"
-#include "host/headless/trace.h"
 #include "host/screen.h"
 #include "menus/menus.h"
-#include "block/settings_block.h"
 #include "shared/big_glyphs.h"
 #include "support/headless_run.h"
+#include "support/trace.h"
 
 namespace cobalt::test {
 
-struct TutorOutcome {
-  std::vector<nlohmann::json> events;
+struct TutorOutcome : Trace {
   std::optional<std::string> chainedTo;
   std::optional<std::string> stopped;  // why the host stopped the run, if it did
   std::vector<Screen> snapshots;       // screens taken where `snapshotWhen` said so
   Screen finalScreen;
-
-  std::vector<nlohmann::json> all(const std::string& ev) const {
-    std::vector<nlohmann::json> found;
-    for (const auto& e : events)
-      if (e["ev"] == ev) found.push_back(e);
-    return found;
-  }
-  bool printed(const std::string& text) const {
-    for (const auto& e : all("print"))
-      if (e["text"] == text) return true;
-    return false;
-  }
-  // Index of the first event matching, or -1.
-  int indexOf(const std::function<bool(const nlohmann::json&)>& match, int from = 0) const {
-    for (int i = from; i < static_cast<int>(events.size()); ++i)
-      if (match(events[static_cast<size_t>(i)])) return i;
-    return -1;
-  }
 };
-
-inline std::function<bool(const nlohmann::json&)> printOf(const std::string& text) {
-  return [text](const nlohmann::json& e) { return e["ev"] == "print" && e["text"] == text; };
-}
-
-inline std::function<bool(const nlohmann::json&)> bigAt(int x, int y) {
-  return [x, y](const nlohmann::json& e) { return e["ev"] == "big" && e["x"] == x && e["y"] == y; };
-}
 
 class TutorTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    fillDefaultGlyphsAndTunes(block);
-    ASSERT_TRUE(setBlockField(block, "colourMap", "colour").empty());
+    block = tutorTestBlock();
     block.operation = "+";
     block.level = 1;
     block.guidedFirst = 0;
     block.randomSeed = 7;
-    block.soundOn = 0;
   }
 
   // The problems the tutor will draw for the block's seed (sound off: nothing else draws).
@@ -82,18 +54,9 @@ class TutorTest : public ::testing::Test {
   }
 
   TutorOutcome run(const std::string& keyScript) {
-    HeadlessOptions options{disk.path()};
-    if (clockStartSeconds) options.clockStartSeconds = *clockStartSeconds;
-    const KeyScriptParse parsed = parseKeyScript(keyScript);
-    EXPECT_EQ(parsed.error, "");
-    options.script = parsed.items;
-    HeadlessHost host(std::move(options));
     TutorOutcome outcome;
-    host.addListener(std::make_unique<JsonTrace>([&](const std::string& line) {
-      outcome.events.push_back(nlohmann::json::parse(line));
-      if (snapshotWhen && snapshotWhen(outcome.events.back())) outcome.snapshots.push_back(host.screen());
-    }));
-    host.beginProgram(kColumnTutor);
+    const auto hostOwned = tutorHost(disk, keyScript, outcome, outcome.snapshots, snapshotWhen, clockStartSeconds);
+    HeadlessHost& host = *hostOwned;
     try {
       runColumnTutor(host, block);
     } catch (const ChainRequest& chain) {

@@ -1,11 +1,11 @@
-#include "block/program_names.h"
 #include "host/headless/headless_host.h"
-#include "host/headless/trace.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
+#include "block/program_names.h"
+#include "host/headless/trace.h"
 #include "host/keys.h"
 #include "shared/stop_dialog.h"
 #include "support/headless_run.h"
@@ -18,9 +18,7 @@ using test::TempDisk;
 std::unique_ptr<HeadlessHost> hostWithScript(const TempDisk& disk, const std::string& script) {
   HeadlessOptions options;
   options.disk = disk.path();
-  auto parsed = parseKeyScript(script);
-  EXPECT_EQ(parsed.error, "");
-  options.script = parsed.items;
+  options.script = test::scriptItems(script);
   return std::make_unique<HeadlessHost>(options);
 }
 

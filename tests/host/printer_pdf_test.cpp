@@ -217,5 +217,15 @@ TEST_F(PrintQueueTest, DefaultQueueAndARefusedJob) {
   EXPECT_TRUE(fs::exists(folder_ / "PRINT001.PDF")) << "the PDF stays when the queue refuses";
 }
 
+// No print command at all: the notice says so and where the printout was kept.
+TEST_F(PrintQueueTest, NoLpCommandSaysSoAndWhereThePdfIsKept) {
+  ::setenv("PATH", (folder_ / "nowhere").c_str(), 1);
+  std::string error;
+  auto printer = makePrinter("lp", folder_, error);
+  printer->line("HELLO");
+  EXPECT_EQ(printer->endJob(), "NO lp COMMAND TO PRINT WITH: THE PRINTOUT IS KEPT AS " + (folder_ / "PRINT001.PDF").string());
+  EXPECT_TRUE(fs::exists(folder_ / "PRINT001.PDF"));
+}
+
 }  // namespace
 }  // namespace cobalt

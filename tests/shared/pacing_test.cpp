@@ -1,4 +1,3 @@
-#include "block/program_names.h"
 #include "shared/pacing.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "block/program_names.h"
 #include "host/tune.h"
 #include "block/settings_block.h"
 #include "shared/graphics_test_host.h"
@@ -25,6 +25,12 @@ SettingsBlock blockWithTunes(int soundOn) {
   block.praiseTune[10] = "NEVER";
   block.consoleTune[10] = "NEVER";
   return block;
+}
+
+TEST(ClockSeconds, CountOnPastMidnight) {
+  EXPECT_EQ(secondsSince(100, 105), 5);
+  EXPECT_EQ(secondsSince(86399, 0), 1);
+  EXPECT_EQ(secondsSince(86398, 3), 5);
 }
 
 TEST(Pause, StandsStillNineteenTicksAUnitThenOneSilentTick) {

@@ -1,5 +1,6 @@
 #include "support/headless_run.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -169,19 +170,6 @@ RunResult runHeadless(const RunOptions& options) { return run(options, nullptr);
 
 RunResult runDriven(const RunOptions& options, const DriverBrain& onWait) { return run(options, &onWait); }
 
-std::vector<nlohmann::json> RunResult::eventsOf(const std::string& ev) const {
-  std::vector<nlohmann::json> out;
-  for (const auto& e : events)
-    if (e.value("ev", "") == ev) out.push_back(e);
-  return out;
-}
-
-std::optional<nlohmann::json> RunResult::chain() const {
-  for (const auto& e : events)
-    if (e.value("ev", "") == "chain") return e;
-  return std::nullopt;
-}
-
 std::string RunResult::printedText() const {
   std::string out;
   for (const auto& e : eventsOf("print")) out += e["text"].get<std::string>() + "\n";
@@ -198,6 +186,12 @@ std::string RunResult::screenText() const {
 }
 
 std::string readBytes(const std::filesystem::path& file) { return slurp(file); }
+
+KeyScript scriptItems(const std::string& keyScript) {
+  auto parsed = parseKeyScript(keyScript);
+  EXPECT_EQ(parsed.error, "");
+  return parsed.value ? std::move(*parsed.value) : KeyScript{};
+}
 
 std::vector<std::string> lastScreen(const std::vector<nlohmann::json>& events) {
   for (auto it = events.rbegin(); it != events.rend(); ++it)

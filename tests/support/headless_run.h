@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "host/headless/key_script.h"
+#include "support/trace.h"
+
 namespace cobalt::test {
 
 // A fresh, empty data folder, removed again at the end of the test.
@@ -40,16 +43,14 @@ struct RunOptions {
   std::vector<std::string> extraArgs;
 };
 
-struct RunResult {
+struct RunResult : Trace {
   int exitCode = 0;
-  std::vector<nlohmann::json> events;
   std::vector<std::string> screen;  // the 25 rows at the end, UTF-8
   int screenMode = 0;
   std::string errorOutput;          // what went to stderr (as far as the run wrote it there)
 
-  std::vector<nlohmann::json> eventsOf(const std::string& ev) const;
   // The first chain event, if any.
-  std::optional<nlohmann::json> chain() const;
+  std::optional<nlohmann::json> chain() const { return first("chain"); }
   // Every printed text joined with line ends (print events), for a quick look.
   std::string printedText() const;
   // The whole final screen, rows joined with '\n', trailing blanks of each row dropped.
@@ -63,6 +64,9 @@ RunResult runHeadless(const RunOptions& options);
 // events so far. Returning "" ends the driver's input (the run ends at once).
 using DriverBrain = std::function<std::string(const std::vector<nlohmann::json>& eventsSoFar)>;
 RunResult runDriven(const RunOptions& options, const DriverBrain& onWait);
+
+// The items of a key script that must parse (a test fails when it does not).
+KeyScript scriptItems(const std::string& keyScript);
 
 // The whole content of a file ("" when it cannot be read).
 std::string readBytes(const std::filesystem::path& file);

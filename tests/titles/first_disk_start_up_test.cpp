@@ -1,12 +1,12 @@
 // TITLE1: the name from "MESS", the reset of the tutor's results, the display set-up chosen
 // by the batch file, and the chain to the practice menu.
-#include "block/program_names.h"
 #include "titles/first_disk_start_up.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "block/program_names.h"
 #include "host/headless/headless_host.h"
 #include "recorder/message_file.h"
 #include "titles/start_up_fixture.h"
@@ -132,7 +132,7 @@ TEST_F(Title1Test, TheBatchFilesFirstItemChoosesTheDisplay) {
     disk_.write("QMATH1.BAT", c.batch);
     block_ = SettingsBlock{};
     block_.colourMap.fill(7);
-    events_.clear();
+    trace_.events.clear();
     runTitle();
     const Screen& screen = host_->screen();
     std::array<std::int16_t, 16> map{};
@@ -156,8 +156,8 @@ TEST_F(Title1Test, TheTitleIsShownThenClearedBeforeTheDisplaySetUp) {
   runTitle();
   // The pause comes before the clear, the clear before the switch of mode.
   size_t lastTone = 0, clearAfterTitle = 0, lastMode = 0;
-  for (size_t i = 0; i < events_.size(); ++i) {
-    const std::string ev = events_[i].value("ev", "");
+  for (size_t i = 0; i < trace_.events.size(); ++i) {
+    const std::string ev = trace_.events[i].value("ev", "");
     if (ev == "tone") lastTone = i;
     if (ev == "cls" && lastTone != 0 && clearAfterTitle == 0) clearAfterTitle = i;
     if (ev == "mode") lastMode = i;
@@ -165,7 +165,7 @@ TEST_F(Title1Test, TheTitleIsShownThenClearedBeforeTheDisplaySetUp) {
   ASSERT_NE(lastTone, 0u);
   EXPECT_GT(clearAfterTitle, lastTone);
   EXPECT_GT(lastMode, clearAfterTitle);
-  EXPECT_EQ(events_[lastMode]["mode"], 0);
+  EXPECT_EQ(trace_.events[lastMode]["mode"], 0);
 }
 
 // The whole program as the package runs it: a missing or empty batch file is reported after

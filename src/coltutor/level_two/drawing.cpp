@@ -7,6 +7,7 @@
 #include "host/host.h"
 #include "block/settings_block.h"
 #include "shared/pacing.h"
+#include "shared/text.h"
 
 namespace cobalt {
 
@@ -16,14 +17,8 @@ constexpr int kDotColour = 3;
 constexpr int kDelayBeforeWalk = 2000;  // decimal mode: time to look at the lined-up points
 
 // The sign, then the digits right-aligned in `cells` cells.
-std::string signedRow(char sign, const std::string& digits, int cells) {
-  const int blanks = cells - static_cast<int>(digits.size());
-  return std::string(1, sign) + std::string(blanks > 0 ? static_cast<size_t>(blanks) : 0, ' ') + digits;
-}
-
-std::string rightAligned(const std::string& digits, int cells) {
-  const int blanks = cells - static_cast<int>(digits.size());
-  return std::string(blanks > 0 ? static_cast<size_t>(blanks) : 0, ' ') + digits;
+std::string signedRow(char sign, const std::string& digits, std::size_t cells) {
+  return std::string(1, sign) + rightAligned(digits, cells);
 }
 
 void fill(Host& host, PixelRect rect, int colour) { host.fillBox(rect.x1, rect.y1, rect.x2, rect.y2, colour); }

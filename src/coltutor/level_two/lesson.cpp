@@ -60,7 +60,9 @@ class LevelTwoLesson final : public Lesson {
     host_.cls();
   }
 
-  TextPosition onYourOwnAt() const override { return level_two_text::onYourOwn; }
+  FirstTryCounters firstTryCounts() const override {
+    return std::visit([](const auto& counters) { return counters.counts(); }, counters_);
+  }
 
   void saveCounters() override {
     GoalFile goalFile(host_.files());
@@ -88,7 +90,7 @@ void runLevelTwoSection(TutorSession& session, const LevelTwoSection& section) {
   session.startScreen(kBackgroundEntry);
   LevelTwoLesson lesson(session, section);
   session.setCounterSaver([&lesson] { lesson.saveCounters(); });
-  runProblemSets(session, lesson);
+  runProblemSets(session, lesson, {.onYourOwnAt = level_two_text::onYourOwn});
 }
 
 }  // namespace cobalt

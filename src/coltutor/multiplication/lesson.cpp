@@ -1,19 +1,19 @@
-// Multiplication: long multiplication with partial products, whole numbers or decimals,
-// guided digit by digit first, then typed whole on the child's own.
+#include "coltutor/multiplication/lesson.h"
+
 #include <string>
 
+#include "block/settings_block.h"
 #include "coltutor/framework/lesson.h"
+#include "coltutor/framework/problem_sets.h"
+#include "coltutor/framework/session.h"
 #include "coltutor/multiplication/answer_entry.h"
 #include "coltutor/multiplication/layout.h"
 #include "coltutor/multiplication/problems.h"
 #include "coltutor/multiplication/walk.h"
-#include "coltutor/framework/problem_sets.h"
-#include "coltutor/framework/sections.h"
-#include "coltutor/framework/session.h"
 #include "host/host.h"
-#include "block/settings_block.h"
 #include "shared/goal_file.h"
 #include "shared/pacing.h"
+#include "shared/text.h"
 
 namespace cobalt {
 
@@ -61,7 +61,7 @@ class MultiplicationLesson final : public Lesson {
     host_.cls();
   }
 
-  TextPosition onYourOwnAt() const override { return multiplication_text::onYourOwn; }
+  FirstTryCounters firstTryCounts() const override { return counters_.counts(); }
 
   void saveCounters() override {
     GoalFile goalFile(host_.files());
@@ -73,8 +73,8 @@ class MultiplicationLesson final : public Lesson {
     BigGlyphs& glyphs = session_.glyphs;
     const std::string top = problem_.topNumber();
     const std::string bottom = problem_.bottomNumber();
-    glyphs.drawBigText(std::string(kOwnCells - top.size(), ' ') + top, own_.ownX, own_.ownY);
-    glyphs.drawBigText("X" + std::string(kSecondFactorCells - bottom.size(), ' ') + bottom, own_.ownX,
+    glyphs.drawBigText(rightAligned(top, kOwnCells), own_.ownX, own_.ownY);
+    glyphs.drawBigText("X" + rightAligned(bottom, kSecondFactorCells), own_.ownX,
                        own_.secondRowY());
     drawFactorDots(session_, own_.rightEdge(), own_.topDotY(), own_.bottomDotY(), problem_, decimalMode_);
     const int barY = own_.ownY + OwnLayout::barOffset;
@@ -96,7 +96,7 @@ void runMultiplication(TutorSession& session) {
   session.startScreen(kBackgroundEntry);
   MultiplicationLesson lesson(session);
   session.setCounterSaver([&lesson] { lesson.saveCounters(); });
-  runProblemSets(session, lesson);
+  runProblemSets(session, lesson, {.onYourOwnAt = multiplication_text::onYourOwn});
 }
 
 }  // namespace cobalt

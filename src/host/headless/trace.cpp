@@ -30,13 +30,21 @@ Fields fieldsOf(const HostEvent& event) {
     Fields operator()(const event::Tune& e) { return {"tune", {{"text", toUtf8(e.text)}}}; }
     Fields operator()(const event::Warning& e) { return {"warning", {{"message", e.message}}}; }
     Fields operator()(const event::PrinterLine& e) { return {"printer", {{"text", toUtf8(e.text)}}}; }
+    Fields operator()(const event::PrinterDocument& e) {
+      return {"printer", {{"document", toUtf8(e.title)}, {"bytes", e.bytes}}};
+    }
     Fields operator()(const event::Printed& e) { return {"printed", {{"where", e.where}}}; }
     Fields operator()(const FileEvent& e) {
       Fields out{"file", {{"op", e.op}, {"name", toUtf8(e.name)}}};
       if (e.record > 0) out.fields["record"] = e.record;
       return out;
     }
-    Fields operator()(const event::Error& e) { return {"error", {{"message", toUtf8(e.message)}}}; }
+    Fields operator()(const event::Error& e) {
+      Fields out{"error", {{"message", toUtf8(e.message)}}};
+      if (!e.path.empty()) out.fields["path"] = e.path;
+      if (!e.advice.empty()) out.fields["advice"] = toUtf8(e.advice);
+      return out;
+    }
     Fields operator()(const event::BigText& e) {
       return {"big", {{"x", e.x}, {"y", e.y}, {"colour", e.colour}, {"text", toUtf8(e.text)}}};
     }

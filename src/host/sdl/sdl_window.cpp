@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "host/sdl/window_icon.h"
+
 namespace cobalt {
 
 namespace {
@@ -43,6 +45,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowLook& look, std::string& 
     error = SDL_GetError();
     return nullptr;
   }
+  setWindowIcon(window);
   SDL_Renderer* renderer = nullptr;
   if (look.graphicsCard) {
     // No vsync: a slide paces its own frames.

@@ -96,7 +96,7 @@ TEST_F(ColtutorSets, AGuidedSetIsFollowedByASetOnTheChildsOwn) {
   EXPECT_EQ(out.events[static_cast<size_t>(onYourOwn)]["row"], 10);
   EXPECT_EQ(out.events[static_cast<size_t>(onYourOwn)]["col"], 9);
   int guidedPrompts = 0, ownPrompts = 0;
-  for (const auto& e : out.all("print")) {
+  for (const auto& e : out.eventsOf("print")) {
     if (e["text"] == "FIRST DO THE ONE'S PLACE") ++guidedPrompts;
     if (e["text"] == "ANSWER?" && e["row"] == 22) ++ownPrompts;
   }
@@ -120,7 +120,7 @@ TEST_F(ColtutorSets, MorePracticeYesStartsAnotherSet) {
   const TutorOutcome out = run(rightAnswers(5, false) + "y" + rightAnswers(5, false, 5) + "N");
   ASSERT_EQ(out.chainedTo, kPracticeMenu);
   int prompts = 0;
-  for (const auto& e : out.all("print")) prompts += e["text"] == "MORE PRACTICE?";
+  for (const auto& e : out.eventsOf("print")) prompts += e["text"] == "MORE PRACTICE?";
   EXPECT_EQ(prompts, 2);
   EXPECT_EQ(record(11).substr(13, 13), " 10  0    0  ");
 }
@@ -128,7 +128,7 @@ TEST_F(ColtutorSets, MorePracticeYesStartsAnotherSet) {
 TEST_F(ColtutorSets, SameSeedDrawsTheSameProblems) {
   auto drawnProblems = [](const TutorOutcome& out) {
     std::vector<std::string> texts;
-    for (const auto& e : out.all("big"))
+    for (const auto& e : out.eventsOf("big"))
       if (e["x"] == 120 && e["y"] < 120) texts.push_back(e["text"]);
     return texts;
   };
@@ -151,7 +151,7 @@ TEST_F(ColtutorSets, EveryOperationAndLevelStartsALessonThatAsksForAnAnswer) {
     const TutorOutcome out = run("<Esc>y");
     EXPECT_EQ(out.chainedTo, kPracticeMenu) << c.operation << c.level;
     EXPECT_TRUE(out.printed("ANSWER?")) << c.operation << c.level;
-    const auto reads = out.all("file");
+    const auto reads = out.eventsOf("file");
     const auto firstRead = std::find_if(reads.begin(), reads.end(), [](const auto& e) { return e["op"] == "read"; });
     ASSERT_NE(firstRead, reads.end()) << c.operation << c.level;
     EXPECT_EQ((*firstRead)["record"], c.resultsRecord) << c.operation << c.level;

@@ -1,12 +1,12 @@
 // The level-two whole answer: what the typed text accepts, and the entry driven on its own
 // screen through whole tutor runs.
-#include "block/program_names.h"
 #include "coltutor/level_two/answer_entry.h"
 
 #include <gtest/gtest.h>
 
 #include <regex>
 
+#include "block/program_names.h"
 #include "coltutor/level_two/drawing.h"
 #include "coltutor/level_two/fixture.h"
 #include "coltutor/level_two/lesson.h"

@@ -1,12 +1,12 @@
 // The level-two results counters in records 11, 12, 16 and 17: unit checks of the cells and
 // whole tutor runs that count a first try and save through the goal file.
-#include "block/program_names.h"
 #include "coltutor/level_two/counters.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "block/program_names.h"
 #include "host/files.h"
 #include "shared/goal_file.h"
 #include "support/headless_run.h"

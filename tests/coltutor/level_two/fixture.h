@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "block/program_names.h"
+#include "block/settings_block.h"
+#include "coltutor/framework/session.h"
 #include "coltutor/level_two/layout.h"
 #include "coltutor/level_two/problems.h"
-#include "coltutor/framework/session.h"
+#include "coltutor/tutor_host.h"
 #include "host/headless/headless_host.h"
-#include "host/headless/trace.h"
 #include "menus/menus.h"
-#include "block/settings_block.h"
 #include "shared/big_glyphs.h"
 #include "support/headless_run.h"
 
@@ -34,31 +34,21 @@ inline LevelTwoProblem problemOf(const std::string& first, const std::string& se
   return p;
 }
 
-struct WalkOutcome {
-  std::vector<nlohmann::json> events;
+struct WalkOutcome : Trace {
   std::vector<Screen> snapshots;
   Screen finalScreen;
   LevelTwoProblem problem;  // as the walk left it
   bool finished = false;    // the walk returned (it did not wait on for keys)
-
-  int count(const std::string& ev, const std::string& text = "") const {
-    int n = 0;
-    for (const auto& e : events)
-      if (e["ev"] == ev && (text.empty() || e["text"] == text)) ++n;
-    return n;
-  }
 };
 
 class LevelTwoTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    fillDefaultGlyphsAndTunes(block);
-    ASSERT_TRUE(setBlockField(block, "colourMap", "colour").empty());
+    block = tutorTestBlock();
     block.operation = "+";
     block.level = 2;
     block.guidedFirst = 1;
     block.randomSeed = 5;
-    block.soundOn = 0;
     block.decimalMode = 0;
   }
 
@@ -66,17 +56,9 @@ class LevelTwoTest : public ::testing::Test {
   using Walk = std::function<void(TutorSession&, const LevelTwoLayout&, LevelTwoProblem&)>;
 
   WalkOutcome walk(const Walk& guided, LevelTwoProblem problem, const std::string& keyScript) {
-    HeadlessOptions options{disk.path()};
-    const KeyScriptParse parsed = parseKeyScript(keyScript);
-    EXPECT_EQ(parsed.error, "");
-    options.script = parsed.items;
-    HeadlessHost host(std::move(options));
     WalkOutcome outcome;
-    host.addListener(std::make_unique<JsonTrace>([&](const std::string& line) {
-      outcome.events.push_back(nlohmann::json::parse(line));
-      if (snapshotWhen && snapshotWhen(outcome.events.back())) outcome.snapshots.push_back(host.screen());
-    }));
-    host.beginProgram(kColumnTutor);
+    const auto hostOwned = tutorHost(disk, keyScript, outcome, outcome.snapshots, snapshotWhen);
+    HeadlessHost& host = *hostOwned;
     TutorSession session(host, block, LessonSection::LevelTwoAddition);
     session.startScreen(1);
     const LevelTwoLayout layout;

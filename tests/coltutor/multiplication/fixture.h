@@ -12,14 +12,14 @@
 #include <vector>
 
 #include "block/program_names.h"
+#include "block/settings_block.h"
 #include "coltutor/framework/lesson_section.h"
+#include "coltutor/framework/session.h"
 #include "coltutor/multiplication/layout.h"
 #include "coltutor/multiplication/problems.h"
-#include "coltutor/framework/session.h"
+#include "coltutor/tutor_host.h"
 #include "host/headless/headless_host.h"
-#include "host/headless/trace.h"
 #include "menus/menus.h"
-#include "block/settings_block.h"
 #include "shared/big_glyphs.h"
 #include "support/headless_run.h"
 
@@ -92,51 +92,26 @@ class BigGlyphReader {
   std::vector<std::pair<char, std::vector<int>>> known_;
 };
 
-struct PieceOutcome {
-  std::vector<nlohmann::json> events;
+struct PieceOutcome : Trace {
   std::optional<std::string> stopped;  // why the host stopped, if the script ran out
   Screen screen;
   std::vector<Screen> snapshots;
-
-  std::vector<nlohmann::json> all(const std::string& ev) const {
-    std::vector<nlohmann::json> found;
-    for (const auto& e : events)
-      if (e["ev"] == ev) found.push_back(e);
-    return found;
-  }
-  // The texts printed at a position, in order.
-  std::vector<std::string> printedAt(int row, int col) const {
-    std::vector<std::string> texts;
-    for (const auto& e : all("print"))
-      if (e["row"] == row && e["col"] == col) texts.push_back(e["text"]);
-    return texts;
-  }
 };
 
 class MultiplicationTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    fillDefaultGlyphsAndTunes(block);
-    ASSERT_TRUE(setBlockField(block, "colourMap", "colour").empty());
+    block = tutorTestBlock();
     block.operation = "X";
     block.level = 1;
-    block.soundOn = 0;
     block.randomSeed = 7;
   }
 
   // Runs `piece` in a multiplication session on a fresh tutor screen, keys from the script.
   PieceOutcome runPiece(const std::string& keyScript, const std::function<void(TutorSession&)>& piece) {
-    HeadlessOptions options{disk.path()};
-    const KeyScriptParse parsed = parseKeyScript(keyScript);
-    EXPECT_EQ(parsed.error, "");
-    options.script = parsed.items;
-    HeadlessHost host(std::move(options));
     PieceOutcome outcome;
-    host.addListener(std::make_unique<JsonTrace>([&](const std::string& line) {
-      outcome.events.push_back(nlohmann::json::parse(line));
-      if (snapshotWhen && snapshotWhen(outcome.events.back())) outcome.snapshots.push_back(host.screen());
-    }));
-    host.beginProgram(kColumnTutor);
+    const auto hostOwned = tutorHost(disk, keyScript, outcome, outcome.snapshots, snapshotWhen);
+    HeadlessHost& host = *hostOwned;
     TutorSession session(host, block, LessonSection::Multiplication);
     session.startScreen(1);
     try {

@@ -91,7 +91,7 @@ TEST_F(MultiplicationLesson, ThreeWrongTriesLeadToTheGuidedWalkOfTheSameProblem)
 
   ASSERT_EQ(out.chainedTo, kPracticeMenu);
   EXPECT_EQ(std::count_if(out.events.begin(), out.events.end(), printOf("KEEP TRYING!  ")), 2);
-  EXPECT_EQ(out.all("beep").size(), 2u) << "the third wrong try gives no beep";
+  EXPECT_EQ(out.eventsOf("beep").size(), 2u) << "the third wrong try gives no beep";
   const int help = out.indexOf(printOf("LET ME HELP YOU."));
   ASSERT_GE(help, 0);
   // The walk of the same problem follows: its first factor drawn guided.

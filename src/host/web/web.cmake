@@ -1,0 +1,34 @@
+# The package in a browser tab (emscripten; scripts/build-web builds cobalt_web_page):
+# web/ holds the page, cobalt.js, cobalt.wasm and the shipped disk as cobalt.data;
+# web-single/index.html is the same page with all of them inside it.
+set(COBALT_WEB_FOLDER ${CMAKE_SOURCE_DIR}/src/host/web)
+set(COBALT_WEB_PAGE ${CMAKE_SOURCE_DIR}/src/app/web/index.html)
+file(GLOB web_sources CONFIGURE_DEPENDS ${COBALT_WEB_FOLDER}/*.cpp)
+list(FILTER web_sources EXCLUDE REGEX "web_keys\\.cpp$")
+# The window's pure pieces serve the page as they are: the picture's scaling and the notice.
+set(web_window_pieces ${CMAKE_SOURCE_DIR}/src/host/sdl/picture_scaling.cpp ${CMAKE_SOURCE_DIR}/src/host/sdl/window_notice.cpp)
+
+add_executable(cobalt_web ${CMAKE_SOURCE_DIR}/src/app/web_main.cpp ${web_sources} ${web_window_pieces})
+target_link_libraries(cobalt_web PRIVATE cobalt_app)
+# The programs block while they wait; ASYNCIFY lets those waits hand the tab back to the
+# browser. A pthread build would need cross-origin isolation, which plain servers do not give.
+target_link_options(cobalt_web PRIVATE
+    -sASYNCIFY -sASYNCIFY_STACK_SIZE=131072 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
+    -sFORCE_FILESYSTEM=1 -lidbfs.js "-sEXPORTED_RUNTIME_METHODS=['FS']"
+    --pre-js ${COBALT_WEB_FOLDER}/host.js --preload-file ${CMAKE_SOURCE_DIR}/data@/shipped)
+set_target_properties(cobalt_web PROPERTIES OUTPUT_NAME cobalt SUFFIX .js
+                      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/web
+                      LINK_DEPENDS "${COBALT_WEB_FOLDER}/host.js")
+
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(web ${CMAKE_BINARY_DIR}/web)
+add_custom_command(OUTPUT ${web}/index.html
+                   COMMAND ${CMAKE_COMMAND} -E copy ${COBALT_WEB_PAGE} ${web}/index.html
+                   DEPENDS ${COBALT_WEB_PAGE})
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/web-single/index.html
+                   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/web-single
+                   COMMAND Python3::Interpreter ${COBALT_WEB_FOLDER}/single_page.py ${COBALT_WEB_PAGE}
+                           ${web}/cobalt.js ${web}/cobalt.wasm ${web}/cobalt.data ${CMAKE_BINARY_DIR}/web-single/index.html
+                   DEPENDS ${COBALT_WEB_PAGE} ${COBALT_WEB_FOLDER}/single_page.py cobalt_web)
+add_custom_target(cobalt_web_page ALL DEPENDS ${web}/index.html ${CMAKE_BINARY_DIR}/web-single/index.html)
+add_dependencies(cobalt_web_page cobalt_web)
