@@ -5,11 +5,20 @@
 #if COBALT_WITH_SDL
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <optional>
 #include <cstdint>
 #include <vector>
 
 #include "host/host.h"
+#include "host/sdl/sdl_speaker.h"
 #include "host/sdl/square_wave.h"
 #include "host/sdl/tone_timeline.h"
 #include "host/tune.h"
@@ -109,6 +118,46 @@ TEST(SpeakerTest, TunesOneAfterAnotherKeepTheirGapsAndNotesKeepTheirArticulation
   const double gap = parsed.notes[0].totalSeconds - parsed.notes[0].soundSeconds;
   ASSERT_EQ(silences.size(), 5u);  // between the six notes
   for (int silence : silences) EXPECT_NEAR(silence, gap * kRate, 2) << "samples";
+}
+
+// What lands on the terminal (file descriptor 2, where ALSA writes) while `body` runs.
+std::string terminalOutputOf(const std::function<void()>& body) {
+  test::TempDisk folder;
+  const auto file = folder.path() / "stderr.txt";
+  std::fflush(stderr);
+  std::cerr.flush();
+  const int saved = ::dup(2);
+  const int into = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ::dup2(into, 2);
+  ::close(into);
+  body();
+  std::fflush(stderr);
+  std::cerr.flush();
+  ::dup2(saved, 2);
+  ::close(saved);
+  std::ifstream in(file);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The real device search, as on a machine without a sound card (CI's): the terminal gets one
+// line saying sound is off, never the sound libraries' own reports; with a card, nothing.
+TEST(SdlSpeakerDeviceTest, NoSoundDeviceIsOneLineOnTheTerminal) {
+  const char* chosen = std::getenv("SDL_AUDIODRIVER");
+  const std::optional<std::string> saved = chosen ? std::optional<std::string>(chosen) : std::nullopt;
+  ::unsetenv("SDL_AUDIODRIVER");
+  bool opened = false;
+  const std::string said = terminalOutputOf([&] {
+    SdlSpeaker speaker(false);
+    speaker.play(440, 0, 0.01);
+    opened = speaker.deviceOpen();
+    speaker.play(440, 1, 0.01);
+  });
+  if (saved) ::setenv("SDL_AUDIODRIVER", saved->c_str(), 1);
+  EXPECT_EQ(said.find("ALSA"), std::string::npos) << said;
+  EXPECT_EQ(said, opened ? "" : "cobalt: sound is off: no sound device was found\n");
+
+  // Muted, the speaker never looks.
+  EXPECT_EQ(terminalOutputOf([] { SdlSpeaker(true).play(440, 0, 0.01); }), "");
 }
 
 }  // namespace
