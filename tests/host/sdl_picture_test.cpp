@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 
 #include "host/sdl/picture_scaling.h"
 
@@ -70,12 +71,13 @@ TEST(PictureScalerTest, FourByThreePictureMatchesTheGraphicsCardsWithinRounding)
     ASSERT_GT(before.width, 0) << name;
     const PictureScaler scaler(320, 200, before.width, before.height);
     const auto out = scalePicture(source.pixels, scaler);
+    const std::set<std::uint32_t> sourceColours(source.pixels.begin(), source.pixels.end());
     int worst = 0, differing = 0, blended = 0;
     for (size_t i = 0; i < out.size(); ++i) {
       const int difference = channelDifference(out[i], before.pixels[i]);
       worst = std::max(worst, difference);
       differing += difference > 0;
-      blended += std::find(source.pixels.begin(), source.pixels.end(), out[i]) == source.pixels.end();
+      blended += sourceColours.count(out[i]) == 0;
     }
     EXPECT_LE(worst, kRoundingLevels) << name << ": " << differing << " pixels differ";
     EXPECT_GT(blended, 0) << name << ": the seams between rows are blended";
