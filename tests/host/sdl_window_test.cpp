@@ -115,6 +115,12 @@ class VirtualDisplay {
     }
   }
   const std::string& name() const { return name_; }
+  // A server that lost its display number to another one writes a second number and dies;
+  // the display named then belongs to the other test.
+  bool stillRunning() {
+    if (pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) != 0) pid_ = -1;  // gone, and reaped
+    return pid_ > 0;
+  }
 
  private:
   pid_t pid_ = -1;
@@ -143,7 +149,10 @@ class SdlWindowTest : public ::testing::Test {
     for (int attempt = 0; attempt < 3; ++attempt) {
       display_ = std::make_unique<VirtualDisplay>();
       if (display_->name().empty()) GTEST_SKIP() << "Xvfb did not start";
-      if (displayAnswers(display_->name())) break;
+      if (displayAnswers(display_->name())) {
+        std::this_thread::sleep_for(100ms);
+        if (display_->stillRunning()) break;
+      }
       display_.reset();
     }
     ASSERT_TRUE(display_) << "no Xvfb display answered";
