@@ -133,7 +133,7 @@ TEST(CommandLine, RestoreDiskPutsTheShippedFilesBack) {
   EXPECT_EQ(disk.read("MESS"), shipped.read("MESS"));
   EXPECT_EQ(disk.read("ORDER"), shipped.read("ORDER"));
   EXPECT_EQ(disk.read("notes.txt"), "the teacher's own");
-  EXPECT_EQ(run({"--restore-disk", "FACTTEST"}).code, 2);
+  EXPECT_EQ(run({"--restore-disk", kFactTest}).code, 2);
 }
 
 // An unknown program is a mistake on the command line, found before anything runs or any
