@@ -96,7 +96,6 @@ class FileTable {
   std::filesystem::path folder_;
   std::map<int, std::unique_ptr<OpenFile>> open_;
   std::function<void(const FileEvent&)> listener_;
-  bool swept_ = false;
   bool inSet_ = false;
   std::map<std::string, std::optional<std::string>> set_;  // by file name in the folder
 };
