@@ -1,6 +1,8 @@
 #include "report/progress_chart.h"
 
+#ifdef COBALT_WITH_PLPLOT
 #include <plplot.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -10,6 +12,8 @@
 #include "host/calendar.h"
 
 namespace cobalt {
+
+#ifdef COBALT_WITH_PLPLOT
 
 namespace {
 
@@ -88,6 +92,8 @@ void drawPanel(double top, double bottom, double x0, double x1, const Series& se
 
 }  // namespace
 
+bool chartsAvailable() { return true; }
+
 RgbPicture renderProgressChart(const OperationResults& results, int widthPixels, int heightPixels) {
   RgbPicture picture;
   picture.width = widthPixels;
@@ -127,5 +133,15 @@ RgbPicture renderProgressChart(const OperationResults& results, int widthPixels,
   plend();
   return picture;
 }
+
+#else
+
+// A build without the plotting library (the browser's) makes its report without charts.
+bool chartsAvailable() { return false; }
+RgbPicture renderProgressChart(const OperationResults&, int, int) {
+  throw ReportError("this build has no plotting library for the report's charts");
+}
+
+#endif
 
 }  // namespace cobalt

@@ -15,6 +15,9 @@ struct RgbPicture {
   std::vector<unsigned char> rgb;  // 3 bytes a pixel, rows from the top
 };
 
+// False in a build without the plotting library: the report then leaves the charts out.
+bool chartsAvailable();
+
 // Throws ReportError when the plotting library cannot draw into memory.
 RgbPicture renderProgressChart(const OperationResults& results, int widthPixels, int heightPixels);
 

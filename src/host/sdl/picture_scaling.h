@@ -3,6 +3,8 @@
 // lines on a 4:3 tube, so a pixel was taller than wide; square pixels are the other choice.
 // Either way the picture grows by whole numbers while it fits, so every source pixel covers
 // the same number of window pixels.
+#include <cstdint>
+#include <vector>
 
 namespace cobalt {
 
@@ -29,5 +31,44 @@ struct WindowSize {
   int height = 0;
 };
 WindowSize initialWindowSize(int desktopWidth, int desktopHeight, bool squarePixels);
+
+}  // namespace cobalt
+
+namespace cobalt {
+
+// Draws a picture at any size the way a graphics card's linear filter draws it after the
+// picture has been blown up by whole numbers past that size: each source pixel stays sharp and
+// the same size, and only the seams between two source pixels are blended. At a whole-number
+// scale nothing is blended (every window pixel is exactly its source pixel). Works row by row,
+// so a frame that changed in a few rows is redrawn only there.
+class PictureScaler {
+ public:
+  PictureScaler(int sourceWidth, int sourceHeight, int width, int height);
+
+  int sourceWidth() const { return sourceWidth_; }
+  int sourceHeight() const { return sourceHeight_; }
+  int width() const { return static_cast<int>(columns_.size()); }
+  int height() const { return static_cast<int>(rows_.size()); }
+
+  // Output row y of `source` into out[0, width()) as 0xXXRRGGBB.
+  void drawRow(const std::vector<std::uint32_t>& source, int y, std::uint32_t* out) const;
+  // Whether output row y shows anything of source rows [first, last].
+  bool rowShows(int y, int first, int last) const;
+
+ private:
+  struct Tap {
+    int a, b;    // the two source pixels
+    int weight;  // of b, in 256ths
+  };
+  static std::vector<Tap> taps(int sourceLength, int length);
+
+  int sourceWidth_, sourceHeight_;
+  std::vector<Tap> columns_, rows_;
+  bool columnsExact_;
+  mutable std::vector<std::uint32_t> rowA_, rowB_;
+};
+
+// The whole picture at the given size (a screenshot of what the window shows).
+std::vector<std::uint32_t> scalePicture(const std::vector<std::uint32_t>& source, const PictureScaler& scaler);
 
 }  // namespace cobalt
