@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <set>
 
-#include "host/sdl/picture_scaling.h"
+#include "host/picture_scaling.h"
 
 namespace cobalt {
 namespace {

@@ -21,7 +21,7 @@
 #include "host/charset.h"
 #include "host/host.h"
 #include "host/printer_pdf.h"
-#include "host/sdl/picture_scaling.h"
+#include "host/picture_scaling.h"
 #include "host/sdl/sdl_host.h"
 #include "app/run.h"
 #include "app/sdl_window_host.h"

@@ -14,7 +14,7 @@
 #include "host/sdl/sdl_keys.h"
 #include "host/sdl/sdl_speaker.h"
 #include "host/sdl/sdl_window.h"
-#include "host/sdl/window_notice.h"
+#include "host/window_notice.h"
 
 namespace cobalt {
 

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "host/screen.h"
-#include "host/sdl/picture_scaling.h"
+#include "host/picture_scaling.h"
 
 namespace cobalt {
 

@@ -5,10 +5,8 @@ set(COBALT_WEB_FOLDER ${CMAKE_SOURCE_DIR}/src/host/web)
 set(COBALT_WEB_PAGE ${CMAKE_SOURCE_DIR}/src/app/web/index.html)
 file(GLOB web_sources CONFIGURE_DEPENDS ${COBALT_WEB_FOLDER}/*.cpp)
 list(FILTER web_sources EXCLUDE REGEX "web_keys\\.cpp$")
-# The window's pure pieces serve the page as they are: the picture's scaling and the notice.
-set(web_window_pieces ${CMAKE_SOURCE_DIR}/src/host/sdl/picture_scaling.cpp ${CMAKE_SOURCE_DIR}/src/host/sdl/window_notice.cpp)
 
-add_executable(cobalt_web ${CMAKE_SOURCE_DIR}/src/app/web_main.cpp ${web_sources} ${web_window_pieces})
+add_executable(cobalt_web ${CMAKE_SOURCE_DIR}/src/app/web_main.cpp ${web_sources})
 target_link_libraries(cobalt_web PRIVATE cobalt_app)
 # The programs block while they wait; ASYNCIFY lets those waits hand the tab back to the
 # browser. A pthread build would need cross-origin isolation, which plain servers do not give.

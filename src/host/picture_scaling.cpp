@@ -1,4 +1,4 @@
-#include "host/sdl/picture_scaling.h"
+#include "host/picture_scaling.h"
 
 #include <algorithm>
 
