@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/program_registry.h"
 #include "host/calendar.h"
 
 namespace cobalt {
@@ -22,7 +23,8 @@ bool parseClock(const std::string& text, double& seconds) {
 
 std::string usageText() {
   return "usage:\n"
-         "  cobalt [--disk DIR | --child NAME] [--printer pdf|lp[:QUEUE]|text:FILE] [--fullscreen] [--square-pixels]\n"
+         "  cobalt [--disk DIR | --child NAME] [--printer pdf|lp[:QUEUE]|text:FILE]\n"
+         "         [--fullscreen | --windowed] [--square-pixels] [--mute] [--renderer software|gl]\n"
          "         [--seed N] [PROGRAM]\n"
          "  cobalt --headless [--keys FILE] [--driver] [--trace FILE] [--clock HH:MM:SS]\n"
          "         [--block FILE] [--set FIELD=VALUE ...] [--follow-chains] [--png-at-end FILE]\n"
@@ -58,12 +60,14 @@ Parsed<CommandLine> parseCommandLine(const std::vector<std::string>& args) {
     else if (a == "--driver") cl.driver = true;
     else if (a == "--follow-chains") cl.followChains = true;
     else if (a == "--fullscreen") cl.fullscreen = true;
+    else if (a == "--windowed") cl.fullscreen = false;
+    else if (a == "--mute") cl.mute = true;
     else if (a == "--square-pixels") cl.squarePixels = true;
     else if (a == "--report") cl.report = true;
     else if (a == "--all-children") cl.allChildren = true;
     else if (a == "--disk" || a == "--keys" || a == "--trace" || a == "--block" || a == "--png-at-end" ||
              a == "--screen-at-end" || a == "--printer" || a == "--clock" || a == "--set" || a == "--seed" ||
-             a == "--date" || a == "--child" || a == "--out") {
+             a == "--date" || a == "--child" || a == "--out" || a == "--renderer") {
       const std::string* v = value(a.c_str());
       if (!v) return fail(a + " needs a value");
       if (a == "--disk") cl.disk = *v;
@@ -78,6 +82,10 @@ Parsed<CommandLine> parseCommandLine(const std::vector<std::string>& args) {
       else if (a == "--date") {
         cl.startDay = parseCivilDate(*v);
         if (!cl.startDay) return fail("--date wants YYYY-MM-DD, found \"" + *v + "\"");
+      }
+      else if (a == "--renderer") {
+        if (*v != "software" && *v != "gl") return fail("--renderer wants software or gl, found \"" + *v + "\"");
+        cl.graphicsCard = *v == "gl";
       }
       else if (a == "--seed") {
         char* end = nullptr;
@@ -115,6 +123,7 @@ Parsed<CommandLine> parseCommandLine(const std::vector<std::string>& args) {
     return fail("--restore-disk goes alone (with --disk DIR or --child NAME at most)");
   if (cl.headless && !programGiven && !cl.help && !cl.version && !cl.resetPasscode)
     return fail("--headless needs a PROGRAM");
+  if (programGiven && !findProgram(cl.program)) return fail("there is no program named \"" + cl.program + "\"");
   if (cl.driver && cl.keysFile) return fail("--driver and --keys do not go together");
   if (cl.disk && cl.child) return fail("--disk and --child do not go together");
   return {cl, ""};

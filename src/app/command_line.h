@@ -36,7 +36,9 @@ struct CommandLine {
   std::optional<std::string> printer;  // --printer pdf | lp[:QUEUE] | text:FILE
   std::optional<int> seed;              // --seed N: the random generator's start (default: fixed
                                        // headless, the time of day in the window)
-  bool fullscreen = false;             // --fullscreen (window)
+  std::optional<bool> fullscreen;      // --fullscreen / --windowed (window; else as last time)
+  bool mute = false;                   // --mute (window: no sound at all this run)
+  std::optional<bool> graphicsCard;    // --renderer gl / software (window; else COBALT_RENDERER, else software)
   bool squarePixels = false;           // --square-pixels (window; default is the 4:3 picture)
   bool report = false;                 // --report: the teacher's report of the results history
   bool allChildren = false;            // --all-children

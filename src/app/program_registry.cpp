@@ -30,25 +30,30 @@ std::string upperCase(std::string_view name) {
 
 const std::vector<ProgramInfo>& allPrograms() {
   static const std::vector<ProgramInfo> programs = [] {
-    const std::pair<std::string_view, ProgramEntry> table[] = {
-        {kFirstDiskTitle, runTitle1},
-        {kSecondDiskTitle, runTitle2},
-        {kFactTest, runFactTest},
-        {kColumnTutor, runColumnTutor},
-        {kGoalEditor, runGoalEditor},
-        {kWorksheetPrinter, runWorksheetPrinter},
-        {kRecorder, runRecorder},
-        {kPracticeMenu, runPracticeMenu},
-        {kTeacherMenu, runTeacherMenu},
-        {kSecondDiskMenu, runSecondDiskMenu},
-        {kSecondDiskActivity, runSecondDiskActivity},
-        {kChildPicker, runChildPicker},
-        {kAddChild, runAddChild},
-        {kOrderFormEditor, runOrderForm},
-        {kPasscodeSetting, runPasscodeSetting},
+    struct Entry {
+      std::string_view name;
+      ProgramEntry run;
+      std::string_view title;
+    };
+    const Entry table[] = {
+        {kFirstDiskTitle, runTitle1, "first disk"},
+        {kSecondDiskTitle, runTitle2, "second disk"},
+        {kFactTest, runFactTest, "facts test"},
+        {kColumnTutor, runColumnTutor, "column tutor"},
+        {kGoalEditor, runGoalEditor, "goals and reward"},
+        {kWorksheetPrinter, runWorksheetPrinter, "worksheets"},
+        {kRecorder, runRecorder, "order form"},
+        {kPracticeMenu, runPracticeMenu, "practice menu"},
+        {kTeacherMenu, runTeacherMenu, "teacher menu"},
+        {kSecondDiskMenu, runSecondDiskMenu, "second disk menu"},
+        {kSecondDiskActivity, runSecondDiskActivity, "my sentences"},
+        {kChildPicker, runChildPicker, "who is practising"},
+        {kAddChild, runAddChild, "add a child"},
+        {kOrderFormEditor, runOrderForm, "order form on screen"},
+        {kPasscodeSetting, runPasscodeSetting, "passcode"},
     };
     std::vector<ProgramInfo> upper;
-    for (const auto& [name, run] : table) upper.push_back({upperCase(name), run});
+    for (const auto& entry : table) upper.push_back({upperCase(entry.name), entry.run, std::string(entry.title)});
     return upper;
   }();
   return programs;

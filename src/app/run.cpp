@@ -10,6 +10,7 @@
 #include "host/png.h"
 #include "host/printer_pdf.h"
 #include "menus/menus.h"
+#include "menus/practice_menu.h"
 #include "app/command_line.h"
 #include "app/child_disks.h"
 #include "app/data_folder.h"
@@ -17,6 +18,7 @@
 #include "shared/text.h"
 #include "app/program_registry.h"
 #include "app/report_command.h"
+#include "app/user_settings.h"
 #include "block/program_names.h"
 #include "block/settings_block.h"
 
@@ -63,6 +65,14 @@ std::optional<SettingsBlock> startingBlock(const CommandLine& cl, std::ostream& 
     }
   }
   return block;
+}
+
+// The switch as the practice menu offers it: a block the menu never filled gets the menu's
+// own first choices with it.
+void rememberSoundSwitch(SettingsBlock& block, bool on) {
+  PracticeChoices choices = choicesFromBlock(block);
+  choices.soundOn = on ? 1 : 0;
+  keepChoices(choices, block);
 }
 
 // Printed jobs land on the disk in use: when a child is chosen or added, the printer follows.
@@ -296,8 +306,18 @@ int runCobalt(const std::vector<std::string>& args, std::istream& in, std::ostre
   }
 
   host->setErrorOutput(err);
+  // The window remembers the practice menu's sound switch for the next run.
+  const std::filesystem::path userFile = cl.headless ? std::filesystem::path() : userSettingsFile();
+  UserSettings remembered = readUserSettings(userFile);
+  if (remembered.soundOn) rememberSoundSwitch(*block, *remembered.soundOn);
   host->setHousehold(household.get());
   int code = runChain(*host, *block, program, afterChoice, cl.followChains || !cl.headless, err);
+  // Only a block the practice menu filled holds a sound switch somebody chose.
+  if (!userFile.empty() && block->level != 0 && remembered.soundOn != block->withSound()) {
+    remembered = readUserSettings(userFile);  // the window may have changed it meanwhile
+    remembered.soundOn = block->withSound();
+    writeUserSettings(userFile, remembered);
+  }
   host->tell(event::End{code});
   // An output asked for and not written is a failed run, whatever the program did.
   const auto outputFailed = [&](const std::string& what) {

@@ -135,18 +135,23 @@ TEST(CommandLine, RestoreDiskPutsTheShippedFilesBack) {
   EXPECT_EQ(disk.read("MESS"), shipped.read("MESS"));
   EXPECT_EQ(disk.read("ORDER"), shipped.read("ORDER"));
   EXPECT_EQ(disk.read("notes.txt"), "the teacher's own");
-  EXPECT_EQ(run({"--restore-disk", "FACTTEST"}).code, 2);
+  EXPECT_EQ(run({"--restore-disk", kFactTest}).code, 2);
 }
 
-TEST(Chain, AnUnknownProgramIsAClearError) {
+// An unknown program is a mistake on the command line, found before anything runs or any
+// window opens: the usage names it.
+TEST(CommandLine, AnUnknownProgramIsAClearError) {
   TempDisk disk;
-  auto result = test::runHeadless({.program = "NOSUCH", .disk = disk.path()});
-  EXPECT_EQ(result.exitCode, 1);
-  auto errors = result.eventsOf("error");
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_NE(errors[0]["message"].get<std::string>().find("NOSUCH"), std::string::npos);
-  EXPECT_EQ(result.events.back()["ev"], "end");
-  EXPECT_EQ(result.events.back()["code"], 1);
+  const std::string trace = (disk.path() / "trace.jsonl").string();
+  for (const auto& args : {std::vector<std::string>{"--headless", "--disk", disk.path().string(), "--trace", trace, "NOSUCH"},
+                           std::vector<std::string>{"--disk", disk.path().string(), "NOSUCH"}}) {
+    const auto outcome = run(args);
+    EXPECT_EQ(outcome.code, 2);
+    EXPECT_NE(outcome.err.find("there is no program named \"NOSUCH\""), std::string::npos) << outcome.err;
+    EXPECT_NE(outcome.err.find("usage:"), std::string::npos) << outcome.err;
+    EXPECT_NE(outcome.err.find("PROGRAM is one of"), std::string::npos) << outcome.err;
+  }
+  EXPECT_FALSE(std::filesystem::exists(trace)) << "nothing ran";
 }
 
 TEST(Chain, ProgramNamesIgnoreLetterCaseAndTheRunEndsAtTheFirstChain) {

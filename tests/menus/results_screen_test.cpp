@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "shared/results_history.h"
+#include "block/program_names.h"
 #include "support/headless_run.h"
 
 namespace cobalt::test {
@@ -49,7 +50,7 @@ TEST(TeacherMenuResults, ShowsTheLastTestsTheTimesAgainstTheGoalAndTheFactsMisse
   disk.addShippedFiles();
   writeHistory(disk);
   RunOptions options;
-  options.program = "TOLVEN";
+  options.program = kTeacherMenu;
   options.disk = disk.path();
   options.keys = "R";
   const RunResult run = runHeadless(options);
@@ -76,12 +77,12 @@ TEST(TeacherMenuResults, AKeyGoesBackToTheMenu) {
   TempDisk disk;
   disk.addShippedFiles();
   RunOptions options;
-  options.program = "TOLVEN";
+  options.program = kTeacherMenu;
   options.disk = disk.path();
   options.keys = "R<Space>G";
   const RunResult run = runHeadless(options);
   ASSERT_TRUE(run.chain().has_value());
-  EXPECT_EQ((*run.chain())["to"], "GOALEDIT");
+  EXPECT_EQ((*run.chain())["to"], kGoalEditor);
   EXPECT_NE(run.printedText().find("ADDITION: NO TESTS YET"), std::string::npos);
 }
 
@@ -90,7 +91,7 @@ TEST(TeacherMenuReport, PrintsTheReportOfTheDiskThroughThePrinter) {
   disk.addShippedFiles();
   writeHistory(disk);
   RunOptions options;
-  options.program = "TOLVEN";
+  options.program = kTeacherMenu;
   options.disk = disk.path();
   options.keys = "A";
   options.extraArgs = {"--printer", "pdf"};

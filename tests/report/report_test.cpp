@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/run.h"
+#include "block/program_names.h"
 #include "report/report_csv.h"
 #include "report/report_pdf.h"
 #include "shared/results_history.h"
@@ -279,8 +280,8 @@ TEST(ReportCommandLine, TakesOneSourceAndNoProgram) {
   const std::vector<std::vector<std::string>> refused = {
       {"--report", "--child", "ANN", "--all-children"},
       {"--report", "--disk", "x", "--child", "ANN"},
-      {"--report", "FACTTEST"},
-      {"--report", "--headless", "FACTTEST"},
+      {"--report", kFactTest},
+      {"--report", "--headless", kFactTest},
       {"--child", "ANN"},
       {"--report", "--date", "2026-13-01"},
   };

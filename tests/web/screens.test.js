@@ -85,12 +85,34 @@ test('the 4:3 picture grows by whole numbers and sits in the middle of the tab',
   }
 });
 
-test('a program that is not there is reported on the screen and on the page', async () => {
-  const { page, errors } = await openPackage(browser, server.url, 'program=NOSUCH');
+test('a program that is not there is reported on the page', async () => {
+  const page = await browser.newPage();
+  const errors = [];
+  watchErrors(page, errors);
   try {
-    await page.waitForFunction(() => /no program named/i.test(document.getElementById('status').textContent),
+    await page.goto(server.url + '?program=NOSUCH');
+    await page.waitForFunction(() => /no program named "NOSUCH"/.test(document.getElementById('status').textContent),
       { timeout: 10000 });
-    // The report stays until a key; then the page says the run has ended.
+    assert.deepEqual(errors, []);
+  } finally {
+    await page.close();
+  }
+});
+
+test('a file error mid-run is reported on the screen and on the page, and stays until a key', async () => {
+  const { page, errors } = await openPackage(browser, server.url, 'square=1&program=TITLE1');
+  try {
+    // The first disk reads its batch file after the title: without it the run ends with a report.
+    await page.evaluate(() => Module.FS.unlink(Module.cobaltWeb.diskFolder + '/QMATH1.BAT'));
+    const { screen } = await headlessRuns(page, [{ program: 'TITLE1', keys: '', expectError: true }], {
+      without: ['QMATH1.BAT'],
+    });
+    await page.waitForFunction(() => /QMATH1\.BAT/i.test(document.getElementById('status').textContent),
+      { timeout: 15000 });
+    const difference = await expectScreen(page, screen, 5000);
+    assert.equal(difference, '', withErrors(`the report on the screen: ${difference}`, errors));
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    assert.doesNotMatch(await page.evaluate(() => document.getElementById('status').textContent), /ended/);
     await page.keyboard.press('Enter');
     await page.waitForFunction(() => /ended/i.test(document.getElementById('status').textContent), { timeout: 10000 });
     assert.deepEqual(errors, []);

@@ -168,22 +168,25 @@ export async function canvasScreen(page) {
 
 // The headless host's runs, one after the other on one fresh copy of the shipped disk, each
 // following its chains unless followChains is false: the screen at the end of the last (decoded by the browser itself) and
-// the disk's files (base64) as the runs left them. Each run is { program, keys, options }.
-export async function headlessRuns(page, runs) {
+// the disk's files (base64) as the runs left them. Each run is { program, keys, options } (and
+// expectError when it ends with a reported error);
+// `without` names shipped files the disk lacks.
+export async function headlessRuns(page, runs, { without = [] } = {}) {
   const folder = await mkdtemp(path.join(tmpdir(), 'cobalt-headless-'));
   try {
     const disk = path.join(folder, 'disk');
     await cp(path.join(projectRoot, 'data'), disk, { recursive: true });
+    for (const name of without) await rm(path.join(disk, name));
     const png = path.join(folder, 'screen.png');
-    for (const { program, keys = '', options = [], followChains = true } of runs) {
+    for (const { program, keys = '', options = [], followChains = true, expectError = false } of runs) {
       await writeFile(path.join(folder, 'keys'), keys);
       try {
         await run(cobaltBinary, ['--headless', ...(followChains ? ['--follow-chains'] : []), '--keys', path.join(folder, 'keys'),
           '--png-at-end', png, '--disk', disk, ...options, program]);
       } catch (error) {
-        // A script that ends with the program still waiting ends the run with code 3: the
-        // screen at that point is the one wanted.
-        if (error.code !== 3) throw error;
+        // A script that ends with the program still waiting ends the run with code 3, a
+        // reported error with code 1: the screen at that point is the one wanted.
+        if (error.code !== 3 && !(error.code === 1 && expectError)) throw error;
       }
     }
     const files = {};

@@ -5,17 +5,20 @@ set(COBALT_WEB_FOLDER ${CMAKE_SOURCE_DIR}/src/host/web)
 set(COBALT_WEB_PAGE ${CMAKE_SOURCE_DIR}/src/app/web/index.html)
 file(GLOB web_sources CONFIGURE_DEPENDS ${COBALT_WEB_FOLDER}/*.cpp)
 list(FILTER web_sources EXCLUDE REGEX "web_keys\\.cpp$")
-# The window's pure pieces serve the page as they are: the picture's scaling and the notice.
-set(web_window_pieces ${CMAKE_SOURCE_DIR}/src/host/sdl/picture_scaling.cpp ${CMAKE_SOURCE_DIR}/src/host/sdl/window_notice.cpp)
 
-add_executable(cobalt_web ${CMAKE_SOURCE_DIR}/src/app/web_main.cpp ${web_sources} ${web_window_pieces})
+add_executable(cobalt_web ${CMAKE_SOURCE_DIR}/src/app/web_main.cpp ${web_sources})
 target_link_libraries(cobalt_web PRIVATE cobalt_app)
 # The programs block while they wait; ASYNCIFY lets those waits hand the tab back to the
 # browser. A pthread build would need cross-origin isolation, which plain servers do not give.
 target_link_options(cobalt_web PRIVATE
     -sASYNCIFY -sASYNCIFY_STACK_SIZE=131072 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
     -sFORCE_FILESYSTEM=1 -lidbfs.js "-sEXPORTED_RUNTIME_METHODS=['FS']"
-    --pre-js ${COBALT_WEB_FOLDER}/host.js --preload-file ${CMAKE_SOURCE_DIR}/data@/shipped)
+    --pre-js ${COBALT_WEB_FOLDER}/host.js "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data@/shipped")
+# The report's charts: PLplot's fonts and colour maps, where the browser build's PLplot looks.
+set(COBALT_WEB_PLPLOT_DATA "" CACHE PATH "PLplot's fonts and colour maps for the browser build")
+if(COBALT_WEB_PLPLOT_DATA)
+  target_link_options(cobalt_web PRIVATE "SHELL:--preload-file ${COBALT_WEB_PLPLOT_DATA}@/plplot")
+endif()
 set_target_properties(cobalt_web PROPERTIES OUTPUT_NAME cobalt SUFFIX .js
                       RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/web
                       LINK_DEPENDS "${COBALT_WEB_FOLDER}/host.js")

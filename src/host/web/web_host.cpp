@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <ctime>
 #include <string>
+#include <variant>
 
+#include "host/events.h"
 #include "host/host.h"
-#include "host/sdl/picture_scaling.h"
-#include "host/sdl/window_notice.h"
+#include "host/picture_scaling.h"
+#include "host/window_notice.h"
 #include "host/web/web_keys.h"
 
 // The page's side lives in host.js (Module.cobaltWeb); these only hand values across.
@@ -50,10 +52,31 @@ constexpr double kSlideStepSeconds = 0.5 / 85;
 constexpr double kNoticeSeconds = 4;
 constexpr int kKeyNameBytes = 64;
 
+// Every printout (a job of printed lines or a whole document such as the report) names its
+// file where it went; the page offers that file to open or download.
+class PrintoutOffer final : public HostListener {
+ public:
+  explicit PrintoutOffer(const FileTable& files) : files_(files) {}
+  void onEvent(double /*time*/, const HostEvent& event) override {
+    const auto* printed = std::get_if<event::Printed>(&event);
+    if (!printed) return;
+    const std::string& where = printed->where;
+    const auto start = where.rfind("PRINT");
+    if (start == std::string::npos) return;
+    const auto end = where.find(' ', start);
+    const std::string name = where.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    cobalt_web_printout(files_.pathOf(name).string().c_str());
+  }
+
+ private:
+  const FileTable& files_;
+};
+
 class WebHost final : public Host {
  public:
   explicit WebHost(const WebHostOptions& options)
       : Host(options.disk), disk_(options.disk), squarePixels_(options.squarePixels) {
+    addListener(std::make_unique<PrintoutOffer>(files()));
     // A child gets fresh worksheets and problems every time (--seed overrides).
     seedRandom(static_cast<int>(std::time(nullptr) ^ (std::time(nullptr) >> 16)));
     present();
@@ -100,12 +123,6 @@ class WebHost final : public Host {
     notice_ = where;
     noticeUntil_ = now() + kNoticeSeconds;
     dirty_ = true;
-    // The notice names the printout's file; the page offers that file to open or download.
-    const auto start = where.rfind("PRINT");
-    if (start == std::string::npos) return;
-    const auto end = where.find(' ', start);
-    const std::string name = where.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    cobalt_web_printout(files().pathOf(name).string().c_str());
   }
 
   void onFatalError(std::string_view message) override {
