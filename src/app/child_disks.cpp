@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "app/data_folder.h"
+#include "app/xdg_folders.h"
 #include "block/program_names.h"
 #include "host/charset.h"
 #include "host/files.h"
@@ -26,7 +27,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kFolderName = "cobalt-math";
 constexpr const char* kChildrenFolder = "children";
 // The single disk's files gather here while they move; the folder becomes children/ at the end.
 constexpr const char* kMovingFolder = ".children-moving";
@@ -89,13 +89,6 @@ void makeFolder(const fs::path& folder) {
   if (error) throw FileError("cannot create the folder " + folder.string() + ": " + error.message());
 }
 
-fs::path homeSubfolder(const char* variable, const char* fallback) {
-  if (const char* chosen = std::getenv(variable); chosen && *chosen == '/') return fs::path(chosen) / kFolderName;
-  const char* home = std::getenv("HOME");
-  if (!home || !*home) throw FileError("no home folder to keep the data in (HOME is not set): use --disk DIR");
-  return fs::path(home) / fallback / kFolderName;
-}
-
 // Records the order form on a disk as RECORDER does, and writes the second disk's name.
 void recordOn(const fs::path& disk) {
   FileTable files(disk);
@@ -107,7 +100,7 @@ void recordOn(const fs::path& disk) {
 
 }  // namespace
 
-fs::path perUserConfigFolder() { return homeSubfolder("XDG_CONFIG_HOME", ".config"); }
+fs::path perUserConfigFolder() { return packageFolderIn("XDG_CONFIG_HOME", ".config"); }
 
 ChildrenFolders::ChildrenFolders(fs::path dataFolder, fs::path configFolder)
     : data_(std::move(dataFolder)), config_(std::move(configFolder)) {}

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "app/xdg_folders.h"
 #include "host/files.h"
 
 namespace cobalt {
@@ -84,13 +85,7 @@ void addMissingShippedFiles(const fs::path& folder) {
   if (error) throw FileError("cannot list the shipped files in " + shipped.string() + ": " + error.message());
 }
 
-fs::path perUserDataFolder() {
-  if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && *dataHome == '/')
-    return fs::path(dataHome) / kFolderName;
-  const char* home = std::getenv("HOME");
-  if (!home || !*home) throw FileError("no home folder to keep the data in (HOME is not set): use --disk DIR");
-  return fs::path(home) / ".local" / "share" / kFolderName;
-}
+fs::path perUserDataFolder() { return packageFolderIn("XDG_DATA_HOME", ".local/share"); }
 
 fs::path prepareDataFolder(const fs::path& folder) {
   std::error_code error;

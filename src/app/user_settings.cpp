@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/xdg_folders.h"
 #include "host/files.h"
 
 namespace cobalt {
@@ -14,18 +15,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t kLongestFile = 4096;
-
-fs::path home() {
-  const char* value = std::getenv("HOME");
-  return value && *value == '/' ? fs::path(value) : fs::path();
-}
-
-// An XDG base folder: the variable when it names an absolute path, else the folder under home.
-fs::path xdgFolder(const char* variable, const char* underHome) {
-  if (const char* value = std::getenv(variable); value && *value == '/') return value;
-  const fs::path folder = home();
-  return folder.empty() ? folder : folder / underHome;
-}
 
 std::string readSmallFile(const fs::path& file) {
   std::error_code ec;
@@ -45,7 +34,7 @@ std::optional<bool> onOff(const std::string& value) {
 }  // namespace
 
 fs::path userSettingsFile() {
-  const fs::path config = xdgFolder("XDG_CONFIG_HOME", ".config");
+  const fs::path config = xdgBaseFolder("XDG_CONFIG_HOME", ".config");
   return config.empty() ? config : config / "cobalt-math" / "settings";
 }
 
@@ -78,18 +67,18 @@ bool writeUserSettings(const fs::path& file, const UserSettings& settings) {
 }
 
 fs::path userPicturesFolder() {
-  const fs::path homeFolder = home();
-  const fs::path dirs = xdgFolder("XDG_CONFIG_HOME", ".config") / "user-dirs.dirs";
+  const fs::path home = homeFolder();
+  const fs::path dirs = xdgBaseFolder("XDG_CONFIG_HOME", ".config") / "user-dirs.dirs";
   std::istringstream lines(readSmallFile(dirs));
   for (std::string line; std::getline(lines, line);) {
     // XDG_PICTURES_DIR="$HOME/Pictures", or an absolute path
     const std::string key = "XDG_PICTURES_DIR=\"";
     if (line.rfind(key, 0) != 0 || line.size() < key.size() + 1 || line.back() != '"') continue;
     std::string value = line.substr(key.size(), line.size() - key.size() - 1);
-    if (value.rfind("$HOME", 0) == 0 && !homeFolder.empty()) return homeFolder.string() + value.substr(5);
+    if (value.rfind("$HOME", 0) == 0 && !home.empty()) return home.string() + value.substr(5);
     if (!value.empty() && value[0] == '/') return value;
   }
-  return homeFolder.empty() ? fs::path() : homeFolder / "Pictures";
+  return home.empty() ? fs::path() : home / "Pictures";
 }
 
 }  // namespace cobalt
