@@ -1,10 +1,14 @@
 #include "passcode/passcode_hash.h"
 
-#include <sodium.h>
-
 #include <stdexcept>
 
+#if COBALT_WITH_PASSCODE_HASH
+#include <sodium.h>
+#endif
+
 namespace cobalt {
+
+#if COBALT_WITH_PASSCODE_HASH
 
 namespace {
 
@@ -29,5 +33,15 @@ bool passcodeMatches(const std::string& hash, std::string_view passcode) {
   if (hash.size() >= crypto_pwhash_STRBYTES) return false;
   return crypto_pwhash_str_verify(hash.c_str(), passcode.data(), passcode.size()) == 0;
 }
+
+#else
+// A build without the hashing library (the browser's) has no household to keep a passcode in,
+// so nothing asks for one; should anything try, no passcode is made and none matches.
+std::string hashPasscode(std::string_view /*passcode*/) {
+  throw std::runtime_error("this build keeps no passcode");
+}
+
+bool passcodeMatches(const std::string& /*hash*/, std::string_view /*passcode*/) { return false; }
+#endif
 
 }  // namespace cobalt
