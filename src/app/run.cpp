@@ -223,9 +223,11 @@ int runCobalt(const std::vector<std::string>& args, std::istream& in, std::ostre
   const std::filesystem::path userFile = cl.headless ? std::filesystem::path() : userSettingsFile();
   UserSettings remembered = readUserSettings(userFile);
   if (remembered.soundOn) rememberSoundSwitch(*block, *remembered.soundOn);
+  // --mute is for this run: the menu shows the switch off, and the choice kept stays as it was.
+  if (cl.mute && !cl.headless) rememberSoundSwitch(*block, false);
   int code = runChain(*host, *block, cl.program, cl.followChains || !cl.headless, restoreAdvice(cl.disk), err);
   // Only a block the practice menu filled holds a sound switch somebody chose.
-  if (!userFile.empty() && block->level != 0 && remembered.soundOn != block->withSound()) {
+  if (!userFile.empty() && !cl.mute && block->level != 0 && remembered.soundOn != block->withSound()) {
     remembered = readUserSettings(userFile);  // the window may have changed it meanwhile
     remembered.soundOn = block->withSound();
     writeUserSettings(userFile, remembered);
