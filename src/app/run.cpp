@@ -34,8 +34,18 @@ namespace {
 // --screen-at-end output could not be written.
 constexpr int kOutputFailed = 1;
 
-// The advice a report of a data file ends with when the file layer has none of its own.
-constexpr const char* kRestoreAdvice = "To put the shipped files back on the disk: cobalt --restore-disk";
+// The advice a report of a data file ends with when the file layer has none of its own: the
+// command that mends the disk in use, so a disk given by --disk is named in it.
+std::string restoreAdvice(const std::optional<std::string>& disk) {
+  std::string advice = "To put the shipped files back on the disk: cobalt --restore-disk";
+  if (!disk) return advice;
+  const bool plain = !disk->empty() && disk->find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                                                               "0123456789/._+,:=@%-") == std::string::npos;
+  std::string quoted = "'";
+  for (const char c : *disk) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  quoted += "'";
+  return advice + " --disk " + (plain ? *disk : quoted);
+}
 
 // The block a run starts with: empty but for the glyphs and tunes the practice menu would
 // have filled, then --block, then each --set in order.
@@ -101,7 +111,7 @@ bool isTeacherArea(std::string_view program) {
 // afterChoice: the program the run was asked for, started in place of the title screen once a
 // child is chosen (or added).
 int runChain(Host& host, SettingsBlock& block, std::string program, std::string afterChoice, bool followChains,
-             std::ostream& err) {
+             const std::string& advice, std::ostream& err) {
   // Once the passcode is given the teacher area stays open until the chain leaves it.
   bool teacherAreaOpen = false;
   std::string cameFrom;
@@ -142,7 +152,7 @@ int runChain(Host& host, SettingsBlock& block, std::string program, std::string 
       if (stopped.code != 0) err << "cobalt: " << stopped.reason << '\n';
       return stopped.code;
     } catch (const FileError& error) {
-      host.reportError(error.what(), error.advice().empty() ? kRestoreAdvice : error.advice(), error.path());
+      host.reportError(error.what(), error.advice().empty() ? advice : error.advice(), error.path());
       return 1;
     } catch (const std::exception& error) {
       // A fault of the package itself: still a clear report, never a silent crash.
@@ -311,9 +321,11 @@ int runCobalt(const std::vector<std::string>& args, std::istream& in, std::ostre
   UserSettings remembered = readUserSettings(userFile);
   if (remembered.soundOn) rememberSoundSwitch(*block, *remembered.soundOn);
   host->setHousehold(household.get());
-  int code = runChain(*host, *block, program, afterChoice, cl.followChains || !cl.headless, err);
+  // --mute is for this run: the menu shows the switch off, and the choice kept stays as it was.
+  if (cl.mute && !cl.headless) rememberSoundSwitch(*block, false);
+  int code = runChain(*host, *block, program, afterChoice, cl.followChains || !cl.headless, restoreAdvice(cl.disk), err);
   // Only a block the practice menu filled holds a sound switch somebody chose.
-  if (!userFile.empty() && block->level != 0 && remembered.soundOn != block->withSound()) {
+  if (!userFile.empty() && !cl.mute && block->level != 0 && remembered.soundOn != block->withSound()) {
     remembered = readUserSettings(userFile);  // the window may have changed it meanwhile
     remembered.soundOn = block->withSound();
     writeUserSettings(userFile, remembered);

@@ -13,6 +13,14 @@
 
 namespace cobalt {
 
+double axisStep(double top, bool wholeSteps) {
+  // Counts are whole: about four steps up the axis, never a fraction of one.
+  if (wholeSteps) return std::max(1.0, std::ceil(top / 4));
+  for (const double step : {0.25, 0.5, 1.0, 2.0, 5.0, 10.0, 15.0, 30.0, 60.0})
+    if (top / step <= 4) return step;
+  return std::ceil(top / 4 / 60) * 60;
+}
+
 #ifdef COBALT_WITH_PLPLOT
 
 namespace {
@@ -96,8 +104,7 @@ void drawPanel(double top, double bottom, double x0, double x1, const Series& se
   plbox("g", tick, 0, "g", 0, 0);
   plcol0(kBlack);
   pltimefmt("%d %b");
-  // Counts are whole: about four steps up the axis, never a fraction of one.
-  const double yStep = wholeSteps ? std::max(1.0, std::ceil(yMax / 4)) : 0;
+  const double yStep = axisStep(yMax, wholeSteps);
   plbox(dateLabels ? "bcnstd" : "bcstd", tick, 0, "bcnstv", yStep, wholeSteps ? 1 : 0);
   plmtex("l", 3.2, 0.5, 0.5, label);
   drawGoal(series, x0, x1);

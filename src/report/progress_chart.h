@@ -18,6 +18,10 @@ struct RgbPicture {
 // False in a build without the plotting library: the report then leaves the charts out.
 bool chartsAvailable();
 
+// The step between the labels up a panel's axis that reaches `top`: a round step, so that at
+// most five labels share the panel's small height (whole numbers only, for counts).
+double axisStep(double top, bool wholeSteps);
+
 // Throws ReportError when the plotting library cannot draw into memory.
 RgbPicture renderProgressChart(const OperationResults& results, int widthPixels, int heightPixels);
 

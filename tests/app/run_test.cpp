@@ -138,6 +138,28 @@ TEST(CommandLine, RestoreDiskPutsTheShippedFilesBack) {
   EXPECT_EQ(run({"--restore-disk", kFactTest}).code, 2);
 }
 
+// A damaged file's report ends with the command that mends the disk in use: a disk given by
+// --disk is named in it, quoted for the shell where it needs to be.
+TEST(CommandLine, TheAdviceOnADamagedFileNamesTheDiskInUse) {
+  TempDisk root;
+  const std::string plain = root.path().string();
+  const std::string spaced = (root.path() / "Anna's disk").string();
+  const std::pair<std::string, std::string> cases[] = {
+      {plain, plain},
+      {spaced, "'" + root.path().string() + "/Anna'\\''s disk'"},
+  };
+  TempDisk shipped;
+  shipped.addShippedFiles();
+  for (const auto& [folder, named] : cases) {
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "/ZER100.DAT", std::ios::binary) << shipped.read("ZER100.DAT").substr(1);
+    const auto outcome = run({"--headless", "--disk", folder, kFactTest});
+    EXPECT_EQ(outcome.code, 1) << folder;
+    const std::string advice = "To put the shipped files back on the disk: cobalt --restore-disk --disk " + named;
+    EXPECT_NE(outcome.err.find(advice + "\n"), std::string::npos) << outcome.err;
+  }
+}
+
 // An unknown program is a mistake on the command line, found before anything runs or any
 // window opens: the usage names it.
 TEST(CommandLine, AnUnknownProgramIsAClearError) {

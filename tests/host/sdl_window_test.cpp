@@ -441,6 +441,17 @@ TEST_F(SdlWindowTest, SoundSwitchAndFullScreenSurviveARestart) {
   EXPECT_EQ(readAll(disk_.path() / "sound") + readAll(disk_.path() / "ZER100.DAT"), diskBefore);
 }
 
+// A run started with --mute says so on the practice menu, and leaves the choice kept alone.
+TEST_F(SdlWindowTest, MuteShowsTheSoundSwitchOffForThatRunOnly) {
+  start({"--mute", kPracticeMenu});
+  ASSERT_FALSE(window().empty());
+  const long shown = waitForEvent({{"ev", "print"}, {"text", "SOUND IS OFF"}});
+  EXPECT_GE(shown, 0);
+  EXPECT_EQ(soundSwitchShown(events(), 0), std::vector<std::string>{"SOUND IS OFF"});
+  EXPECT_EQ(stop(), 0);
+  EXPECT_EQ(settingsFile().find("sound=off"), std::string::npos) << settingsFile();
+}
+
 // F12 keeps what the child sees, the 4:3 picture at the window's scale, in the pictures folder.
 TEST_F(SdlWindowTest, F12SavesThePictureAsShownIntoThePicturesFolder) {
   const std::string id = startTeacherMenu();

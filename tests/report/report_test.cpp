@@ -276,6 +276,39 @@ TEST_F(ReportOfAClass, OneChildByName) {
   EXPECT_NE(errors.find("no disk for a child named \"NOBODY\""), std::string::npos) << errors;
 }
 
+// Brother and sister on the one disk at home: a page each, nobody's tests under the other's
+// name, the lines of each child in their own order.
+TEST(ReportOfASharedDisk, GivesEachChildTheirOwnPage) {
+  if (!haveTool("pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  test::TempDisk disk;
+  std::string text = knownHistory();  // ANN: three addition tests and two lessons
+  HistoryEntry ben = factTest("2026-09-22", 200, {"6 X 7"}, true);
+  ben.operation = HistoryOperation::Multiplication;
+  ben.child = "BEN";
+  text += historyLine(ben) + "\n";
+  disk.write(kHistoryFileName, text);
+  const fs::path pdf = disk.path() / "home.pdf";
+  std::string errors;
+  ASSERT_EQ(runReport({"--report", "--disk", disk.path().string(), "--out", pdf.string()}, &errors), 0) << errors;
+  const fs::path textFile = disk.path() / "home.txt";
+  ASSERT_EQ(std::system(("pdftotext '" + pdf.string() + "' '" + textFile.string() + "'").c_str()), 0);
+  const std::string pages = readAll(textFile);
+  const size_t feed = pages.find('\f');
+  ASSERT_NE(feed, std::string::npos) << pages;
+  const std::string ann = pages.substr(0, feed), benPage = pages.substr(feed + 1);
+  EXPECT_NE(ann.find("RESULTS OF ANN"), std::string::npos) << ann;
+  EXPECT_NE(ann.find("ADDITION: 3 TESTS,"), std::string::npos) << ann;
+  EXPECT_EQ(ann.find("MULTIPLICATION"), std::string::npos) << ann;
+  EXPECT_NE(benPage.find("RESULTS OF BEN"), std::string::npos) << benPage;
+  EXPECT_NE(benPage.find("MULTIPLICATION: 1 TEST,"), std::string::npos) << benPage;
+  EXPECT_EQ(benPage.find("ADDITION:"), std::string::npos) << benPage;
+
+  const std::string csv = readAll(disk.path() / "home.csv");
+  EXPECT_NE(csv.find("\nANN,facts,addition,,,3,"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("\nBEN,facts,multiplication,,,1,"), std::string::npos) << csv;
+  EXPECT_EQ(csv.find("BEN,facts,addition"), std::string::npos) << csv;
+}
+
 TEST(ReportCommandLine, TakesOneSourceAndNoProgram) {
   const std::vector<std::vector<std::string>> refused = {
       {"--report", "--child", "ANN", "--all-children"},
