@@ -323,7 +323,8 @@ int runCobalt(const std::vector<std::string>& args, std::istream& in, std::ostre
   host->setHousehold(household.get());
   // --mute is for this run: the menu shows the switch off, and the choice kept stays as it was.
   if (cl.mute && !cl.headless) rememberSoundSwitch(*block, false);
-  int code = runChain(*host, *block, program, afterChoice, cl.followChains || !cl.headless, restoreAdvice(cl.disk), err);
+  const std::string advice = host->diskRestoreAdvice().empty() ? restoreAdvice(cl.disk) : host->diskRestoreAdvice();
+  int code = runChain(*host, *block, program, afterChoice, cl.followChains || !cl.headless, advice, err);
   // Only a block the practice menu filled holds a sound switch somebody chose.
   if (!userFile.empty() && !cl.mute && block->level != 0 && remembered.soundOn != block->withSound()) {
     remembered = readUserSettings(userFile);  // the window may have changed it meanwhile

@@ -143,6 +143,9 @@ class Host {
   // Where error reports and warnings are written besides the screen (stderr unless set).
   void setErrorOutput(std::ostream& out) { errorOutput_ = &out; }
   void setHousehold(Household* household) { household_ = household; }
+  // How a damaged disk is mended where this host runs, for the report's last line; empty when
+  // the command line is the way (the app then names the command).
+  virtual std::string diskRestoreAdvice() const { return {}; }
   // Seconds since the run started (virtual headless).
   virtual double now() const = 0;
 

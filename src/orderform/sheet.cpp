@@ -12,7 +12,6 @@
 namespace cobalt {
 namespace {
 
-constexpr std::string_view kFieldEnd = "  ";
 constexpr const char* kFormTitle = "COBALT MATH PERSONAL DISK ORDER FORM";
 
 // The widths the recorder's columns leave a text: two blanks must end it before the next

@@ -218,11 +218,17 @@ export async function decodePng(page, bytes) {
 
 // Waits until the page shows exactly the screen given (programs move on in real time in the
 // tab: a pause, a slide); fails with how the last look differed.
-export async function expectScreen(page, expected, timeout = 20000) {
+// With `rows`, only that many text rows from the top are compared (8 pixels a row).
+export async function expectScreen(page, expected, timeout = 20000, { rows } = {}) {
   const until = Date.now() + timeout;
+  const top = (screen) => {
+    if (!rows) return screen;
+    const height = Math.min(screen.height, Math.round((rows * 8 * screen.height) / 200));
+    return { width: screen.width, height, rgb: screen.rgb.slice(0, screen.width * height) };
+  };
   let difference = '';
   for (;;) {
-    difference = screenDifference(await canvasScreen(page), expected);
+    difference = screenDifference(top(await canvasScreen(page)), top(expected));
     if (!difference || Date.now() > until) break;
     await new Promise((resolve) => setTimeout(resolve, 100));
   }

@@ -82,6 +82,11 @@ class WebHost final : public Host {
     present();
   }
 
+  // A tab has no terminal: the page's own control puts the shipped disk back.
+  std::string diskRestoreAdvice() const override {
+    return "To put the shipped files back on the disk: Reset disk, in the bar above";
+  }
+
   double now() const override { return (cobalt_web_now_ms() - startMs_) / 1000.0; }
 
  protected:
