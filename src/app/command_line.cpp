@@ -20,15 +20,21 @@ bool parseClock(const std::string& text, double& seconds) {
 
 std::string usageText() {
   return "usage:\n"
-         "  cobalt [--disk DIR] [--printer pdf|lp[:QUEUE]|text:FILE] [--fullscreen] [--square-pixels]\n"
-         "         [--seed N] [PROGRAM]\n"
+         "  cobalt [--disk DIR] [--printer auto|pdf|lp[:QUEUE]|text:FILE|none] [--fullscreen]\n"
+         "         [--square-pixels] [--seed N] [--paper a4|letter] [--answer-key] [--blank-name]\n"
+         "         [PROGRAM]\n"
          "  cobalt --headless [--keys FILE] [--driver] [--trace FILE] [--clock HH:MM:SS]\n"
          "         [--block FILE] [--set FIELD=VALUE ...] [--follow-chains] [--png-at-end FILE]\n"
-         "         [--screen-at-end FILE] [--printer text:FILE] [--seed N] [--disk DIR] PROGRAM\n"
+         "         [--screen-at-end FILE] [--printer SETTING] [--paper a4|letter] [--answer-key]\n"
+         "         [--blank-name] [--seed N] [--disk DIR] PROGRAM\n"
          "  cobalt --help | --version\n"
          "\n"
          "PROGRAM is one of TITLE1 (the default), TITLE2, FACTTEST, COLTUTOR, GOALEDIT, SHEETS,\n"
-         "RECORDER, TOLVEN2, TOLVEN, MENU, cobalt1 (in any letter case).\n";
+         "RECORDER, TOLVEN2, TOLVEN, MENU, cobalt1 (in any letter case).\n"
+         "\n"
+         "Printouts are PDFs in the data folder. --printer auto (the window's default) sends them\n"
+         "to the printer, or opens them in the PDF viewer when no printer is configured; pdf only\n"
+         "saves them; lp[:QUEUE] always uses the print queue. Paper comes from the locale.\n";
 }
 
 CommandLineParse parseCommandLine(const std::vector<std::string>& args) {
@@ -49,8 +55,11 @@ CommandLineParse parseCommandLine(const std::vector<std::string>& args) {
     else if (a == "--follow-chains") cl.followChains = true;
     else if (a == "--fullscreen") cl.fullscreen = true;
     else if (a == "--square-pixels") cl.squarePixels = true;
+    else if (a == "--answer-key") cl.answerKey = true;
+    else if (a == "--blank-name") cl.blankName = true;
     else if (a == "--disk" || a == "--keys" || a == "--trace" || a == "--block" || a == "--png-at-end" ||
-             a == "--screen-at-end" || a == "--printer" || a == "--clock" || a == "--set" || a == "--seed") {
+             a == "--screen-at-end" || a == "--printer" || a == "--clock" || a == "--set" || a == "--seed" ||
+             a == "--paper") {
       const std::string* v = value(a.c_str());
       if (!v) return fail(a + " needs a value");
       if (a == "--disk") cl.disk = *v;
@@ -60,6 +69,7 @@ CommandLineParse parseCommandLine(const std::vector<std::string>& args) {
       else if (a == "--png-at-end") cl.pngAtEnd = *v;
       else if (a == "--screen-at-end") cl.screenAtEnd = *v;
       else if (a == "--printer") cl.printer = *v;
+      else if (a == "--paper") cl.paper = *v;
       else if (a == "--seed") {
         char* end = nullptr;
         const long seed = std::strtol(v->c_str(), &end, 10);

@@ -1,5 +1,6 @@
 #include "app/run.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -11,6 +12,7 @@
 #include "menus/menus.h"
 #include "app/command_line.h"
 #include "app/data_folder.h"
+#include "app/print_settings.h"
 #include "app/program_registry.h"
 #include "block/settings_block.h"
 
@@ -171,11 +173,17 @@ int runCobalt(const std::vector<std::string>& args, std::istream& in, std::ostre
     }
     host->addTraceListener([&trace](const std::string& line) { trace << line << '\n' << std::flush; });
   }
-  // Windowed, jobs become PDFs in the data folder; headless, printing only shows in the trace
+  PrintPreferences preferences;
+  if (const std::string error = choosePrintPreferences(cl, std::getenv, preferences); !error.empty()) {
+    err << "cobalt: " << error << '\n';
+    return 2;
+  }
+  host->setPrintPreferences(preferences);
+  // Windowed, jobs take the desktop's way to paper; headless, printing only shows in the trace
   // unless a printer is named.
   if (cl.printer || !cl.headless) {
     std::string error;
-    auto printer = makePrinter(cl.printer.value_or("pdf"), host->files().folder(), error);
+    auto printer = makePrinter(cl.printer.value_or("auto"), host->files().folder(), preferences.paper, error);
     if (!printer) {
       err << "cobalt: " << error << '\n';
       return 2;

@@ -268,14 +268,28 @@ void Host::printerPrint(std::string_view text, bool endLine) {
   printerPending_.clear();
 }
 
+void Host::printerPage(const PrintPage& page) {
+  step();
+  // A line left open before the page is ended first, as a line printer would.
+  if (!printerPending_.empty()) printerPrint("", true);
+  printerHasJob_ = true;
+  for (const std::string& line : page.lines) emit({{"ev", "printer"}, {"text", toUtf8(line)}});
+  printer_->page(page);
+}
+
 void Host::setPrinter(std::unique_ptr<PrinterSink> sink) { printer_ = sink ? std::move(sink) : makeNullPrinter(); }
 
 void Host::finishPrinterJob() {
   if (!printerHasJob_) return;
   if (!printerPending_.empty()) printerPrint("", true);
   printerHasJob_ = false;
-  const std::string where = printer_->endJob();
-  if (!where.empty()) emit({{"ev", "printed"}, {"where", where}});
+  const std::optional<PrintOutcome> outcome = printer_->endJob();
+  if (!outcome) return;
+  static constexpr const char* kResults[] = {"sent", "saved", "opened", "refused"};
+  emit({{"ev", "printed"},
+        {"result", kResults[static_cast<int>(outcome->result)]},
+        {"where", toUtf8(outcome->notice)},
+        {"short", toUtf8(outcome->shortNotice)}});
 }
 
 // --- clock and random numbers

@@ -99,7 +99,12 @@ class Host {
 
   // --- printer
   void printerPrint(std::string_view text, bool endLine = true);
+  // A page composed for paper; the trace shows its lines as printed lines.
+  void printerPage(const PrintPage& page);
+  // The paper and the teacher's choices for printouts.
+  const PrintPreferences& printPreferences() const { return printPreferences_; }
   void setPrinter(std::unique_ptr<PrinterSink> sink);
+  void setPrintPreferences(const PrintPreferences& preferences) { printPreferences_ = preferences; }
 
   // --- clock and random numbers
   std::string timeOfDay() const;  // "hh:mm:ss"
@@ -155,6 +160,7 @@ class Host {
   Screen screen_;
   FileTable files_;
   std::unique_ptr<PrinterSink> printer_;
+  PrintPreferences printPreferences_;
   std::string printerPending_;
   bool printerHasJob_ = false;
   std::deque<std::string> keyQueue_;

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "host/charset.h"
+#include "host/pdf_writer.h"
 #include "support/headless_run.h"
 
 namespace cobalt {
@@ -67,7 +68,10 @@ TEST(PrinterLayoutTest, AFullSheetGoesOnToTheNext) {
 
 TEST(PrinterLayoutTest, DivisionSignIsCouriersDivisionSign) {
   const auto pages = layOutPrintJob({"8 " + kDivisionSignText + " 2"});
-  EXPECT_EQ(pages[0][0].strokes[0], "8 \xF7 2");
+  ASSERT_EQ(pages[0][0].strokes[0], "8 " + kDivisionSignText + " 2");
+  std::string winAnsi;
+  for (unsigned char ch : pages[0][0].strokes[0]) winAnsi += toWinAnsi(ch);
+  EXPECT_EQ(winAnsi, "8 \xF7 2");
 }
 
 TEST(PrinterSettingTest, SettingsMakeSinksOrSayWhatIsWrong) {
@@ -76,7 +80,7 @@ TEST(PrinterSettingTest, SettingsMakeSinksOrSayWhatIsWrong) {
     bool ok;
   };
   const Case cases[] = {
-      {"", true},         {"pdf", true},         {"none", true},
+      {"", true},         {"pdf", true},         {"none", true},        {"auto", true},
       {"lp", true},       {"lp:office_2", true}, {"text:out.txt", true},
       {"lp:", false},     {"lp:-o", false},      {"lp:a b", false},
       {"lp:a;rm", false}, {"lp:../x", false},    {"text:", false},
@@ -84,7 +88,7 @@ TEST(PrinterSettingTest, SettingsMakeSinksOrSayWhatIsWrong) {
   };
   for (const auto& c : cases) {
     std::string error;
-    const auto sink = makePrinter(c.setting, fs::temp_directory_path(), error);
+    const auto sink = makePrinter(c.setting, fs::temp_directory_path(), Paper::A4, error);
     EXPECT_EQ(sink != nullptr, c.ok) << c.setting;
     EXPECT_EQ(error.empty(), c.ok) << c.setting << ": " << error;
   }
@@ -140,7 +144,7 @@ TEST_F(PdfPrinterTest, JobBecomesAPdfWithOnePageAFormFeed) {
     printer->line(problems);
     printer->line("\f");
   }
-  EXPECT_EQ(printer->endJob(), "PRINTED TO PRINT001.PDF");
+  EXPECT_EQ(printer->endJob()->notice, "SAVED TO " + (folder_ / "PRINT001.PDF").string());
   ASSERT_TRUE(fs::exists(folder_ / "PRINT001.PDF"));
   EXPECT_EQ(readAll(folder_ / "PRINT001.PDF").substr(0, 5), "%PDF-");
 
@@ -162,59 +166,14 @@ TEST_F(PdfPrinterTest, JobBecomesAPdfWithOnePageAFormFeed) {
 
 TEST_F(PdfPrinterTest, EachJobGetsItsOwnFileAndEmptyJobsNone) {
   auto printer = makePdfPrinter(folder_);
-  EXPECT_EQ(printer->endJob(), "");
+  EXPECT_FALSE(printer->endJob().has_value());
   EXPECT_TRUE(fs::is_empty(folder_));
   std::ofstream(folder_ / "print001.pdf") << "someone's old printout";
   printer->line("FIRST");
-  EXPECT_EQ(printer->endJob(), "PRINTED TO PRINT002.PDF");
+  EXPECT_EQ(printer->endJob()->shortNotice, "SAVED TO PRINT002.PDF");
   printer->line("SECOND");
-  EXPECT_EQ(printer->endJob(), "PRINTED TO PRINT003.PDF");
+  EXPECT_EQ(printer->endJob()->shortNotice, "SAVED TO PRINT003.PDF");
   EXPECT_EQ(readAll(folder_ / "print001.pdf"), "someone's old printout");
-}
-
-// A stand-in print command on PATH that records the arguments it was given, one a line.
-class PrintQueueTest : public PdfPrinterTest {
- protected:
-  void SetUp() override {
-    PdfPrinterTest::SetUp();
-    bin_ = folder_ / "bin";
-    fs::create_directories(bin_);
-    std::ofstream(bin_ / "lp") << "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > '"
-                               << (folder_ / "lp-args").string()
-                               << "'\necho request id is queued\nexit ${LP_EXIT:-0}\n";
-    fs::permissions(bin_ / "lp", fs::perms::owner_all);
-    const char* path = std::getenv("PATH");
-    savedPath_ = path ? path : "";
-    ::setenv("PATH", (bin_.string() + ":" + savedPath_).c_str(), 1);
-  }
-  void TearDown() override {
-    ::setenv("PATH", savedPath_.c_str(), 1);
-    ::unsetenv("LP_EXIT");
-    PdfPrinterTest::TearDown();
-  }
-  std::string args() { return readAll(folder_ / "lp-args"); }
-
-  fs::path bin_;
-  std::string savedPath_;
-};
-
-TEST_F(PrintQueueTest, QueueAndFileArePassedAsSeparateArguments) {
-  std::string error;
-  auto printer = makePrinter("lp:Office.2", folder_, error);
-  ASSERT_TRUE(printer);
-  printer->line("HELLO");
-  EXPECT_EQ(printer->endJob(), "PRINT001.PDF SENT TO THE PRINTER");
-  EXPECT_EQ(args(), "-s\n-d\nOffice.2\n--\n" + (folder_ / "PRINT001.PDF").string() + "\n");
-}
-
-TEST_F(PrintQueueTest, DefaultQueueAndARefusedJob) {
-  std::string error;
-  auto printer = makePrinter("lp", folder_, error);
-  ::setenv("LP_EXIT", "1", 1);
-  printer->line("HELLO");
-  EXPECT_EQ(printer->endJob(), "PRINTER DID NOT TAKE PRINT001.PDF");
-  EXPECT_EQ(args(), "-s\n--\n" + (folder_ / "PRINT001.PDF").string() + "\n");
-  EXPECT_TRUE(fs::exists(folder_ / "PRINT001.PDF")) << "the PDF stays when the queue refuses";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
+#include "host/charset.h"
 #include "host/headless/headless_host.h"
 #include "host/host.h"
 #include "host/sdl/sdl_keys.h"
@@ -191,9 +192,9 @@ class SdlHost final : public Host {
     if (line.find("\"printed\"") == std::string::npos) return;
     const auto event = nlohmann::json::parse(line, nullptr, false);
     if (event.is_discarded() || event.value("ev", "") != "printed") return;
-    showNotice(event.value("where", ""));
-    // The picture only has room for the file's name: the terminal gets the whole path.
-    std::cerr << "cobalt: " << event.value("where", "") << " in " << disk_.string() << '\n';
+    // The band has room for the short notice; the terminal gets the whole one, with the path.
+    showNotice(fromUtf8(event.value("short", "")).value_or(""));
+    std::cerr << "cobalt: " << event.value("where", "") << '\n';
   }
 
   void saveScreenshot() {

@@ -1,0 +1,23 @@
+#pragma once
+// The paper a locale prints on: Letter in the countries that use it, A4 everywhere else.
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "host/print_page.h"
+
+namespace cobalt {
+
+// "a4" or "letter", any letter case; nullopt for anything else.
+std::optional<Paper> parsePaper(std::string_view name);
+
+// The paper of a locale name such as "de_DE.UTF-8" or "en_US@x", by its territory.
+// nullopt for a name without one ("C", "POSIX", "").
+std::optional<Paper> paperOfLocale(std::string_view localeName);
+
+// The locale in force for paper, as the C library finds it: LC_ALL, else LC_PAPER, else LANG
+// (the first that is set and not empty); A4 when none of them names a territory. `variable`
+// reads the environment.
+Paper paperFromEnvironment(const std::function<const char*(const char*)>& variable);
+
+}  // namespace cobalt
