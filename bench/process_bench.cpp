@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "bench_disk.h"
+#include "block/program_names.h"
 #include "child_process.h"
 
 namespace cobalt {
@@ -20,7 +21,7 @@ void StartUpToFirstFrame(benchmark::State& state) {
   for (auto _ : state) {
     const auto started = std::chrono::steady_clock::now();
     bench::ChildProcess child({COBALT_BINARY, "--headless", "--driver", "--disk", disk.path().string(),
-                               "--set", "operation=+", "FACTTEST"});
+                               "--set", "operation=+", kFactTest});
     std::string line;
     bool waited = false;
     while (!waited && child.readLine(line)) waited = line.find("\"ev\":\"wait\"") != std::string::npos;
@@ -47,7 +48,7 @@ void IdleCpuAtKeyWait(benchmark::State& state) {
   test::TempDisk disk;
   disk.addShippedFiles();
   for (auto _ : state) {
-    bench::ChildProcess child({COBALT_BINARY, "--disk", disk.path().string(), "FACTTEST"});
+    bench::ChildProcess child({COBALT_BINARY, "--disk", disk.path().string(), kFactTest});
     std::this_thread::sleep_for(std::chrono::duration<double>(kSettleSeconds));
     const double before = child.cpuSeconds();
     std::this_thread::sleep_for(std::chrono::duration<double>(kSampleSeconds));

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "bench_disk.h"
+#include "block/program_names.h"
 #include "coltutor/level_one/problems.h"
 #include "facttest/fact_test_brain.h"
 #include "host/headless/headless_host.h"
@@ -22,7 +23,7 @@ void WholeFactsTest(benchmark::State& state) {
     test::FactTestBrain brain;
     state.ResumeTiming();
     const auto result = test::runDriven(
-        {.program = "FACTTEST",
+        {.program = kFactTest,
          .disk = disk.path(),
          .sets = {"operation=+", "randomSeed=7", "soundOn=1", "colourMap=colour", "childName=ANN"}},
         [&brain](const test::Events& events) { return brain(events); });
@@ -58,7 +59,7 @@ void WholeGuidedTutorSet(benchmark::State& state) {
     state.PauseTiming();
     bench::refillShippedDisk(disk);
     state.ResumeTiming();
-    const auto result = test::runHeadless({.program = "COLTUTOR",
+    const auto result = test::runHeadless({.program = kColumnTutor,
                                            .disk = disk.path(),
                                            .keys = keys,
                                            .sets = {"operation=+", "level=1", "guidedFirst=1", "soundOn=0",
@@ -77,7 +78,7 @@ void WholeRecorderRun(benchmark::State& state) {
     state.PauseTiming();
     bench::refillShippedDisk(disk);
     state.ResumeTiming();
-    const auto result = test::runHeadless({.program = "RECORDER", .disk = disk.path()});
+    const auto result = test::runHeadless({.program = kRecorder, .disk = disk.path()});
     if (result.exitCode != 0) state.SkipWithError("the recorder run failed");
     benchmark::DoNotOptimize(result.events.size());
   }

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "block/program_names.h"
+
 namespace cobalt {
 
 struct CommandLine {
@@ -32,7 +34,7 @@ struct CommandLine {
                                        // headless, the time of day in the window)
   bool fullscreen = false;             // --fullscreen (window)
   bool squarePixels = false;           // --square-pixels (window; default is the 4:3 picture)
-  std::string program = "TITLE1";
+  std::string program = kFirstDiskTitle;
 };
 
 struct CommandLineParse {

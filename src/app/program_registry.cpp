@@ -1,8 +1,10 @@
 #include "app/program_registry.h"
 
-#include <algorithm>
 #include <cctype>
+#include <string>
+#include <utility>
 
+#include "block/program_names.h"
 #include "coltutor/coltutor.h"
 #include "facttest/facttest.h"
 #include "goaledit/goaledit.h"
@@ -13,31 +15,42 @@
 
 namespace cobalt {
 
+namespace {
+
+std::string upperCase(std::string_view name) {
+  std::string upper(name);
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return upper;
+}
+
+}  // namespace
+
 const std::vector<ProgramInfo>& allPrograms() {
-  static const std::vector<ProgramInfo> programs = {
-      {"TITLE1", runTitle1},
-      {"TITLE2", runTitle2},
-      {"FACTTEST", runFactTest},
-      {"COLTUTOR", runColumnTutor},
-      {"GOALEDIT", runGoalEditor},
-      {"SHEETS", runWorksheetPrinter},
-      {"RECORDER", runRecorder},
-      {"TOLVEN2", runPracticeMenu},
-      {"TOLVEN", runTeacherMenu},
-      {"MENU", runSecondDiskMenu},
-      {"COBALT1", runSecondDiskActivity},
-  };
+  static const std::vector<ProgramInfo> programs = [] {
+    const std::pair<std::string_view, ProgramEntry> table[] = {
+        {kFirstDiskTitle, runTitle1},
+        {kSecondDiskTitle, runTitle2},
+        {kFactTest, runFactTest},
+        {kColumnTutor, runColumnTutor},
+        {kGoalEditor, runGoalEditor},
+        {kWorksheetPrinter, runWorksheetPrinter},
+        {kRecorder, runRecorder},
+        {kPracticeMenu, runPracticeMenu},
+        {kTeacherMenu, runTeacherMenu},
+        {kSecondDiskMenu, runSecondDiskMenu},
+        {kSecondDiskActivity, runSecondDiskActivity},
+    };
+    std::vector<ProgramInfo> upper;
+    for (const auto& [name, run] : table) upper.push_back({upperCase(name), run});
+    return upper;
+  }();
   return programs;
 }
 
 const ProgramInfo* findProgram(std::string_view name) {
-  for (const auto& program : allPrograms()) {
-    if (program.name.size() == name.size() &&
-        std::equal(name.begin(), name.end(), program.name.begin(), [](char a, char b) {
-          return std::toupper(static_cast<unsigned char>(a)) == b;
-        }))
-      return &program;
-  }
+  const std::string wanted = upperCase(name);
+  for (const auto& program : allPrograms())
+    if (program.name == wanted) return &program;
   return nullptr;
 }
 

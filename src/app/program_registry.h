@@ -1,5 +1,6 @@
 #pragma once
 // Every program of the package, looked up by name without regard to case.
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,7 +12,7 @@ struct SettingsBlock;
 using ProgramEntry = void (*)(Host& host, SettingsBlock& block);
 
 struct ProgramInfo {
-  std::string_view name;  // upper case, as the programs chain to it
+  std::string name;  // upper case, as the trace names it
   ProgramEntry run;
 };
 

@@ -8,6 +8,8 @@
 
 #include "host/charset.h"
 #include "host/headless/headless_host.h"
+#include "host/headless/trace.h"
+#include "host/png.h"
 #include "host/printer_pdf.h"
 #include "menus/menus.h"
 #include "app/command_line.h"
@@ -72,7 +74,7 @@ int runChain(Host& host, SettingsBlock& block, std::string program, bool followC
       info->run(host, block);
       host.end(0);
     } catch (const ChainRequest& chain) {
-      host.emit({{"ev", "chain"}, {"to", chain.program}, {"block", blockToJson(block)}});
+      host.tell(event::Chain{chain.program, blockToJson(block).dump()});
       if (!findProgram(chain.program)) {
         host.reportError("there is no program named \"" + toUtf8(chain.program) + "\"");
         return 1;
@@ -171,7 +173,7 @@ int runCobalt(const std::vector<std::string>& args, std::istream& in, std::ostre
       err << "cobalt: cannot write the trace file " << *cl.traceFile << '\n';
       return 2;
     }
-    host->addTraceListener([&trace](const std::string& line) { trace << line << '\n' << std::flush; });
+    host->addListener(std::make_unique<JsonTrace>([&trace](const std::string& line) { trace << line << '\n' << std::flush; }));
   }
   PrintPreferences preferences;
   if (const std::string error = choosePrintPreferences(cl, std::getenv, preferences); !error.empty()) {
@@ -193,7 +195,7 @@ int runCobalt(const std::vector<std::string>& args, std::istream& in, std::ostre
 
   host->setErrorOutput(err);
   const int code = runChain(*host, *block, cl.program, cl.followChains || !cl.headless, err);
-  host->emit({{"ev", "end"}, {"code", code}});
+  host->tell(event::End{code});
   if (cl.pngAtEnd) {
     try {
       writeScreenPng(host->screen(), *cl.pngAtEnd);
@@ -202,10 +204,8 @@ int runCobalt(const std::vector<std::string>& args, std::istream& in, std::ostre
     }
   }
   if (cl.screenAtEnd) {
-    nlohmann::json rows = nlohmann::json::array();
-    for (const auto& row : host->screen().textRows()) rows.push_back(toUtf8(row));
     std::ofstream screenFile(*cl.screenAtEnd, std::ios::binary | std::ios::trunc);
-    screenFile << nlohmann::json{{"mode", host->screen().mode()}, {"rows", rows}}.dump() << '\n';
+    screenFile << textRowsJson(host->screen().mode(), host->screen().textRows()).dump() << '\n';
     if (!screenFile) err << "cobalt: cannot write " << *cl.screenAtEnd << '\n';
   }
   return code;

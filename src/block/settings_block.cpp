@@ -1,6 +1,7 @@
 #include "block/settings_block.h"
 
 #include <nlohmann/json.hpp>
+#include <type_traits>
 
 #include "host/charset.h"
 
@@ -10,100 +11,76 @@ namespace {
 
 using nlohmann::json;
 
-template <size_t N>
-json textArray(const std::array<std::string, N>& texts) {
-  json out = json::array();
-  for (const auto& t : texts) out.push_back(toUtf8(t));
-  return out;
-}
-
-template <typename T, size_t N>
-json numberArray(const std::array<T, N>& numbers) {
-  json out = json::array();
-  for (auto n : numbers) out.push_back(n);
-  return out;
-}
-
 struct FieldError {
   std::string message;
 };
 
-std::int16_t toInt16(const json& value, std::string_view field) {
+// --- a member as JSON
+
+json toJson(const std::string& text) { return toUtf8(text); }
+json toJson(std::int16_t number) { return number; }
+json toJson(std::uint8_t byte) { return byte; }
+
+template <typename T, size_t N>
+json toJson(const std::array<T, N>& values) {
+  json out = json::array();
+  for (const auto& value : values) out.push_back(toJson(value));
+  return out;
+}
+
+// --- JSON into a member
+
+void read(const json& value, std::string_view field, std::int16_t& out) {
   if (!value.is_number_integer()) throw FieldError{std::string(field) + " must be a whole number"};
   const auto n = value.get<long long>();
   if (n < -32768 || n > 32767) throw FieldError{std::string(field) + " must lie in -32768..32767"};
-  return static_cast<std::int16_t>(n);
+  out = static_cast<std::int16_t>(n);
 }
 
-std::string toText(const json& value, std::string_view field) {
+void read(const json& value, std::string_view field, std::uint8_t& out) {
+  std::int16_t n = 0;
+  read(value, field, n);
+  if (n < 0 || n > 255) throw FieldError{std::string(field) + " holds bytes 0..255"};
+  out = static_cast<std::uint8_t>(n);
+}
+
+void read(const json& value, std::string_view field, std::string& out) {
   if (!value.is_string()) throw FieldError{std::string(field) + " must be a text"};
   auto bytes = fromUtf8(value.get<std::string>());
   if (!bytes) throw FieldError{std::string(field) + " holds a character outside the package's set"};
-  return *bytes;
-}
-
-template <size_t N>
-void toTextArray(const json& value, std::string_view field, std::array<std::string, N>& out) {
-  if (!value.is_array() || value.size() > N)
-    throw FieldError{std::string(field) + " must be an array of at most " + std::to_string(N) + " texts"};
-  for (size_t i = 0; i < value.size(); ++i) out[i] = toText(value[i], field);
+  out = *bytes;
 }
 
 template <typename T, size_t N>
-void toNumberArray(const json& value, std::string_view field, std::array<T, N>& out) {
+void read(const json& value, std::string_view field, std::array<T, N>& out) {
+  constexpr const char* kWhat = std::is_same_v<T, std::string> ? " texts" : " numbers";
   if (!value.is_array() || value.size() > N)
-    throw FieldError{std::string(field) + " must be an array of at most " + std::to_string(N) + " numbers"};
-  for (size_t i = 0; i < value.size(); ++i) {
-    const auto n = toInt16(value[i], field);
-    if constexpr (std::is_same_v<T, std::uint8_t>) {
-      if (n < 0 || n > 255) throw FieldError{std::string(field) + " holds bytes 0..255"};
-    }
-    out[i] = static_cast<T>(n);
-  }
+    throw FieldError{std::string(field) + " must be an array of at most " + std::to_string(N) + kWhat};
+  for (size_t i = 0; i < value.size(); ++i) read(value[i], field, out[i]);
 }
 
-void applyField(SettingsBlock& b, const std::string& key, const json& v) {
-  if (key == "operation") b.operation = toText(v, key);
-  else if (key == "guidedFirst") b.guidedFirst = toInt16(v, key);
-  else if (key == "randomSeed") b.randomSeed = toInt16(v, key);
-  else if (key == "glyphMacro") toTextArray(v, key, b.glyphMacro);
-  else if (key == "glyphFillX") toNumberArray(v, key, b.glyphFillX);
-  else if (key == "glyphFillY") toNumberArray(v, key, b.glyphFillY);
-  else if (key == "level") b.level = toInt16(v, key);
-  else if (key == "multiplierSize") b.multiplierSize = toInt16(v, key);
-  else if (key == "reserved9") b.reserved9 = toInt16(v, key);
-  else if (key == "childName") b.childName = toText(v, key);
-  else if (key == "praiseTune") toTextArray(v, key, b.praiseTune);
-  else if (key == "consoleTune") toTextArray(v, key, b.consoleTune);
-  else if (key == "soundOn") b.soundOn = toInt16(v, key);
-  else if (key == "reserved14") b.reserved14 = toInt16(v, key);
-  else if (key == "colourMap") toNumberArray(v, key, b.colourMap);
-  else if (key == "decimalMode") b.decimalMode = toInt16(v, key);
-  else if (key == "reserved17") toNumberArray(v, key, b.reserved17);
-  else throw FieldError{"unknown field \"" + key + "\""};
+// Calls use(member) for the field of that name; false when the block has no such field.
+template <class Block, class Use>
+bool withField(Block& block, std::string_view key, Use&& use) {
+  bool found = false;
+  forEachBlockField(block, [&](std::string_view name, auto& member) {
+    if (found || name != key) return;
+    found = true;
+    use(member);
+  });
+  return found;
+}
+
+void applyField(SettingsBlock& block, const std::string& key, const json& value) {
+  if (!withField(block, key, [&](auto& member) { read(value, key, member); }))
+    throw FieldError{"unknown field \"" + key + "\""};
 }
 
 }  // namespace
 
-json blockToJson(const SettingsBlock& b) {
+json blockToJson(const SettingsBlock& block) {
   json out = json::object();
-  out["operation"] = toUtf8(b.operation);
-  out["guidedFirst"] = b.guidedFirst;
-  out["randomSeed"] = b.randomSeed;
-  out["glyphMacro"] = textArray(b.glyphMacro);
-  out["glyphFillX"] = numberArray(b.glyphFillX);
-  out["glyphFillY"] = numberArray(b.glyphFillY);
-  out["level"] = b.level;
-  out["multiplierSize"] = b.multiplierSize;
-  out["reserved9"] = b.reserved9;
-  out["childName"] = toUtf8(b.childName);
-  out["praiseTune"] = textArray(b.praiseTune);
-  out["consoleTune"] = textArray(b.consoleTune);
-  out["soundOn"] = b.soundOn;
-  out["reserved14"] = b.reserved14;
-  out["colourMap"] = numberArray(b.colourMap);
-  out["decimalMode"] = b.decimalMode;
-  out["reserved17"] = numberArray(b.reserved17);
+  forEachBlockField(block, [&](const char* name, const auto& member) { out[name] = toJson(member); });
   return out;
 }
 
@@ -135,8 +112,10 @@ std::string setBlockField(SettingsBlock& block, std::string_view field, std::str
     for (int i = 0; i < 16; ++i) block.colourMap[static_cast<size_t>(i)] = value == "colour" ? static_cast<std::int16_t>(i) : 0;
     return "";
   }
+  // Text fields take the value as it is; the others take JSON.
+  bool isText = false;
+  withField(block, key, [&](auto& member) { isText = std::is_same_v<std::decay_t<decltype(member)>, std::string>; });
   json parsedValue;
-  const bool isText = key == "operation" || key == "childName";
   if (isText) {
     parsedValue = std::string(value);
   } else {

@@ -33,8 +33,36 @@ struct SettingsBlock {
   std::int16_t decimalMode = 0;
   std::array<std::uint8_t, 4> reserved17{};
 
+  // Typed readers of the switches the programs test.
+  bool withDecimals() const { return decimalMode == 1; }
+  bool withSound() const { return soundOn == 1; }
+
   bool operator==(const SettingsBlock&) const = default;
 };
+
+// The one table of the block's fields, in the block's order: visit(name, member) for each.
+// Parsing (--set, JSON) and the JSON form go through it; a field's default is its member's
+// initial value above (the empty block). Block is SettingsBlock or const SettingsBlock.
+template <class Block, class Visit>
+void forEachBlockField(Block& block, Visit&& visit) {
+  visit("operation", block.operation);
+  visit("guidedFirst", block.guidedFirst);
+  visit("randomSeed", block.randomSeed);
+  visit("glyphMacro", block.glyphMacro);
+  visit("glyphFillX", block.glyphFillX);
+  visit("glyphFillY", block.glyphFillY);
+  visit("level", block.level);
+  visit("multiplierSize", block.multiplierSize);
+  visit("reserved9", block.reserved9);
+  visit("childName", block.childName);
+  visit("praiseTune", block.praiseTune);
+  visit("consoleTune", block.consoleTune);
+  visit("soundOn", block.soundOn);
+  visit("reserved14", block.reserved14);
+  visit("colourMap", block.colourMap);
+  visit("decimalMode", block.decimalMode);
+  visit("reserved17", block.reserved17);
+}
 
 // JSON with the field names as keys; texts are UTF-8 there (the division sign is "÷").
 nlohmann::json blockToJson(const SettingsBlock& block);

@@ -5,6 +5,7 @@
 #include "host/host.h"
 #include "host/number_text.h"
 #include "shared/goal_file.h"
+#include "shared/text.h"
 
 namespace cobalt {
 
@@ -21,11 +22,6 @@ int goalRecordOf(std::string_view operation) {
 
 }  // namespace
 
-std::string withoutTrailingBlanks(std::string text) {
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
-}
-
 FactTestGoals readGoals(FileTable& files, std::string_view operation) {
   GoalFile goalFile(files);
   const Goal goal = goalFile.readGoal(goalRecordOf(operation));
@@ -39,14 +35,12 @@ FactTestGoals readGoals(FileTable& files, std::string_view operation) {
 void showAnnouncement(Host& host, std::string_view childName, const FactTestState& state) {
   const std::string factCount = std::to_string(factCountFor(state.operation));
   host.cls();
-  centredPrint(host, shownName(childName) + ", YOU WILL BE GIVEN ALL", layout::kNameRow);
-  centredPrint(host, factCount + " " + std::string(operationName(state.operation)) + " FACTS",
-               layout::kFactsRow);
-  centredPrint(host, "YOUR GOAL IS TO DO THEM ALL", layout::kGoalRow);
-  centredPrint(host, "WITHIN A TIME OF " + state.goals.goalTime, layout::kTimeGoalRow);
-  centredPrint(host, "WITHOUT MISSING MORE THAN" + numberText(state.goals.maxMissed) + ".",
-               layout::kMissGoalRow);
-  centredPrint(host, "TOUCH ANY KEY TO CONTINUE", layout::kAnnouncementKeyRow);
+  printCentred(host, layout::kNameRow, shownName(childName) + ", YOU WILL BE GIVEN ALL");
+  printCentred(host, layout::kFactsRow, factCount + " " + std::string(operationName(state.operation)) + " FACTS");
+  printCentred(host, layout::kGoalRow, "YOUR GOAL IS TO DO THEM ALL");
+  printCentred(host, layout::kTimeGoalRow, "WITHIN A TIME OF " + state.goals.goalTime);
+  printCentred(host, layout::kMissGoalRow, "WITHOUT MISSING MORE THAN" + numberText(state.goals.maxMissed) + ".");
+  printCentred(host, layout::kAnnouncementKeyRow, "TOUCH ANY KEY TO CONTINUE");
   waitForKey(host);
 }
 

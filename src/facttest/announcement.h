@@ -14,8 +14,6 @@ class Host;
 // Goal record of the operation and the reward message (trailing blanks dropped).
 FactTestGoals readGoals(FileTable& files, std::string_view operation);
 
-std::string withoutTrailingBlanks(std::string text);
-
 // Shows the announcement and waits for a key.
 void showAnnouncement(Host& host, std::string_view childName, const FactTestState& state);
 

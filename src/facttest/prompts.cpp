@@ -1,5 +1,6 @@
 #include "facttest/prompts.h"
 
+#include "block/program_names.h"
 #include "facttest/fact_test_layout.h"
 #include "host/host.h"
 #include "host/keys.h"
@@ -9,18 +10,7 @@ namespace cobalt {
 
 namespace layout = facttest_layout;
 
-int centredColumn(size_t length) {
-  if (length >= layout::kScreenColumns) return 1;
-  return static_cast<int>((layout::kScreenColumns + 2 - length) / 2);
-}
-
-void centredPrint(Host& host, std::string_view text, int row) {
-  const std::string_view shown = text.substr(0, layout::kScreenColumns);
-  host.locate(row, centredColumn(shown.size()));
-  host.print(shown);
-}
-
-void offerStop(Host& host) { stopDialog(host, StopDialogExit{{}, "TOLVEN2"}); }
+void offerStop(Host& host) { stopDialog(host, StopDialogExit{{}, kPracticeMenu}); }
 
 void waitForKey(Host& host) {
   host.discardKeys();

@@ -6,6 +6,7 @@
 #include "host/number_text.h"
 #include "block/settings_block.h"
 #include "shared/pacing.h"
+#include "shared/text.h"
 
 namespace cobalt {
 
@@ -66,7 +67,7 @@ namespace {
 void printLines(Host& host, bool colour, const std::vector<ResultLine>& lines) {
   for (const ResultLine& line : lines) {
     if (colour) host.textColour(line.foreground, line.background);
-    centredPrint(host, line.text, line.row);
+    printCentred(host, line.row, line.text);
   }
 }
 

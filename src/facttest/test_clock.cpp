@@ -14,8 +14,7 @@ std::string twoDigits(long value) {
 }  // namespace
 
 long elapsedSeconds(double startSeconds, double nowSeconds) {
-  double elapsed = nowSeconds - startSeconds;
-  if (elapsed < 0) elapsed += kSecondsPerDay;
+  const double elapsed = secondsSince(startSeconds, nowSeconds);
   // Clock readings are whole seconds; a reading from outside the day is kept in it.
   return std::lround(std::floor(std::fmod(std::max(elapsed, 0.0), kSecondsPerDay)));
 }

@@ -3,9 +3,10 @@
 // when a fact is done, so the problem screen shows the time the previous fact took.
 #include <string>
 
+#include "shared/pacing.h"
+
 namespace cobalt {
 
-inline constexpr int kSecondsPerDay = 86400;
 // The longest time "mm:ss" holds. A longer run shows it, so the child never sees a time that
 // has wrapped round to a short one, and it is past every time goal.
 inline constexpr long kLongestShownSeconds = 99 * 60 + 59;

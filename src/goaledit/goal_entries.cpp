@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "host/charset.h"
 #include "host/keys.h"
 #include "host/number_text.h"
 #include "shared/goal_file.h"
@@ -47,7 +48,11 @@ EntryKey MessageEntry::take(std::string_view key) {
     if (!text_.empty()) text_.pop_back();
     return EntryKey::Taken;
   }
-  const bool printable = key.size() == 1 && key[0] >= ' ' && key[0] <= 'z';
+  // Space to "z", and the accented letters of the children's and teachers' names (not the
+  // multiplication and division signs that share their range).
+  const auto ch = key.size() == 1 ? static_cast<unsigned char>(key[0]) : 0;
+  const bool letter = ch >= 192 && ch != 215 && ch != kDivisionSign && canShow(key);
+  const bool printable = (ch >= ' ' && ch <= 'z') || letter;
   if (printable && text_.size() < kMostCharacters) text_ += key;
   return EntryKey::Taken;
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "block/program_names.h"
 #include "goaledit/goal_editor_layout.h"
 #include "goaledit/goal_entries.h"
 #include "goaledit/goal_table_view.h"
@@ -22,7 +23,7 @@ class GoalEditor {
 
   [[noreturn]] void run() {
     // Bound before anything else: F10 may come at any moment of the run.
-    host_.setKeyTrap([this] { stopDialog(host_, StopDialogExit{{}, "TOLVEN2"}); });
+    host_.setKeyTrap([this] { stopDialog(host_, StopDialogExit{{}, kPracticeMenu}); });
     host_.screenMode(1);
     host_.cls();
     table_ = GoalFile(host_.files()).readGoalTable();
@@ -36,7 +37,7 @@ class GoalEditor {
         changeLine();
       } else if (key == "S" || key == "s") {
         GoalFile(host_.files()).writeGoalTable(table_);
-        host_.chain("TOLVEN");
+        host_.chain(kTeacherMenu);
       }
       // Any other key draws the table afresh.
     }

@@ -1,51 +1,74 @@
 #include "host/charset.h"
 
+#include <iconv.h>
+
+#include <cerrno>
+
+#include "host/font.h"
+
 namespace cobalt {
 
 namespace {
-unsigned codePointOfByte(unsigned char b) {
-  if (b == 246) return 0xF7;
-  if (b == 247) return 0xF6;
-  return b;
+
+// Latin-1 puts the division sign at 247 and o with diaeresis at 246; the package's set has
+// them the other way round.
+char swapDivisionSign(char ch) {
+  const auto b = static_cast<unsigned char>(ch);
+  if (b == 246) return static_cast<char>(247);
+  if (b == 247) return static_cast<char>(246);
+  return ch;
 }
+
+// One conversion through iconv; nullopt when the input holds something the target cannot.
+std::optional<std::string> convert(const char* to, const char* from, std::string_view in) {
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+  std::string out(in.size() * 2 + 4, '\0');
+  char* inPtr = const_cast<char*>(in.data());
+  size_t inLeft = in.size();
+  char* outPtr = out.data();
+  size_t outLeft = out.size();
+  bool ok = true;
+  while (inLeft > 0) {
+    if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1)) continue;
+    if (errno == E2BIG) {
+      const size_t used = out.size() - outLeft;
+      out.resize(out.size() * 2);
+      outPtr = out.data() + used;
+      outLeft = out.size() - used;
+      continue;
+    }
+    ok = false;  // EILSEQ or EINVAL: not valid, or outside the target set
+    break;
+  }
+  iconv_close(cd);
+  if (!ok) return std::nullopt;
+  out.resize(out.size() - outLeft);
+  return out;
+}
+
 }  // namespace
 
 std::string toUtf8(std::string_view bytes) {
-  std::string out;
-  out.reserve(bytes.size());
-  for (char ch : bytes) {
-    unsigned cp = codePointOfByte(static_cast<unsigned char>(ch));
-    if (cp < 0x80) {
-      out += static_cast<char>(cp);
-    } else {
-      out += static_cast<char>(0xC0 | (cp >> 6));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-  }
-  return out;
+  std::string latin1(bytes);
+  for (char& ch : latin1) ch = swapDivisionSign(ch);
+  // Every byte is a Latin-1 character, so this cannot fail.
+  return convert("UTF-8", "ISO-8859-1", latin1).value_or(std::string());
 }
 
 std::optional<std::string> fromUtf8(std::string_view utf8) {
-  std::string out;
-  for (size_t i = 0; i < utf8.size();) {
-    auto b0 = static_cast<unsigned char>(utf8[i]);
-    if (b0 < 0x80) {
-      out += static_cast<char>(b0);
-      ++i;
-      continue;
-    }
-    // Only two-byte sequences can stand for U+0080-U+00FF.
-    if ((b0 & 0xE0) != 0xC0 || i + 1 >= utf8.size()) return std::nullopt;
-    auto b1 = static_cast<unsigned char>(utf8[i + 1]);
-    if ((b1 & 0xC0) != 0x80) return std::nullopt;
-    unsigned cp = ((b0 & 0x1Fu) << 6) | (b1 & 0x3Fu);
-    if (cp < 0x80 || cp > 0xFF) return std::nullopt;
-    if (cp == 0xF7) cp = 246;
-    else if (cp == 0xF6) cp = 247;
-    out += static_cast<char>(cp);
-    i += 2;
+  auto bytes = convert("ISO-8859-1", "UTF-8", utf8);
+  if (!bytes) return std::nullopt;
+  for (char& ch : *bytes) ch = swapDivisionSign(ch);
+  return bytes;
+}
+
+bool canShow(std::string_view bytes) {
+  for (char ch : bytes) {
+    const auto b = static_cast<unsigned char>(ch);
+    if (b >= 32 && !fontHas(b)) return false;
   }
-  return out;
+  return true;
 }
 
 }  // namespace cobalt

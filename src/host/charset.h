@@ -18,4 +18,8 @@ std::string toUtf8(std::string_view bytes);
 // outside the set.
 std::optional<std::string> fromUtf8(std::string_view utf8);
 
+// True when the package's font draws every printable byte of the text. Typed text that it
+// cannot show is refused rather than stored as blanks.
+bool canShow(std::string_view bytes);
+
 }  // namespace cobalt

@@ -1,7 +1,10 @@
 #include "host/font.h"
 
 #include <cstddef>
+#include <iterator>
 #include <stdexcept>
+
+#include "host/font_latin1.h"
 
 namespace cobalt {
 namespace {
@@ -11,10 +14,7 @@ namespace {
 // clear so neighbouring characters never touch. Zero is narrower than O and has a stroke
 // through it; 1 has a flag and a foot, I has serifs, l has a tail, so a child never mixes
 // them up; B wears serifs so it stands apart from 8.
-struct GlyphPicture {
-  unsigned char ch;
-  const char* rows[8];
-};
+using font_pictures::GlyphPicture;
 
 constexpr GlyphPicture kPictures[] = {
     {' ', {"........",
@@ -806,13 +806,18 @@ constexpr std::uint8_t rowBits(const char* row) {
   return bits;
 }
 
+constexpr void addPictures(FontTable& table, const GlyphPicture* first, const GlyphPicture* last) {
+  for (const GlyphPicture* picture = first; picture != last; ++picture) {
+    if (table.present[picture->ch]) throw std::logic_error("a character is drawn twice");
+    table.present[picture->ch] = true;
+    for (std::size_t row = 0; row < 8; ++row) table.glyphs[picture->ch][row] = rowBits(picture->rows[row]);
+  }
+}
+
 constexpr FontTable buildFont() {
   FontTable table;
-  for (const GlyphPicture& picture : kPictures) {
-    if (table.present[picture.ch]) throw std::logic_error("a character is drawn twice");
-    table.present[picture.ch] = true;
-    for (std::size_t row = 0; row < 8; ++row) table.glyphs[picture.ch][row] = rowBits(picture.rows[row]);
-  }
+  addPictures(table, std::begin(kPictures), std::end(kPictures));
+  addPictures(table, std::begin(font_pictures::kLatin1), std::end(font_pictures::kLatin1));
   return table;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The package's own 8x8 font: characters 32 to 126 and the division sign (246).
+// The package's own 8x8 font: characters 32 to 126, the division sign (246), the multiplication
+// sign (215) and the accented letters of the western European languages (192-255).
 #include <array>
 #include <cstdint>
 

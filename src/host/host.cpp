@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 #include <iostream>
-#include <nlohmann/json.hpp>
 
 #include "host/charset.h"
 #include "host/figure.h"
@@ -31,11 +30,7 @@ struct FlagGuard {
 
 Host::Host(std::filesystem::path diskFolder)
     : files_(std::move(diskFolder)), printer_(makeNullPrinter()), errorOutput_(&std::cerr) {
-  files_.setListener([this](const FileEvent& e) {
-    nlohmann::json event = {{"ev", "file"}, {"op", e.op}, {"name", toUtf8(e.name)}};
-    if (e.record > 0) event["record"] = e.record;
-    emit(std::move(event));
-  });
+  files_.setListener([this](const FileEvent& e) { tell(e); });
 }
 
 Host::~Host() = default;
@@ -64,12 +59,12 @@ void Host::step() {
 
 void Host::screenMode(int mode) {
   screen_.setMode(mode);
-  emit({{"ev", "mode"}, {"mode", screen_.mode()}, {"width", screen_.columns()}});
+  tell(event::Mode{screen_.mode(), screen_.columns()});
 }
 
 void Host::textWidth(int columns) {
   screen_.setTextWidth(columns);
-  emit({{"ev", "mode"}, {"mode", screen_.mode()}, {"width", screen_.columns()}});
+  tell(event::Mode{screen_.mode(), screen_.columns()});
 }
 
 void Host::textColour(int foreground, int background, int border) { screen_.setTextColours(foreground, background, border); }
@@ -78,7 +73,7 @@ void Host::graphicsColour(int background, int palette) { screen_.setGraphicsColo
 void Host::cls() {
   step();
   screen_.clear();
-  emit({{"ev", "cls"}});
+  tell(event::Cls{});
 }
 
 void Host::locate(int row, int column) { screen_.moveCursor(row, column); }
@@ -86,7 +81,7 @@ void Host::showCursor(bool visible) { screen_.setCursorVisible(visible); }
 
 void Host::print(std::string_view text, bool endLine) {
   step();
-  emit({{"ev", "print"}, {"row", screen_.cursorRow()}, {"col", screen_.cursorColumn()}, {"text", toUtf8(text)}});
+  if (!listeners_.empty()) tell(event::Print{screen_.cursorRow(), screen_.cursorColumn(), std::string(text)});
   screen_.print(text, endLine);
 }
 
@@ -120,7 +115,7 @@ void Host::figure(std::string_view commands, int colour) {
   const FigureResult result = runFigure(screen_, commands, colour);
   if (!result.ok) {
     *errorOutput_ << "cobalt: " << result.error << '\n';
-    emit({{"ev", "warning"}, {"message", result.error}});
+    tell(event::Warning{result.error});
   }
 }
 
@@ -217,7 +212,7 @@ void Host::soundWait() {
 
 void Host::beep() {
   step();
-  emit({{"ev", "beep"}});
+  tell(event::Beep{});
   soundWait();
   onToneStart(kBeepHz, now(), kBeepSeconds);
   soundEnd_ = now() + kBeepSeconds;
@@ -226,7 +221,7 @@ void Host::beep() {
 
 void Host::tone(double frequencyHz, double durationTicks) {
   step();
-  emit({{"ev", "tone"}, {"freq", frequencyHz}, {"ticks", durationTicks}});
+  tell(event::Tone{frequencyHz, durationTicks});
   soundWait();
   const double seconds = std::max(0.0, durationTicks) / kTicksPerSecond;
   if (frequencyHz != kSilentFrequency && seconds > 0) onToneStart(frequencyHz, now(), seconds);
@@ -235,11 +230,11 @@ void Host::tone(double frequencyHz, double durationTicks) {
 
 void Host::playTune(std::string_view tune) {
   step();
-  emit({{"ev", "tune"}, {"text", toUtf8(tune)}});
+  tell(event::Tune{std::string(tune)});
   const ParsedTune parsed = parseTune(tune);
   if (!parsed.ok) {
     *errorOutput_ << "cobalt: " << parsed.error << '\n';
-    emit({{"ev", "warning"}, {"message", parsed.error}});
+    tell(event::Warning{parsed.error});
     return;
   }
   double start = std::max(soundEnd_, now());
@@ -263,7 +258,7 @@ void Host::printerPrint(std::string_view text, bool endLine) {
   printerPending_ += text;
   printerHasJob_ = true;
   if (!endLine) return;
-  emit({{"ev", "printer"}, {"text", toUtf8(printerPending_)}});
+  tell(event::PrinterLine{printerPending_});
   printer_->line(printerPending_);
   printerPending_.clear();
 }
@@ -273,7 +268,7 @@ void Host::printerPage(const PrintPage& page) {
   // A line left open before the page is ended first, as a line printer would.
   if (!printerPending_.empty()) printerPrint("", true);
   printerHasJob_ = true;
-  for (const std::string& line : page.lines) emit({{"ev", "printer"}, {"text", toUtf8(line)}});
+  for (const std::string& line : page.lines) tell(event::PrinterLine{line});
   printer_->page(page);
 }
 
@@ -285,11 +280,8 @@ void Host::finishPrinterJob() {
   printerHasJob_ = false;
   const std::optional<PrintOutcome> outcome = printer_->endJob();
   if (!outcome) return;
-  static constexpr const char* kResults[] = {"sent", "saved", "opened", "refused"};
-  emit({{"ev", "printed"},
-        {"result", kResults[static_cast<int>(outcome->result)]},
-        {"where", toUtf8(outcome->notice)},
-        {"short", toUtf8(outcome->shortNotice)}});
+  tell(event::Printed{*outcome});
+  onPrintJobFinished(*outcome);
 }
 
 // --- clock and random numbers
@@ -335,13 +327,13 @@ void Host::beginProgram(std::string_view name) {
   trapPending_ = false;
   leavingStep_ = nullptr;
   screen_.setGraphicsTextColour(3);
-  emit({{"ev", "start"}, {"program", std::string(name)}});
+  tell(event::Start{std::string(name)});
 }
 
 void Host::reportError(std::string_view message) {
   files_.abandonAll();
   *errorOutput_ << "cobalt: " << message << '\n';
-  emit({{"ev", "error"}, {"message", toUtf8(message)}});
+  tell(event::Error{std::string(message)});
   // On the screen too, where the child or teacher looks.
   screen_.moveCursor(kTextRows - 1, 1);
   std::string shown = "ERROR: " + std::string(message);
@@ -350,19 +342,10 @@ void Host::reportError(std::string_view message) {
   onFatalError(message);
 }
 
-void Host::emit(nlohmann::json event) {
-  if (traceListeners_.empty()) return;
-  nlohmann::ordered_json line = nlohmann::ordered_json::object();
-  line["ev"] = event["ev"];
-  line["t"] = std::round(now() * 1000.0) / 1000.0;
-  for (auto& [key, value] : event.items())
-    if (key != "ev") line[key] = value;
-  const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  for (auto& listener : traceListeners_) listener(text);
+void Host::tell(const HostEvent& event) {
+  for (auto& listener : listeners_) listener->onEvent(now(), event);
 }
 
-void Host::addTraceListener(std::function<void(const std::string&)> listener) {
-  traceListeners_.push_back(std::move(listener));
-}
+void Host::addListener(std::unique_ptr<HostListener> listener) { listeners_.push_back(std::move(listener)); }
 
 }  // namespace cobalt

@@ -13,10 +13,10 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 
+#include "host/events.h"
 #include "host/files.h"
 #include "host/printer.h"
 #include "host/screen.h"
@@ -121,13 +121,16 @@ class Host {
   // saves its counters here.
   void setLeavingStep(std::function<void()> step);
 
+  // --- listeners: the trace, and whoever else follows the run
+  // Tells every listener what has happened, at now(); the Host tells its own events, the
+  // chain loop its chains, the big glyphs their texts.
+  void tell(const HostEvent& event);
+  void addListener(std::unique_ptr<HostListener> listener);
+
   // --- runtime hooks (not for programs)
   void beginProgram(std::string_view name);
   void finishPrinterJob();
   void reportError(std::string_view message);
-  // Every event goes to the trace listeners with "t" added.
-  void emit(nlohmann::json event);
-  void addTraceListener(std::function<void(const std::string& line)> listener);
   // Where error reports and warnings are written besides the screen (stderr unless set).
   void setErrorOutput(std::ostream& out) { errorOutput_ = &out; }
   // Seconds since the run started (virtual headless).
@@ -145,6 +148,8 @@ class Host {
   virtual void onFatalError(std::string_view /*message*/) {}
   // A waiting key has just been read by the program.
   virtual void onKeyDelivered() {}
+  // A print job has gone where its outcome says (the queue, the viewer, the data folder).
+  virtual void onPrintJobFinished(const PrintOutcome& /*outcome*/) {}
 
   // Realisations deliver keys here; F10 with a bound trap becomes a pending trap.
   void typeKey(std::string key);
@@ -171,7 +176,7 @@ class Host {
   bool quitRequested_ = false;
   double soundEnd_ = 0;
   std::uint64_t randomState_ = 0x853c49e6748fea9bULL;
-  std::vector<std::function<void(const std::string&)>> traceListeners_;
+  std::vector<std::unique_ptr<HostListener>> listeners_;
   std::ostream* errorOutput_;
 };
 

@@ -6,6 +6,7 @@
 #include "host/host.h"
 #include "host/keys.h"
 #include "block/settings_block.h"
+#include "shared/text.h"
 
 namespace cobalt {
 
@@ -43,12 +44,6 @@ MenuColours menuColours(const SettingsBlock& block) {
   colours.title = colour ? block.colourMap[kBrightCyan] : kBrightWhite;
   colours.text = kBrightWhite;
   return colours;
-}
-
-void printCentred(Host& host, int row, std::string_view text) {
-  const int width = static_cast<int>(std::min<size_t>(text.size(), MenuLayout::columns));
-  host.locate(row, 1 + (MenuLayout::columns - width) / 2);
-  host.print(text.substr(0, static_cast<size_t>(width)));
 }
 
 void drawMenuPage(Host& host, const MenuPage& page, const MenuColours& colours) {

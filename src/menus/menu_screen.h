@@ -50,9 +50,6 @@ MenuColours menuColours(const SettingsBlock& block);
 // Clears to the menu's text screen and draws the page.
 void drawMenuPage(Host& host, const MenuPage& page, const MenuColours& colours);
 
-// Prints text centred on a row.
-void printCentred(Host& host, int row, std::string_view text);
-
 // Discards keys typed ahead, then waits for one of the page's keys and returns it as listed
 // ("ESC" for Esc, "ENTER" for Enter). Letters count in either case; other keys are ignored.
 std::string waitForChoice(Host& host, const MenuPage& page);

@@ -2,6 +2,7 @@
 // of choices, each choice a program to chain to.
 #include "menus/menus.h"
 
+#include "block/program_names.h"
 #include "host/host.h"
 #include "menus/menu_screen.h"
 #include "block/settings_block.h"
@@ -34,17 +35,17 @@ struct Destination {
 
 void runTeacherMenu(Host& host, SettingsBlock& block) {
   runChoicePage(host, block, {"COBALT MATH", "TEACHER MENU", "WHAT WOULD YOU LIKE TO DO?", {}, "PRESS A KEY"},
-                {{{"G", "GOALS AND REWARD"}, "GOALEDIT"},
-                 {{"W", "PRINT WORKSHEETS"}, "SHEETS"},
-                 {{"P", "BACK TO PRACTICE"}, "TOLVEN2"},
+                {{{"G", "GOALS AND REWARD"}, kGoalEditor},
+                 {{"W", "PRINT WORKSHEETS"}, kWorksheetPrinter},
+                 {{"P", "BACK TO PRACTICE"}, kPracticeMenu},
                  {{"Q", "QUIT"}, nullptr}});
 }
 
 void runSecondDiskMenu(Host& host, SettingsBlock& block) {
   const std::string hello = block.childName.empty() ? "DISK II" : "DISK II FOR " + block.childName;
   runChoicePage(host, block, {"COBALT MATH", hello, "WHAT WOULD YOU LIKE TO DO?", {}, "PRESS A KEY"},
-                {{{"S", "READ MY SENTENCES"}, "cobalt1"},
-                 {{"R", "RECORD THE ORDER FORM"}, "RECORDER"},
+                {{{"S", "READ MY SENTENCES"}, kSecondDiskActivity},
+                 {{"R", "RECORD THE ORDER FORM"}, kRecorder},
                  {{"Q", "QUIT"}, nullptr}});
 }
 

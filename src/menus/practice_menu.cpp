@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "block/program_names.h"
 #include "host/charset.h"
 #include "host/host.h"
 #include "menus/menu_screen.h"
@@ -160,7 +161,7 @@ void runPracticeMenu(Host& host, SettingsBlock& block) {
       if (operation.empty()) continue;
       choices.operation = operation;
       fillPracticeBlock(host, choices, block);
-      host.chain("FACTTEST");
+      host.chain(kFactTest);
     } else if (key == "C") {
       PracticeChoices tutor = choices;
       // The tutor has no division lesson; start its questions from addition.
@@ -168,13 +169,13 @@ void runPracticeMenu(Host& host, SettingsBlock& block) {
       if (!askTutorChoices(host, colours, tutor)) continue;
       choices = tutor;
       fillPracticeBlock(host, choices, block);
-      host.chain("COLTUTOR");
+      host.chain(kColumnTutor);
     } else if (key == "S") {
       choices.soundOn = choices.soundOn == 1 ? 0 : 1;
       // Into the block at once, so the switch survives a visit to the teacher menu.
       keepChoices(choices, block);
     } else if (key == "T") {
-      host.chain("TOLVEN");
+      host.chain(kTeacherMenu);
     } else if (key == "Q" && confirmQuit(host, colours)) {
       host.end(0);
     }

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cctype>
 
+#include "block/program_names.h"
 #include "host/files.h"
 #include "host/host.h"
 #include "menus/menu_screen.h"
 #include "menus/menus.h"
 #include "block/settings_block.h"
+#include "shared/text.h"
 
 namespace cobalt {
 
@@ -121,18 +123,18 @@ void runSecondDiskActivity(Host& host, SettingsBlock& block) {
   const PersonalSentences all = readPersonalSentences(host.files());
   if (all.sentences.empty()) {
     showNoSentences(host, colours);
-    host.chain("MENU");
+    host.chain(kSecondDiskMenu);
   }
   size_t index = 0;
   const MenuPage keys{"", "", "", {{"ENTER", "", " "}, {"BACKSPACE", ""}, {"ESC", ""}}, ""};
   for (;;) {
     showSentence(host, colours, all, index);
     const std::string key = waitForChoice(host, keys);
-    if (key == "ESC") host.chain("MENU");
+    if (key == "ESC") host.chain(kSecondDiskMenu);
     if (key == "BACKSPACE") {
       if (index > 0) --index;
     } else if (++index == all.sentences.size()) {
-      host.chain("MENU");
+      host.chain(kSecondDiskMenu);
     }
   }
 }

@@ -4,16 +4,12 @@
 #include <limits>
 
 #include "host/number_text.h"
+#include "shared/text.h"
 
 namespace cobalt {
 namespace {
 
 constexpr std::string_view kFieldEnd = "  ";
-
-std::string withoutTrailingBlanks(std::string_view text) {
-  const auto last = text.find_last_not_of(' ');
-  return std::string(last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1));
-}
 
 // The columns' characters as a 16-bit number; a form may hold anything there, so values
 // out of range are held at the limits instead of overflowing.

@@ -1,5 +1,6 @@
 #include "recorder/recorder.h"
 
+#include "block/program_names.h"
 #include "host/host.h"
 #include "recorder/message_file.h"
 #include "recorder/message_sentences.h"
@@ -10,8 +11,6 @@
 namespace cobalt {
 
 namespace {
-
-constexpr const char* kNextProgram = "cobalt1";
 
 void showWaitNotice(Host& host) {
   host.cls();
@@ -35,7 +34,7 @@ void runRecorder(Host& host, SettingsBlock& /*block*/) {
 
   writePeopleFiles(host.files(), people, [&host](const std::string& label) { host.printLine(label); });
   writeMessageFile(host.files(), form.child.personName, sentences, [&host] { host.print("."); });
-  host.chain(kNextProgram);
+  host.chain(kSecondDiskActivity);
 }
 
 }  // namespace cobalt

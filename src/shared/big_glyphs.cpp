@@ -1,9 +1,7 @@
 #include "shared/big_glyphs.h"
 
-#include <nlohmann/json.hpp>
 #include <string>
 
-#include "host/charset.h"
 #include "host/host.h"
 #include "block/settings_block.h"
 
@@ -83,7 +81,7 @@ void BigGlyphs::drawGlyph(int n, int x, int y) {
 void BigGlyphs::drawBigText(std::string_view text, int x, int y) {
   glyphX = x;
   glyphY = y;
-  host_.emit({{"ev", "big"}, {"x", x}, {"y", y}, {"colour", drawColour}, {"text", toUtf8(text)}});
+  host_.tell(event::BigText{x, y, drawColour, std::string(text)});
   for (char ch : text) {
     if (ch == '.') {
       host_.fillBox(glyphX, glyphY + kCellSize - kDotSize, glyphX + kDotSize - 1, glyphY + kCellSize - 1, drawColour);

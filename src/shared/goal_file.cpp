@@ -7,6 +7,7 @@
 #include "host/charset.h"
 #include "host/files.h"
 #include "host/number_text.h"
+#include "shared/text.h"
 
 namespace cobalt {
 
@@ -183,7 +184,7 @@ void GoalFile::writeCellRight(int record, int slot, int cell, int value) {
   files_.readRecord(kFileNumber, record);
   std::string text = files_.field(kFileNumber, slot - 1);
   const std::string number = counterText(value);
-  const std::string padded = std::string(kCellWidth - number.size(), ' ') + number;
+  const std::string padded = rightAligned(number, kCellWidth);
   text.replace(kCellOffset[cell - 1], kCellWidth, padded);
   files_.setField(kFileNumber, slot - 1, text);
   files_.writeRecord(kFileNumber, record);

@@ -15,8 +15,6 @@ constexpr int kTicksPerPauseUnit = 19;
 constexpr int kClosingSilenceTicks = 1;
 constexpr int kTunesToChooseFrom = 10;  // entries 0-9; entry 10 is never played
 
-bool soundIsOn(const SettingsBlock& block) { return block.soundOn == 1; }
-
 // One random number picks the tune, so a silent run leaves the random sequence untouched.
 void playOneOf(Host& host, const std::array<std::string, kTuneSlots>& tunes) {
   const int drawn = static_cast<int>(host.random() * kTunesToChooseFrom);
@@ -54,16 +52,21 @@ double clockSeconds(Host& host) {
          twoDigitValue(view.substr(6, 2));
 }
 
+double secondsSince(double start, double now) {
+  const double elapsed = now - start;
+  return elapsed < 0 ? elapsed + kSecondsPerDay : elapsed;
+}
+
 void praiseTune(Host& host, const SettingsBlock& block) {
-  if (soundIsOn(block)) playOneOf(host, block.praiseTune);
+  if (block.withSound()) playOneOf(host, block.praiseTune);
 }
 
 void comfortTune(Host& host, const SettingsBlock& block) {
-  if (soundIsOn(block)) playOneOf(host, block.consoleTune);
+  if (block.withSound()) playOneOf(host, block.consoleTune);
 }
 
 void feedbackBeep(Host& host, const SettingsBlock& block) {
-  if (soundIsOn(block)) host.beep();
+  if (block.withSound()) host.beep();
 }
 
 }  // namespace cobalt

@@ -1,5 +1,6 @@
 #include "sheets/sheets.h"
 
+#include "block/program_names.h"
 #include "host/host.h"
 #include "block/settings_block.h"
 #include "shared/stop_dialog.h"
@@ -10,7 +11,6 @@ namespace cobalt {
 
 namespace {
 
-constexpr std::string_view kTeacherMenu = "TOLVEN";
 constexpr int kScreenColumns = 40;
 
 }  // namespace

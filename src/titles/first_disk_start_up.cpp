@@ -2,9 +2,11 @@
 // practice menu.
 #include "titles/first_disk_start_up.h"
 
+#include "block/program_names.h"
 #include "host/host.h"
 #include "block/settings_block.h"
 #include "shared/goal_file.h"
+#include "shared/text.h"
 #include "titles/title_screen.h"
 #include "titles/titles.h"
 
@@ -46,11 +48,6 @@ void setUpDisplay(Host& host, bool colour) {
   }
 }
 
-std::string_view withoutTrailingBlanks(std::string_view text) {
-  const size_t last = text.find_last_not_of(' ');
-  return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
-}
-
 // A blank or "-" followed by at least one digit.
 bool isFreeFormatNumber(std::string_view text) {
   if (text.size() < 2 || (text[0] != ' ' && text[0] != '-')) return false;
@@ -60,15 +57,15 @@ bool isFreeFormatNumber(std::string_view text) {
 // Columns after the name that hold the record count twice, as the recorder writes them.
 bool isHeaderCountPart(std::string_view rest) {
   if (rest.size() <= kMessCountWidth) return false;
-  const std::string_view first = withoutTrailingBlanks(rest.substr(0, kMessCountWidth));
-  const std::string_view second = withoutTrailingBlanks(rest.substr(kMessCountWidth));
+  const std::string first = withoutTrailingBlanks(rest.substr(0, kMessCountWidth));
+  const std::string second = withoutTrailingBlanks(rest.substr(kMessCountWidth));
   return isFreeFormatNumber(first) && first == second;
 }
 
 std::string beforeDoubleBlank(std::string_view text) {
   const size_t doubleBlank = text.find("  ");
   if (doubleBlank != std::string_view::npos) return std::string(text.substr(0, doubleBlank));
-  return std::string(withoutTrailingBlanks(text));
+  return withoutTrailingBlanks(text);
 }
 
 }  // namespace
@@ -96,7 +93,7 @@ void runTitle1(Host& host, SettingsBlock& block) {
   block.colourMap = colourMapFor(colour);
   setUpDisplay(host, colour);
   host.showCursor(false);
-  host.chain("TOLVEN2");
+  host.chain(kPracticeMenu);
 }
 
 }  // namespace cobalt

@@ -2,6 +2,7 @@
 // stays on the screen when the menu starts.
 #include "titles/second_disk_start_up.h"
 
+#include "block/program_names.h"
 #include "host/host.h"
 #include "block/settings_block.h"
 #include "titles/title_screen.h"
@@ -48,7 +49,7 @@ void runTitle2(Host& host, SettingsBlock& block) {
   small.childName = secondDiskName(nameField);
   showTitleScreen(host, kSecondDisk, small.childName);
   carrySecondDiskBlock(small, block);
-  host.chain("MENU");
+  host.chain(kSecondDiskMenu);
 }
 
 }  // namespace cobalt

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "block/program_names.h"
 #include "host/files.h"
 #include "support/headless_run.h"
 
@@ -149,7 +150,7 @@ TEST_F(ShippedDiskTest, PersonalFilesAreWhatTheRecorderMakesOfTheShippedOrderFor
   test::TempDisk disk;
   disk.write("ORDER", file("ORDER"));
   test::RunOptions options;
-  options.program = "RECORDER";
+  options.program = kRecorder;
   options.disk = disk.path();
   const auto result = test::runHeadless(options);
   ASSERT_TRUE(result.chain()) << result.errorOutput;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "block/program_names.h"
 #include "support/headless_run.h"
 
 namespace cobalt {
@@ -42,12 +43,12 @@ TEST(CommandLine, BadInputGetsAClearErrorAndRunsNothing) {
   std::ofstream(disk.path() / "bad.json") << "{\"level\": ";
   std::ofstream(disk.path() / "bad.keys") << "12<Ennter>";
   const std::pair<std::vector<std::string>, std::string> cases[] = {
-      {{"--headless", "--disk", d, "--block", d + "/bad.json", "FACTTEST"}, "not valid JSON"},
-      {{"--headless", "--disk", d, "--set", "speed=3", "FACTTEST"}, "unknown field"},
-      {{"--headless", "--disk", d, "--keys", d + "/bad.keys", "FACTTEST"}, "unknown key name <Ennter>"},
-      {{"--headless", "--disk", d, "--clock", "25:00:00", "FACTTEST"}, "--clock"},
-      {{"--headless", "--disk", d + "/nowhere", "FACTTEST"}, "does not exist"},
-      {{"--headless", "--disk", d, "--bogus", "FACTTEST"}, "unknown option"},
+      {{"--headless", "--disk", d, "--block", d + "/bad.json", kFactTest}, "not valid JSON"},
+      {{"--headless", "--disk", d, "--set", "speed=3", kFactTest}, "unknown field"},
+      {{"--headless", "--disk", d, "--keys", d + "/bad.keys", kFactTest}, "unknown key name <Ennter>"},
+      {{"--headless", "--disk", d, "--clock", "25:00:00", kFactTest}, "--clock"},
+      {{"--headless", "--disk", d + "/nowhere", kFactTest}, "does not exist"},
+      {{"--headless", "--disk", d, "--bogus", kFactTest}, "unknown option"},
       {{"--headless", "--disk", d}, "needs a PROGRAM"},
   };
   for (const auto& [args, reason] : cases) {
@@ -73,7 +74,7 @@ TEST(Chain, ProgramNamesIgnoreLetterCaseAndTheRunEndsAtTheFirstChain) {
   TempDisk disk;
   auto result = test::runHeadless({.program = "title2", .disk = disk.path(), .sets = {"childName=ANN"}});
   ASSERT_FALSE(result.eventsOf("start").empty());
-  EXPECT_EQ(result.eventsOf("start")[0]["program"], "TITLE2");
+  EXPECT_EQ(result.eventsOf("start")[0]["program"], kSecondDiskTitle);
   auto chain = result.chain();
   ASSERT_TRUE(chain);
   EXPECT_EQ(result.exitCode, 0);
@@ -90,7 +91,7 @@ namespace {
 std::string printedSheet(const std::vector<std::string>& extra) {
   test::TempDisk disk;
   auto result = test::runHeadless(
-      {.program = "SHEETS", .disk = disk.path(), .keys = "+1<Enter>", .sets = {"operation=+"}, .extraArgs = extra});
+      {.program = kWorksheetPrinter, .disk = disk.path(), .keys = "+1<Enter>", .sets = {"operation=+"}, .extraArgs = extra});
   std::string text;
   for (const auto& e : result.eventsOf("printer")) text += e["text"].get<std::string>() + "\n";
   return text;

@@ -1,6 +1,7 @@
 // The tutor as the menu sees it: started by the command line, it hands the block back.
 #include <gtest/gtest.h>
 
+#include "block/program_names.h"
 #include "support/headless_run.h"
 
 namespace cobalt::test {
@@ -18,7 +19,7 @@ TEST(ColtutorBlackBox, StoppedInTheGuidedSetHandsBackGuidedFirstOneAndSavesTheCo
   EXPECT_EQ(result.exitCode, 0);
   const auto chain = result.chain();
   ASSERT_TRUE(chain);
-  EXPECT_EQ((*chain)["to"], "TOLVEN2");
+  EXPECT_EQ((*chain)["to"], kPracticeMenu);
   EXPECT_EQ((*chain)["block"]["guidedFirst"], 1);
   EXPECT_EQ(result.screen[9].substr(9, 21), "OK. JUST A MINUTE ...");
   // Nothing was answered on the child's own: slot 2 of record 12 holds three zeros, left-aligned.

@@ -2,6 +2,7 @@
 // wrong digit is erased and typed again, the answers slide back under the problem.
 #include <gtest/gtest.h>
 
+#include "block/program_names.h"
 #include "coltutor/tutor_fixture.h"
 
 namespace cobalt::test {
@@ -33,7 +34,7 @@ TEST_F(ColtutorGuided, AdditionProblemEndsWithTheAnswerUnderTheProblem) {
   };
   const TutorOutcome out = run(digitText(wrong) + digitText(ones) + digitText(tens) + "<Esc>y");
 
-  ASSERT_EQ(out.chainedTo, "TOLVEN2");
+  ASSERT_EQ(out.chainedTo, kPracticeMenu);
   // The ones column in the panel, with the sign drawn beside it.
   // Snapshots: ones asked, the beep, tens asked, the pause after the problem, problem 2 asked.
   ASSERT_EQ(out.snapshots.size(), 5u);
@@ -79,7 +80,7 @@ TEST_F(ColtutorGuided, SubtractionTakesTheDifferenceAndEndsWithoutATune) {
   snapshotWhen = [](const nlohmann::json& e) { return e["ev"] == "tone" && e["ticks"] == 95; };
   const TutorOutcome out = run("<wait 1>" + digitText(ones) + digitText(tens) + "<Esc>n<Esc>y");
 
-  ASSERT_EQ(out.chainedTo, "TOLVEN2");
+  ASSERT_EQ(out.chainedTo, kPracticeMenu);
   EXPECT_TRUE(out.printed("GREAT JOB!    "));
   const int onesDigit = out.indexOf([&](const nlohmann::json& e) {
     return bigAt(kWorkX, kWorkY + 60)(e) && e["text"] == digitText(ones) && e["colour"] == 2;
@@ -90,7 +91,7 @@ TEST_F(ColtutorGuided, SubtractionTakesTheDifferenceAndEndsWithoutATune) {
   const int answerY = kProblemY + 60;
   EXPECT_TRUE(samePixels(out.snapshots[0].capture(kProblemX, answerY, kProblemX + 39, answerY + 19),
                          glyphAlone(digitText(tens) + digitText(ones), 2, kProblemX, answerY)));
-  EXPECT_TRUE(out.all("tune").empty());
+  EXPECT_TRUE(out.eventsOf("tune").empty());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "block/program_names.h"
 #include "coltutor/coltutor.h"
 #include "coltutor/level_one/problems.h"
 #include "host/headless/headless_host.h"
@@ -19,42 +20,16 @@
 #include "block/settings_block.h"
 #include "shared/big_glyphs.h"
 #include "support/headless_run.h"
+#include "support/trace.h"
 
 namespace cobalt::test {
 
-struct TutorOutcome {
-  std::vector<nlohmann::json> events;
+struct TutorOutcome : Trace {
   std::optional<std::string> chainedTo;
   std::optional<std::string> stopped;  // why the host stopped the run, if it did
   std::vector<Screen> snapshots;       // screens taken where `snapshotWhen` said so
   Screen finalScreen;
-
-  std::vector<nlohmann::json> all(const std::string& ev) const {
-    std::vector<nlohmann::json> found;
-    for (const auto& e : events)
-      if (e["ev"] == ev) found.push_back(e);
-    return found;
-  }
-  bool printed(const std::string& text) const {
-    for (const auto& e : all("print"))
-      if (e["text"] == text) return true;
-    return false;
-  }
-  // Index of the first event matching, or -1.
-  int indexOf(const std::function<bool(const nlohmann::json&)>& match, int from = 0) const {
-    for (int i = from; i < static_cast<int>(events.size()); ++i)
-      if (match(events[static_cast<size_t>(i)])) return i;
-    return -1;
-  }
 };
-
-inline std::function<bool(const nlohmann::json&)> printOf(const std::string& text) {
-  return [text](const nlohmann::json& e) { return e["ev"] == "print" && e["text"] == text; };
-}
-
-inline std::function<bool(const nlohmann::json&)> bigAt(int x, int y) {
-  return [x, y](const nlohmann::json& e) { return e["ev"] == "big" && e["x"] == x && e["y"] == y; };
-}
 
 class TutorTest : public ::testing::Test {
  protected:
@@ -87,11 +62,10 @@ class TutorTest : public ::testing::Test {
     options.script = parsed.items;
     HeadlessHost host(std::move(options));
     TutorOutcome outcome;
-    host.addTraceListener([&](const std::string& line) {
-      outcome.events.push_back(nlohmann::json::parse(line));
-      if (snapshotWhen && snapshotWhen(outcome.events.back())) outcome.snapshots.push_back(host.screen());
-    });
-    host.beginProgram("COLTUTOR");
+    host.addListener(traceInto(outcome, [&](const nlohmann::json& event) {
+      if (snapshotWhen && snapshotWhen(event)) outcome.snapshots.push_back(host.screen());
+    }));
+    host.beginProgram(kColumnTutor);
     try {
       runColumnTutor(host, block);
     } catch (const ChainRequest& chain) {

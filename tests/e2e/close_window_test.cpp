@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "block/program_names.h"
 #include "support/headless_run.h"
 
 namespace cobalt {
@@ -30,7 +31,7 @@ TEST(CloseWindow, TheTutorSavesTheCountersOfTheProblemsDone) {
   disk.write("ZER100.DAT", std::string(39 * 10, ' ') + std::string(39 * 9, '0'));
   int answered = 0;
   auto result = test::runDriven(
-      {.program = "COLTUTOR",
+      {.program = kColumnTutor,
        .disk = disk.path(),
        .sets = {"operation=+", "level=1", "guidedFirst=0", "soundOn=0", "randomSeed=5", "colourMap=colour"}},
       [&](const std::vector<nlohmann::json>& events) -> std::string {

@@ -2,6 +2,7 @@
 // while it waits are read.
 #include <gtest/gtest.h>
 
+#include "block/program_names.h"
 #include "support/headless_run.h"
 
 namespace cobalt {
@@ -18,11 +19,11 @@ TEST(TypedAhead, AnEscTypedBeforeTheAnnouncementAsksNeverStopsTheTest) {
   disk.addShippedFiles();
   const std::vector<std::string> sets = {"operation=+", "childName=ANN", "soundOn=0", "colourMap=colour"};
   // Typed ahead at the start: dropped by the announcement's wait; then Enter continues.
-  auto ahead = test::runHeadless({.program = "FACTTEST", .disk = disk.path(), .keys = "<ahead><Esc></ahead><Enter>", .sets = sets});
+  auto ahead = test::runHeadless({.program = kFactTest, .disk = disk.path(), .keys = "<ahead><Esc></ahead><Enter>", .sets = sets});
   EXPECT_FALSE(printed(ahead, "DO YOU WANT TO STOP?"));
   EXPECT_TRUE(printed(ahead, "PROBLEMS LEFT"));
   // The same Esc typed when the announcement waits opens the stop dialog.
-  auto waiting = test::runHeadless({.program = "FACTTEST", .disk = disk.path(), .keys = "<Esc>n", .sets = sets});
+  auto waiting = test::runHeadless({.program = kFactTest, .disk = disk.path(), .keys = "<Esc>n", .sets = sets});
   EXPECT_TRUE(printed(waiting, "DO YOU WANT TO STOP?"));
   EXPECT_TRUE(printed(waiting, "PROBLEMS LEFT"));  // "n", then the test starts as after any key
 }
@@ -30,7 +31,7 @@ TEST(TypedAhead, AnEscTypedBeforeTheAnnouncementAsksNeverStopsTheTest) {
 TEST(TypedAhead, AScriptThatRunsOutEndsTheRunByItself) {
   test::TempDisk disk;
   disk.addShippedFiles();
-  auto run = test::runHeadless({.program = "GOALEDIT", .disk = disk.path(), .keys = "1"});
+  auto run = test::runHeadless({.program = kGoalEditor, .disk = disk.path(), .keys = "1"});
   EXPECT_EQ(run.exitCode, 3);
   EXPECT_EQ(run.eventsOf("stalled").size(), 1u);
   EXPECT_EQ(run.events.back()["ev"], "end");

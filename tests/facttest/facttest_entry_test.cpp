@@ -1,6 +1,7 @@
 // The answer entry of the facts test, driven key by key through the headless host.
 #include <gtest/gtest.h>
 
+#include "block/program_names.h"
 #include "facttest/fact_test_brain.h"
 
 namespace cobalt::test {
@@ -11,7 +12,7 @@ struct FactTestEntry : ::testing::Test {
 
   RunResult drive(FactTestBrain& brain, const std::string& operation) {
     RunOptions options;
-    options.program = "FACTTEST";
+    options.program = kFactTest;
     options.disk = disk.path();
     options.sets = {"childName=ANN", "randomSeed=3", "soundOn=1", "colourMap=mono",
                     "operation=" + operation};
@@ -142,7 +143,7 @@ TEST_F(FactTestEntry, EscThenYesLeavesForTheMenuAtOnce) {
   brain.atFirstProblem = {"type 4", "key Esc", "key Y"};
   const RunResult run = drive(brain, "+");
   ASSERT_TRUE(run.chain());
-  EXPECT_EQ(run.chain()->value("to", ""), "TOLVEN2");
+  EXPECT_EQ(run.chain()->value("to", ""), kPracticeMenu);
   EXPECT_EQ(brain.presentations.size(), 1u);
   EXPECT_TRUE(brain.results.empty());
   EXPECT_FALSE(printsStarting(run.events, "OK. JUST A MINUTE ...").empty());
@@ -154,7 +155,7 @@ TEST_F(FactTestEntry, EscOnTheAnnouncementThenNoStartsTheTest) {
   auto answer = std::ref(brain);
   const RunResult run = [&] {
     RunOptions options;
-    options.program = "FACTTEST";
+    options.program = kFactTest;
     options.disk = disk.path();
     options.sets = {"childName=ANN", "operation=+", "colourMap=mono"};
     return runDriven(options, [&](const Events& events) -> std::string {

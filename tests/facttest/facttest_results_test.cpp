@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "block/program_names.h"
 #include "facttest/fact_test_brain.h"
 
 namespace cobalt::test {
@@ -54,7 +55,7 @@ TEST_P(FactTestResults, ClosingMessagesStandOnTheirRows) {
     return at < missed ? 1 : 0;
   };
   RunOptions options;
-  options.program = "FACTTEST";
+  options.program = kFactTest;
   options.disk = disk.path();
   options.sets = {"childName=ANN", "operation=+", "randomSeed=5", "soundOn=1",
                   std::string("colourMap=") + setUp.colourMap};
@@ -101,7 +102,7 @@ TEST(FactTestResultsEdges, EmptyRewardShowsNothingOnItsRow) {
   disk.write("ZER100.DAT", goalFileBytes(" 4 ", "05:00", std::string(39, ' ')));
   FactTestBrain brain;
   RunOptions options;
-  options.program = "FACTTEST";
+  options.program = kFactTest;
   options.disk = disk.path();
   options.sets = {"childName=ANN", "operation=+", "soundOn=0", "colourMap=colour"};
   const RunResult run = runDriven(options, [&brain](const Events& e) { return brain(e); });
@@ -115,7 +116,7 @@ TEST(FactTestResultsEdges, BlankGoalRecordGivesNoMissesAllowed) {
   TempDisk disk;  // no goal file: the records read as blanks
   FactTestBrain brain;
   RunOptions options;
-  options.program = "FACTTEST";
+  options.program = kFactTest;
   options.disk = disk.path();
   options.sets = {"childName=ANN", "operation=-", "colourMap=mono"};
   const RunResult run = runDriven(options, [&brain](const Events& e) { return brain(e); });

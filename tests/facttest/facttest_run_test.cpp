@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "block/program_names.h"
 #include "facttest/fact_test_brain.h"
 
 namespace cobalt::test {
@@ -15,7 +16,7 @@ struct FactTestRun : ::testing::Test {
 
   RunResult drive(FactTestBrain& brain, std::vector<std::string> sets, std::string clock = "") {
     RunOptions options;
-    options.program = "FACTTEST";
+    options.program = kFactTest;
     options.disk = disk.path();
     options.sets = {"childName=ANN", "randomSeed=7", "soundOn=1", "colourMap=colour"};
     options.sets.insert(options.sets.end(), sets.begin(), sets.end());

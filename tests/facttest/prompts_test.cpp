@@ -5,12 +5,6 @@
 namespace cobalt {
 namespace {
 
-TEST(FactTestPrompts, CentredColumnNeverLeavesTheScreen) {
-  const std::pair<size_t, int> cases[] = {{40, 1}, {39, 1}, {25, 8}, {20, 11}, {0, 21},
-                                          {41, 1}, {60, 1}};
-  for (const auto& [length, column] : cases) EXPECT_EQ(centredColumn(length), column) << length;
-}
-
 TEST(FactTestPrompts, LongNamesAreCutToWhatFitsEveryLine) {
   EXPECT_EQ(shownName("ANN"), "ANN");
   EXPECT_EQ(shownName("ABCDEFGHIJKLMNOPQ"), "ABCDEFGHIJKLMNOPQ");

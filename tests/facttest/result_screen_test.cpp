@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "facttest/prompts.h"
+#include "shared/text.h"
 
 namespace cobalt {
 namespace {

@@ -105,6 +105,12 @@ TEST(MessageEntry, AcceptsBlankToLowerZOnly) {
   EXPECT_EQ(entry.text(), "Hi z!");
 }
 
+TEST(MessageEntry, TakesTheAccentedLettersOfNamesButNotTheSigns) {
+  MessageEntry entry;
+  for (const std::string key : {"Z", "o", "\xEB", "\xC9", "\xDF", "\xD7", "\xF7"}) entry.take(key);
+  EXPECT_EQ(entry.text(), "Zo\xEB\xC9\xDF\xF7");  // 247 is o with diaeresis; 215 (x) is refused
+}
+
 TEST(MessageEntry, EnterFinishesOnlyAMessageWithText) {
   MessageEntry entry;
   EXPECT_EQ(entry.take(keys::enter), EntryKey::Taken);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "block/program_names.h"
 #include "support/headless_run.h"
 
 namespace cobalt {
@@ -50,7 +51,7 @@ class GoalEditorSession : public ::testing::Test {
  protected:
   RunResult run(const std::string& keys) {
     RunOptions options;
-    options.program = "GOALEDIT";
+    options.program = kGoalEditor;
     options.disk = disk_.path();
     options.keys = keys;
     return test::runHeadless(options);
@@ -80,7 +81,7 @@ TEST_F(GoalEditorSession, EditedGoalsAndMessageAreSavedAndNothingElse) {
   const RunResult result = run(keys);
 
   ASSERT_TRUE(result.chain()) << result.errorOutput;
-  EXPECT_EQ((*result.chain())["to"], "TOLVEN");
+  EXPECT_EQ((*result.chain())["to"], kTeacherMenu);
 
   const std::string before = goalFileBefore();
   const std::string after = goalFile();
@@ -116,7 +117,7 @@ TEST_F(GoalEditorSession, StopWhileTypingTheMessageLeavesTheFileAsItWas) {
   disk_.write("ZER100.DAT", goalFileBefore());
   const RunResult result = run("C17<Enter>300<Enter>C5New mess<F10>Y");
   ASSERT_TRUE(result.chain()) << result.errorOutput;
-  EXPECT_EQ((*result.chain())["to"], "TOLVEN2");
+  EXPECT_EQ((*result.chain())["to"], kPracticeMenu);
   EXPECT_EQ(goalFile(), goalFileBefore());
   EXPECT_EQ(row(result, 10), padded("         OK. JUST A MINUTE ...", 40));
 }
@@ -125,7 +126,7 @@ TEST_F(GoalEditorSession, NoAtTheStopQuestionGoesOnTypingTheMessage) {
   disk_.write("ZER100.DAT", goalFileBefore());
   const RunResult result = run("C5New<F10>xN mess<Enter>S");
   ASSERT_TRUE(result.chain()) << result.errorOutput;
-  EXPECT_EQ((*result.chain())["to"], "TOLVEN");
+  EXPECT_EQ((*result.chain())["to"], kTeacherMenu);
   EXPECT_EQ(record(goalFile(), 5), padded("New mess", kRecord));
   EXPECT_EQ(goalFile().substr(0, 4 * kRecord), goalFileBefore().substr(0, 4 * kRecord));
 }

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "block/program_names.h"
 #include "shared/goal_file.h"
 #include "support/headless_run.h"
 
@@ -72,10 +73,10 @@ const std::set<int> kTutorResults = {11, 12, 13, 14, 16, 17, 18, 19};
 
 std::vector<Program> programs() {
   return {
-      {"FACTTEST", "<wait 3><Esc><wait 2>Y<wait 2>", "TOLVEN2", {}},
-      {"COLTUTOR", "<wait 3>1<Enter><wait 3><Esc><wait 2>Y<wait 2>", "TOLVEN2", kTutorResults},
+      {kFactTest, "<wait 3><Esc><wait 2>Y<wait 2>", kPracticeMenu, {}},
+      {kColumnTutor, "<wait 3>1<Enter><wait 3><Esc><wait 2>Y<wait 2>", kPracticeMenu, kTutorResults},
       // Leaves with S, which saves the table as read: a save must not change what it read.
-      {"GOALEDIT", "<wait 2>S<wait 2>", "TOLVEN", {}},
+      {kGoalEditor, "<wait 2>S<wait 2>", kTeacherMenu, {}},
   };
 }
 

@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "block/program_names.h"
 #include "support/headless_run.h"
 
 namespace cobalt {
@@ -42,27 +43,27 @@ std::vector<Case> cases() {
   const std::set<std::string> title2Writes = {"name", "sound"};
   return {
       // TITLE1: the name from MESS, the results reset, the display from QMATH1.BAT.
-      {"Title1MessMissing", "TITLE1", "MESS", std::nullopt, kTitleKeys, "TOLVEN2", title1Writes},
-      {"Title1MessTorn", "TITLE1", "MESS", "ANN  ", kTitleKeys, "", {}},
-      {"Title1MessBinary", "TITLE1", "MESS", randomBytes(82, 1), kTitleKeys, "TOLVEN2", title1Writes},
-      {"Title1MessNoDoubleBlank", "TITLE1", "MESS", std::string(41, 'A'), kTitleKeys, "TOLVEN2", title1Writes},
-      {"Title1BatchMissing", "TITLE1", "QMATH1.BAT", std::nullopt, kTitleKeys, "", title1Writes},
-      {"Title1BatchEmpty", "TITLE1", "QMATH1.BAT", "", kTitleKeys, "", title1Writes},
-      {"Title1BatchBinary", "TITLE1", "QMATH1.BAT", randomBytes(300, 2), kTitleKeys, "TOLVEN2", title1Writes},
-      {"Title1BatchOpenQuote", "TITLE1", "QMATH1.BAT", "\"color", kTitleKeys, "TOLVEN2", title1Writes},
+      {"Title1MessMissing", kFirstDiskTitle, "MESS", std::nullopt, kTitleKeys, kPracticeMenu, title1Writes},
+      {"Title1MessTorn", kFirstDiskTitle, "MESS", "ANN  ", kTitleKeys, "", {}},
+      {"Title1MessBinary", kFirstDiskTitle, "MESS", randomBytes(82, 1), kTitleKeys, kPracticeMenu, title1Writes},
+      {"Title1MessNoDoubleBlank", kFirstDiskTitle, "MESS", std::string(41, 'A'), kTitleKeys, kPracticeMenu, title1Writes},
+      {"Title1BatchMissing", kFirstDiskTitle, "QMATH1.BAT", std::nullopt, kTitleKeys, "", title1Writes},
+      {"Title1BatchEmpty", kFirstDiskTitle, "QMATH1.BAT", "", kTitleKeys, "", title1Writes},
+      {"Title1BatchBinary", kFirstDiskTitle, "QMATH1.BAT", randomBytes(300, 2), kTitleKeys, kPracticeMenu, title1Writes},
+      {"Title1BatchOpenQuote", kFirstDiskTitle, "QMATH1.BAT", "\"color", kTitleKeys, kPracticeMenu, title1Writes},
       // TITLE2: the name and the sound setting.
-      {"Title2NameMissing", "TITLE2", "name", std::nullopt, kTitleKeys, "MENU", title2Writes},
-      {"Title2NameTorn", "TITLE2", "name", "ANN", kTitleKeys, "", {}},
-      {"Title2NameBinary", "TITLE2", "name", randomBytes(40, 3), kTitleKeys, "MENU", title2Writes},
-      {"Title2SoundMissing", "TITLE2", "sound", std::nullopt, kTitleKeys, "MENU", title2Writes},
-      {"Title2SoundBinary", "TITLE2", "sound", randomBytes(7, 4), kTitleKeys, "MENU", title2Writes},
-      {"Title2SoundLetter", "TITLE2", "sound", "x", kTitleKeys, "MENU", title2Writes},
+      {"Title2NameMissing", kSecondDiskTitle, "name", std::nullopt, kTitleKeys, kSecondDiskMenu, title2Writes},
+      {"Title2NameTorn", kSecondDiskTitle, "name", "ANN", kTitleKeys, "", {}},
+      {"Title2NameBinary", kSecondDiskTitle, "name", randomBytes(40, 3), kTitleKeys, kSecondDiskMenu, title2Writes},
+      {"Title2SoundMissing", kSecondDiskTitle, "sound", std::nullopt, kTitleKeys, kSecondDiskMenu, title2Writes},
+      {"Title2SoundBinary", kSecondDiskTitle, "sound", randomBytes(7, 4), kTitleKeys, kSecondDiskMenu, title2Writes},
+      {"Title2SoundLetter", kSecondDiskTitle, "sound", "x", kTitleKeys, kSecondDiskMenu, title2Writes},
       // cobalt1: the child's sentences from MESS.
-      {"ViewerMessMissing", "cobalt1", "MESS", std::nullopt, kLeaveViewer, "MENU", {}},
-      {"ViewerMessBinary", "cobalt1", "MESS", randomBytes(123, 5), kLeaveViewer, "MENU", {}},
-      {"ViewerMessWholeBinary", "cobalt1", "MESS", randomBytes(41 * 6, 6), kLeaveViewer, "MENU", {}},
-      {"ViewerMessCountPastEnd", "cobalt1", "MESS", "ANN                 9999" + std::string(17, ' '),
-       kLeaveViewer, "MENU", {}},
+      {"ViewerMessMissing", kSecondDiskActivity, "MESS", std::nullopt, kLeaveViewer, kSecondDiskMenu, {}},
+      {"ViewerMessBinary", kSecondDiskActivity, "MESS", randomBytes(123, 5), kLeaveViewer, kSecondDiskMenu, {}},
+      {"ViewerMessWholeBinary", kSecondDiskActivity, "MESS", randomBytes(41 * 6, 6), kLeaveViewer, kSecondDiskMenu, {}},
+      {"ViewerMessCountPastEnd", kSecondDiskActivity, "MESS", "ANN                 9999" + std::string(17, ' '),
+       kLeaveViewer, kSecondDiskMenu, {}},
   };
 }
 

@@ -4,6 +4,8 @@
 
 #include <sstream>
 
+#include "block/program_names.h"
+#include "host/headless/trace.h"
 #include "host/keys.h"
 #include "shared/stop_dialog.h"
 #include "support/headless_run.h"
@@ -29,7 +31,7 @@ TEST(StopDialog, NoRestoresTheCursorAndBlanksTheBottomLine) {
   host->locate(25, 1);
   host->print("PRESS ESC ANYTIME TO STOP");
   host->locate(13, 17);
-  stopDialog(*host, {nullptr, "TOLVEN2"});
+  stopDialog(*host, {nullptr, kPracticeMenu});
   EXPECT_EQ(host->cursorRow(), 13);
   EXPECT_EQ(host->cursorColumn(), 17);
   EXPECT_EQ(host->screen().textRows()[24], std::string(40, ' '));
@@ -41,10 +43,10 @@ TEST(StopDialog, YesSaysOkTakesTheStepAndChainsToTheMenu) {
   host->screenMode(1);
   bool stepTaken = false;
   try {
-    stopDialog(*host, {[&] { stepTaken = true; }, "TOLVEN"});
+    stopDialog(*host, {[&] { stepTaken = true; }, kTeacherMenu});
     FAIL() << "a yes returned";
   } catch (const ChainRequest& chain) {
-    EXPECT_EQ(chain.program, "TOLVEN");
+    EXPECT_EQ(chain.program, kTeacherMenu);
   }
   EXPECT_TRUE(stepTaken);
   EXPECT_EQ(host->screen().textRows()[9].substr(9, 21), "OK. JUST A MINUTE ...");
@@ -55,7 +57,7 @@ TEST(StopDialog, KeysTypedBeforeTheQuestionNeverAnswerIt) {
   // "Y" is typed ahead while the program is still busy: the dialog discards it, then "n" answers.
   auto host = hostWithScript(disk, "<ahead>Y</ahead>n");
   host->screenMode(1);
-  stopDialog(*host, {nullptr, "TOLVEN2"});  // returns: the answer was no
+  stopDialog(*host, {nullptr, kPracticeMenu});  // returns: the answer was no
   EXPECT_EQ(host->screen().textRows()[24], std::string(40, ' '));
 }
 
@@ -193,7 +195,7 @@ TEST(Notations, AMalformedFigureDrawsWhatCameBeforeAndTheProgramGoesOn) {
   TempDisk disk;
   auto host = hostWithScript(disk, "");
   std::vector<std::string> events;
-  host->addTraceListener([&](const std::string& line) { events.push_back(line); });
+  host->addListener(std::make_unique<JsonTrace>([&](const std::string& line) { events.push_back(line); }));
   host->screenMode(1);
   host->pset(10, 10, 0);
   host->figure("R5Q3R5", 2);
@@ -207,7 +209,7 @@ TEST(Notations, AMalformedTuneIsSilentAndTakesNoTime) {
   TempDisk disk;
   auto host = hostWithScript(disk, "");
   std::vector<std::string> events;
-  host->addTraceListener([&](const std::string& line) { events.push_back(line); });
+  host->addListener(std::make_unique<JsonTrace>([&](const std::string& line) { events.push_back(line); }));
   host->playTune("T999 C");
   host->tone(32767, 1);
   EXPECT_NEAR(host->now(), 0, 1e-9);

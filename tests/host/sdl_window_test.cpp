@@ -17,13 +17,14 @@
 #include <sstream>
 #include <thread>
 
+#include "block/program_names.h"
 #include "host/charset.h"
 #include "host/host.h"
 #include "support/fake_desktop.h"
 #include "host/sdl/picture_scaling.h"
 #include "host/sdl/sdl_host.h"
-#include "app/command_line.h"
 #include "app/run.h"
+#include "app/sdl_window_host.h"
 #include "support/headless_run.h"
 
 namespace cobalt {
@@ -172,7 +173,7 @@ class SdlWindowTest : public ::testing::Test {
     run_ = std::async(std::launch::async, [args] {
       std::istringstream in;
       std::ostringstream out, err;
-      return runCobalt(args, in, out, err, makeSdlHost);
+      return runCobalt(args, in, out, err, makeSdlWindowHost);
     });
   }
 
@@ -215,7 +216,7 @@ class SdlWindowTest : public ::testing::Test {
   // Starts the teacher menu (TOLVEN) in the window with kSets; returns the window's id.
   std::string startTeacherMenu() {
     std::vector<std::string> args = kSets;
-    args.push_back("TOLVEN");
+    args.push_back(kTeacherMenu);
     start(args);
     return window();
   }
@@ -239,7 +240,7 @@ class SdlWindowTest : public ::testing::Test {
 // again until it matches or patience runs out, so a frame still on its way is waited for.
 void SdlWindowTest::expectWindowShowsTheHeadlessPicture(const std::string& id) {
   test::RunOptions headless;
-  headless.program = "TOLVEN";
+  headless.program = kTeacherMenu;
   headless.disk = disk_.path();
   headless.sets = {"colourMap=colour", "childName=ANN"};
   headless.extraArgs = {"--png-at-end", (work_.path() / "headless.png").string()};
@@ -294,9 +295,9 @@ TEST_F(SdlWindowTest, KeysReachTheProgramAndPrintingMatchesHeadless) {
   desktop.setDefaultPrinter("office");
   const std::string id = startTeacherMenu();
   ASSERT_FALSE(id.empty());
-  ASSERT_GE(waitForEvent({{"ev", "start"}, {"program", "TOLVEN"}}), 0);
+  ASSERT_GE(waitForEvent({{"ev", "start"}, {"program", kTeacherMenu}}), 0);
   press(id, "key w");
-  ASSERT_GE(waitForEvent({{"ev", "start"}, {"program", "SHEETS"}}), 0);
+  ASSERT_GE(waitForEvent({{"ev", "start"}, {"program", kWorksheetPrinter}}), 0);
   press(id, "type X");  // a shifted key
   ASSERT_GE(waitForEvent({{"ev", "print"}, {"text", "HOW MANY SHEETS OF X PROBLEMS?"}}), 0);
   press(id, "type 2");
@@ -306,7 +307,7 @@ TEST_F(SdlWindowTest, KeysReachTheProgramAndPrintingMatchesHeadless) {
   ASSERT_GE(printed, 0);
   EXPECT_EQ(desktop.callsOf("lp"),
             std::vector<std::string>{"lp\t-s\t-d\toffice\t--\t" + (disk_.path() / "PRINT001.PDF").string()});
-  ASSERT_GE(waitForEvent({{"ev", "start"}, {"program", "TOLVEN"}}, static_cast<size_t>(printed)), 0);
+  ASSERT_GE(waitForEvent({{"ev", "start"}, {"program", kTeacherMenu}}, static_cast<size_t>(printed)), 0);
 
   // Closing the window ends the package cleanly.
   SDL_Event quit{};
@@ -318,7 +319,7 @@ TEST_F(SdlWindowTest, KeysReachTheProgramAndPrintingMatchesHeadless) {
 
   // The same keys headless print the same worksheets.
   test::RunOptions headless;
-  headless.program = "TOLVEN";
+  headless.program = kTeacherMenu;
   headless.disk = work_.path();
   headless.keys = "wX2<Enter>";
   headless.followChains = true;
@@ -343,7 +344,7 @@ TEST(SdlNoDisplayTest, StartWithoutADisplayPointsToHeadless) {
   std::ostringstream captured;
   std::streambuf* old = std::cerr.rdbuf(captured.rdbuf());
   test::TempDisk disk;
-  auto host = makeSdlHost(CommandLine{}, disk.path());
+  auto host = makeSdlHost(WindowOptions{}, disk.path());
   std::cerr.rdbuf(old);
   for (const auto& [name, value] : saved)
     if (value) ::setenv(name.c_str(), value->c_str(), 1);

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "host/headless/headless_host.h"
+#include "host/png.h"
 #include "host/tune.h"
 #include "menus/menus.h"
 #include "block/settings_block.h"

@@ -1,6 +1,7 @@
 // The practice menu end to end: keys in, the chain and the block it hands over out.
 #include <gtest/gtest.h>
 
+#include "block/program_names.h"
 #include "support/headless_run.h"
 
 namespace cobalt {
@@ -17,7 +18,7 @@ class PracticeMenuTest : public ::testing::Test {
  protected:
   test::RunResult run(const std::string& keys, std::vector<std::string> sets = {"colourMap=colour", "childName=ANN"}) {
     RunOptions options;
-    options.program = "TOLVEN2";
+    options.program = kPracticeMenu;
     options.disk = disk_.path();
     options.keys = keys;
     options.sets = std::move(sets);
@@ -33,24 +34,24 @@ TEST_F(PracticeMenuTest, ChoicesLandInTheBlockHandedToTheActivity) {
     json fields;  // the block fields that must hold these values
   };
   const Case cases[] = {
-      {"F+", "FACTTEST", {{"operation", "+"}, {"soundOn", 1}}},
-      {"f=", "FACTTEST", {{"operation", "+"}}},
-      {"F/", "FACTTEST", {{"operation", "÷"}}},  // the 90-fact division test
-      {"Fx", "FACTTEST", {{"operation", "X"}}},
-      {"SF-", "FACTTEST", {{"operation", "-"}, {"soundOn", 0}}},
-      {"SSF-", "FACTTEST", {{"soundOn", 1}}},
-      {"C+1Y", "COLTUTOR", {{"operation", "+"}, {"level", 1}, {"guidedFirst", 1}, {"decimalMode", 0}}},
-      {"C+2YN", "COLTUTOR", {{"operation", "+"}, {"level", 2}, {"decimalMode", 1}, {"guidedFirst", 0}}},
-      {"C-3NY", "COLTUTOR", {{"operation", "-"}, {"level", 3}, {"decimalMode", 0}, {"guidedFirst", 1}}},
-      {"CX2YN", "COLTUTOR", {{"operation", "X"}, {"multiplierSize", 2}, {"decimalMode", 1}, {"guidedFirst", 0}}},
+      {"F+", kFactTest, {{"operation", "+"}, {"soundOn", 1}}},
+      {"f=", kFactTest, {{"operation", "+"}}},
+      {"F/", kFactTest, {{"operation", "÷"}}},  // the 90-fact division test
+      {"Fx", kFactTest, {{"operation", "X"}}},
+      {"SF-", kFactTest, {{"operation", "-"}, {"soundOn", 0}}},
+      {"SSF-", kFactTest, {{"soundOn", 1}}},
+      {"C+1Y", kColumnTutor, {{"operation", "+"}, {"level", 1}, {"guidedFirst", 1}, {"decimalMode", 0}}},
+      {"C+2YN", kColumnTutor, {{"operation", "+"}, {"level", 2}, {"decimalMode", 1}, {"guidedFirst", 0}}},
+      {"C-3NY", kColumnTutor, {{"operation", "-"}, {"level", 3}, {"decimalMode", 0}, {"guidedFirst", 1}}},
+      {"CX2YN", kColumnTutor, {{"operation", "X"}, {"multiplierSize", 2}, {"decimalMode", 1}, {"guidedFirst", 0}}},
       // Esc goes back one question: decimals -> size, then a level without decimals.
-      {"C+2<Esc>1N", "COLTUTOR", {{"level", 1}, {"decimalMode", 0}, {"guidedFirst", 0}}},
-      {"C<Esc>F+", "FACTTEST", {{"operation", "+"}}},
-      {"F<Esc>C-1N", "COLTUTOR", {{"operation", "-"}, {"level", 1}}},
+      {"C+2<Esc>1N", kColumnTutor, {{"level", 1}, {"decimalMode", 0}, {"guidedFirst", 0}}},
+      {"C<Esc>F+", kFactTest, {{"operation", "+"}}},
+      {"F<Esc>C-1N", kColumnTutor, {{"operation", "-"}, {"level", 1}}},
       // Keys that are no choice are ignored; a refused quit stays in the menu.
-      {"Z9F?", "FACTTEST", {{"operation", "÷"}}},
-      {"QNF+", "FACTTEST", {{"operation", "+"}}},
-      {"T", "TOLVEN", {}},
+      {"Z9F?", kFactTest, {{"operation", "÷"}}},
+      {"QNF+", kFactTest, {{"operation", "+"}}},
+      {"T", kTeacherMenu, {}},
   };
   for (const auto& c : cases) {
     const auto result = run(c.keys);
@@ -95,16 +96,16 @@ TEST_F(PracticeMenuTest, SoundSwitchedOffStaysOffAfterTheTeacherMenu) {
   const std::vector<std::vector<std::string>> startingBlocks = {{}, {"level=2", "soundOn=1", "operation=-"}};
   for (const auto& sets : startingBlocks) {
     RunOptions options;
-    options.program = "TOLVEN2";
+    options.program = kPracticeMenu;
     options.disk = disk_.path();
     options.keys = "STPF+";
     options.sets = sets;
     options.followChains = true;
     const auto chains = runHeadless(options).eventsOf("chain");
     ASSERT_EQ(chains.size(), 3u) << sets.size();
-    EXPECT_EQ(chains[0]["to"], "TOLVEN");
-    EXPECT_EQ(chains[1]["to"], "TOLVEN2");
-    EXPECT_EQ(chains[2]["to"], "FACTTEST");
+    EXPECT_EQ(chains[0]["to"], kTeacherMenu);
+    EXPECT_EQ(chains[1]["to"], kPracticeMenu);
+    EXPECT_EQ(chains[2]["to"], kFactTest);
     EXPECT_EQ(chains[2]["block"]["soundOn"], 0) << sets.size();
   }
 }

@@ -1,6 +1,7 @@
 // The teacher menu, the second disk's menu and its sentence viewer, end to end.
 #include <gtest/gtest.h>
 
+#include "block/program_names.h"
 #include "host/files.h"
 #include "menus/sentence_viewer.h"
 #include "support/headless_run.h"
@@ -30,8 +31,8 @@ TEST(SmallMenusTest, EachChoiceChainsToItsProgramWithTheBlockUnchanged) {
     const char* to;
   };
   const Case cases[] = {
-      {"TOLVEN", "G", "GOALEDIT"},  {"TOLVEN", "w", "SHEETS"}, {"TOLVEN", "P", "TOLVEN2"},
-      {"TOLVEN", "QNP", "TOLVEN2"}, {"MENU", "R", "RECORDER"}, {"MENU", "s", "cobalt1"},
+      {kTeacherMenu, "G", kGoalEditor},  {kTeacherMenu, "w", kWorksheetPrinter}, {kTeacherMenu, "P", kPracticeMenu},
+      {kTeacherMenu, "QNP", kPracticeMenu}, {kSecondDiskMenu, "R", kRecorder}, {kSecondDiskMenu, "s", kSecondDiskActivity},
   };
   TempDisk disk;
   for (const auto& c : cases) {
@@ -46,7 +47,7 @@ TEST(SmallMenusTest, EachChoiceChainsToItsProgramWithTheBlockUnchanged) {
 
 TEST(SmallMenusTest, EveryMenuCanQuitThePackage) {
   TempDisk disk;
-  for (const char* program : {"TOLVEN", "MENU"}) {
+  for (const char* program : {kTeacherMenu, kSecondDiskMenu}) {
     const auto result = runProgram(disk, program, "QY");
     EXPECT_FALSE(result.chain()) << program;
     EXPECT_EQ(result.exitCode, 0) << program;
@@ -87,7 +88,7 @@ TEST(SentenceViewerTest, ShowsTheSentencesOneByOne) {
       {"<Backspace>", {"ONE PLUS", "1 OF 3"}, "COMPUTER"},
   };
   for (const auto& c : cases) {
-    const std::string screen = runProgram(disk, "cobalt1", c.keys).screenText();
+    const std::string screen = runProgram(disk, kSecondDiskActivity, c.keys).screenText();
     for (const char* text : c.shown)
       EXPECT_NE(screen.find(text), std::string::npos) << c.keys << ": " << text << "\n" << screen;
     EXPECT_EQ(screen.find(c.notShown), std::string::npos) << c.keys << "\n" << screen;
@@ -98,20 +99,20 @@ TEST(SentenceViewerTest, PastTheLastSentenceOrEscBackToTheMenu) {
   TempDisk disk;
   disk.write("MESS", messFile("ANN", " 4", kSentences));
   for (const char* keys : {"<Enter><Enter><Enter>", "<Esc>"}) {
-    const auto chain = runProgram(disk, "cobalt1", keys).chain();
+    const auto chain = runProgram(disk, kSecondDiskActivity, keys).chain();
     ASSERT_TRUE(chain) << keys;
-    EXPECT_EQ((*chain)["to"], "MENU") << keys;
+    EXPECT_EQ((*chain)["to"], kSecondDiskMenu) << keys;
   }
   EXPECT_EQ(disk.read("MESS"), messFile("ANN", " 4", kSentences)) << "the viewer only reads";
 }
 
 TEST(SentenceViewerTest, WithoutAMessFileItSaysSoAndCreatesNone) {
   TempDisk disk;
-  const auto result = runProgram(disk, "cobalt1", "<Esc>");
+  const auto result = runProgram(disk, kSecondDiskActivity, "<Esc>");
   ASSERT_TRUE(result.chain());
-  EXPECT_EQ((*result.chain())["to"], "MENU");
+  EXPECT_EQ((*result.chain())["to"], kSecondDiskMenu);
   EXPECT_FALSE(disk.exists("MESS"));
-  EXPECT_NE(runProgram(disk, "cobalt1", "").screenText().find("NO SENTENCES YET"), std::string::npos);
+  EXPECT_NE(runProgram(disk, kSecondDiskActivity, "").screenText().find("NO SENTENCES YET"), std::string::npos);
 }
 
 TEST(SentenceViewerTest, ReadingTrustsTheFileOverADamagedCount) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "block/program_names.h"
 #include "recorder/order_form_text.h"
 #include "support/headless_run.h"
 
@@ -106,10 +107,10 @@ TEST_P(RecorderForms, WriteTheThreeFiles) {
   const auto& c = GetParam();
   test::TempDisk disk;
   disk.write("ORDER", c.form.text());
-  const auto run = test::runHeadless({.program = "RECORDER", .disk = disk.path()});
+  const auto run = test::runHeadless({.program = kRecorder, .disk = disk.path()});
   ASSERT_EQ(run.exitCode, 0) << run.errorOutput;
   ASSERT_TRUE(run.chain());
-  EXPECT_EQ((*run.chain())["to"], "cobalt1");
+  EXPECT_EQ((*run.chain())["to"], kSecondDiskActivity);
   EXPECT_EQ(shownLabels(run), c.shown);
   EXPECT_EQ(disk.read("BIRTH.DAY"), c.birthDay);
   EXPECT_EQ(disk.read("FRNDLST"), c.friendList);
@@ -252,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, RecorderForms,
 TEST(RecorderForms, EmptyFormHeaderCountsTwentySixRecords) {
   test::TempDisk disk;
   disk.write("ORDER", FormText{}.text());
-  ASSERT_EQ(test::runHeadless({.program = "RECORDER", .disk = disk.path()}).exitCode, 0);
+  ASSERT_EQ(test::runHeadless({.program = kRecorder, .disk = disk.path()}).exitCode, 0);
   const std::string mess = disk.read("MESS");
   ASSERT_EQ(mess.size(), 26u * 41u);
   EXPECT_EQ(mess.substr(0, 41), std::string(20, ' ') + " 26  26" + std::string(14, ' '));

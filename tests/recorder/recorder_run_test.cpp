@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "block/program_names.h"
 #include "recorder/order_form_text.h"
 #include "support/headless_run.h"
 
@@ -47,7 +48,7 @@ std::string sentence(std::string text) {
 TEST(RecorderRun, RecordsAFamilysOrderFormAndChainsOn) {
   test::TempDisk disk;
   disk.write("ORDER", morganFamily().text());
-  const auto run = test::runHeadless({.program = "RECORDER", .disk = disk.path()});
+  const auto run = test::runHeadless({.program = kRecorder, .disk = disk.path()});
   ASSERT_EQ(run.exitCode, 0) << run.errorOutput;
 
   // The wait notice, then a cleared screen before anything is read.
@@ -137,7 +138,7 @@ TEST(RecorderRun, RecordsAFamilysOrderFormAndChainsOn) {
   EXPECT_EQ(dots.find_first_not_of('.'), static_cast<std::size_t>(lastRecord - 1));
 
   ASSERT_TRUE(run.chain());
-  EXPECT_EQ((*run.chain())["to"], "cobalt1");
+  EXPECT_EQ((*run.chain())["to"], kSecondDiskActivity);
   EXPECT_EQ(run.events.back()["ev"], "end");
   EXPECT_EQ(run.events.back()["code"], 0);
 }
@@ -145,14 +146,14 @@ TEST(RecorderRun, RecordsAFamilysOrderFormAndChainsOn) {
 TEST(RecorderRun, ReplacesLongerOldFilesWhole) {
   test::TempDisk fresh;
   fresh.write("ORDER", morganFamily().text());
-  ASSERT_EQ(test::runHeadless({.program = "RECORDER", .disk = fresh.path()}).exitCode, 0);
+  ASSERT_EQ(test::runHeadless({.program = kRecorder, .disk = fresh.path()}).exitCode, 0);
 
   test::TempDisk used;
   used.write("ORDER", morganFamily().text());
   used.write("MESS", std::string(200 * 41, '#'));
   used.write("FRNDLST", "not even whole records");
   used.write("BIRTH.DAY", std::string(50 * 36, '#'));
-  ASSERT_EQ(test::runHeadless({.program = "RECORDER", .disk = used.path()}).exitCode, 0);
+  ASSERT_EQ(test::runHeadless({.program = kRecorder, .disk = used.path()}).exitCode, 0);
   for (const char* name : {"MESS", "FRNDLST", "BIRTH.DAY"}) EXPECT_EQ(used.read(name), fresh.read(name)) << name;
 }
 
@@ -177,7 +178,7 @@ TEST_P(RecorderBadForm, StopsWithAReportAndLeavesTheOldFiles) {
   disk.write("BIRTH.DAY", oldBirthdays);
   if (c.order) disk.write("ORDER", *c.order);
 
-  const auto run = test::runHeadless({.program = "RECORDER", .disk = disk.path()});
+  const auto run = test::runHeadless({.program = kRecorder, .disk = disk.path()});
   EXPECT_NE(run.exitCode, 0);
   EXPECT_FALSE(run.chain());
   const auto errors = run.eventsOf("error");

@@ -9,6 +9,7 @@
 
 #include "host/headless/headless_host.h"
 #include "support/headless_run.h"
+#include "support/trace.h"
 
 namespace cobalt::test {
 
@@ -16,7 +17,7 @@ class GraphicsTestHost {
  public:
   explicit GraphicsTestHost(double clockStartSeconds = 8 * 3600)
       : host_(HeadlessOptions{.disk = disk_.path(), .clockStartSeconds = clockStartSeconds}) {
-    host_.addTraceListener([this](const std::string& line) { events_.push_back(nlohmann::json::parse(line)); });
+    host_.addListener(traceInto(trace_));
     host_.screenMode(1);
   }
 
@@ -24,17 +25,12 @@ class GraphicsTestHost {
   const Screen& screen() const { return host_.screen(); }
   int pixel(int x, int y) const { return host_.screen().pixel(x, y); }
 
-  std::vector<nlohmann::json> eventsOf(const std::string& ev) const {
-    std::vector<nlohmann::json> found;
-    for (const auto& event : events_)
-      if (event.value("ev", "") == ev) found.push_back(event);
-    return found;
-  }
+  std::vector<nlohmann::json> eventsOf(const std::string& ev) const { return trace_.eventsOf(ev); }
 
  private:
   TempDisk disk_;
   HeadlessHost host_;
-  std::vector<nlohmann::json> events_;
+  Trace trace_;
 };
 
 // The colour numbers of a screen, 320x200, row by row.

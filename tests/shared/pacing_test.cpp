@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "block/program_names.h"
 #include "host/tune.h"
 #include "block/settings_block.h"
 #include "shared/graphics_test_host.h"
@@ -24,6 +25,12 @@ SettingsBlock blockWithTunes(int soundOn) {
   block.praiseTune[10] = "NEVER";
   block.consoleTune[10] = "NEVER";
   return block;
+}
+
+TEST(ClockSeconds, CountOnPastMidnight) {
+  EXPECT_EQ(secondsSince(100, 105), 5);
+  EXPECT_EQ(secondsSince(86399, 0), 1);
+  EXPECT_EQ(secondsSince(86398, 3), 5);
 }
 
 TEST(Pause, StandsStillNineteenTicksAUnitThenOneSilentTick) {
@@ -168,7 +175,7 @@ struct TwoProblems {
 TwoProblems runUntilTheSecondProblem(int soundOn) {
   test::TempDisk disk;
   test::RunOptions options{
-      .program = "COLTUTOR",
+      .program = kColumnTutor,
       .disk = disk.path(),
       .sets = {"operation=+", "level=1", "guidedFirst=0", "randomSeed=5", "soundOn=" + std::to_string(soundOn)}};
   // A problem is a big text followed by one that starts with its sign.

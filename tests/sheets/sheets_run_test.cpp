@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "block/program_names.h"
 #include "host/printer_pdf.h"
 #include "support/headless_run.h"
 
@@ -75,7 +76,7 @@ test::RunResult runSheets(const std::string& keys, const std::string& operation,
                           std::vector<std::string> extraArgs = {}) {
   test::TempDisk disk;
   test::RunOptions options;
-  options.program = "SHEETS";
+  options.program = kWorksheetPrinter;
   options.disk = disk.path();
   options.keys = keys;
   options.sets = {"operation=" + operation, "childName=ANN"};
@@ -118,7 +119,7 @@ TEST(SheetsRun, PrintsEveryFactOnceASheetAndHandsBackTheStartingOperation) {
 
     const auto chain = run.chain();
     ASSERT_TRUE(chain.has_value());
-    EXPECT_EQ((*chain)["to"], "TOLVEN");
+    EXPECT_EQ((*chain)["to"], kTeacherMenu);
     EXPECT_EQ((*chain)["block"]["operation"], c.startOperation);
   }
 }
@@ -179,7 +180,7 @@ TEST(SheetsRun, CountsThatAreNotSheetCountsAskAgainAndNoneOrFewerPrintNothing) {
 TEST(SheetsRun, EscThenNoReturnsToTheQuestionStillOnTheScreen) {
   test::TempDisk disk;
   test::RunOptions options;
-  options.program = "SHEETS";
+  options.program = kWorksheetPrinter;
   options.disk = disk.path();
   options.sets = {"operation=-"};
   const std::vector<std::string> commands = {"type \\e", "type n", "screen", "type x0\\r"};
@@ -210,7 +211,7 @@ TEST(SheetsRun, EscThenYesLeavesForTheTeacherMenuWithTheStartingOperation) {
     EXPECT_TRUE(printerLines(run).empty());
     const auto chain = run.chain();
     ASSERT_TRUE(chain.has_value());
-    EXPECT_EQ((*chain)["to"], "TOLVEN");
+    EXPECT_EQ((*chain)["to"], kTeacherMenu);
     EXPECT_EQ((*chain)["block"]["operation"], "÷");
   }
 }

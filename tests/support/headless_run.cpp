@@ -169,19 +169,6 @@ RunResult runHeadless(const RunOptions& options) { return run(options, nullptr);
 
 RunResult runDriven(const RunOptions& options, const DriverBrain& onWait) { return run(options, &onWait); }
 
-std::vector<nlohmann::json> RunResult::eventsOf(const std::string& ev) const {
-  std::vector<nlohmann::json> out;
-  for (const auto& e : events)
-    if (e.value("ev", "") == ev) out.push_back(e);
-  return out;
-}
-
-std::optional<nlohmann::json> RunResult::chain() const {
-  for (const auto& e : events)
-    if (e.value("ev", "") == "chain") return e;
-  return std::nullopt;
-}
-
 std::string RunResult::printedText() const {
   std::string out;
   for (const auto& e : eventsOf("print")) out += e["text"].get<std::string>() + "\n";

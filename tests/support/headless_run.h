@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "support/trace.h"
+
 namespace cobalt::test {
 
 // A fresh, empty data folder, removed again at the end of the test.
@@ -40,16 +42,14 @@ struct RunOptions {
   std::vector<std::string> extraArgs;
 };
 
-struct RunResult {
+struct RunResult : Trace {
   int exitCode = 0;
-  std::vector<nlohmann::json> events;
   std::vector<std::string> screen;  // the 25 rows at the end, UTF-8
   int screenMode = 0;
   std::string errorOutput;          // what went to stderr (as far as the run wrote it there)
 
-  std::vector<nlohmann::json> eventsOf(const std::string& ev) const;
   // The first chain event, if any.
-  std::optional<nlohmann::json> chain() const;
+  std::optional<nlohmann::json> chain() const { return first("chain"); }
   // Every printed text joined with line ends (print events), for a quick look.
   std::string printedText() const;
   // The whole final screen, rows joined with '\n', trailing blanks of each row dropped.

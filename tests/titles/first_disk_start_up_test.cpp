@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "block/program_names.h"
 #include "host/headless/headless_host.h"
 #include "recorder/message_file.h"
 #include "titles/start_up_fixture.h"
@@ -99,7 +100,7 @@ TEST_F(Title1Test, AMissingGoalFileComesIntoBeingWithTheResultsRecordsReset) {
 
 TEST_F(Title1Test, TheNameGoesIntoTheBlockAndOntoTheTitle) {
   runTitle();
-  EXPECT_EQ(chainedTo_, "TOLVEN2");
+  EXPECT_EQ(chainedTo_, kPracticeMenu);
   EXPECT_EQ(block_.childName, "ANN");
   bool written = false;
   for (const auto& print : eventsOf("print")) written |= print["text"] == " Written for ANN ";
@@ -131,7 +132,7 @@ TEST_F(Title1Test, TheBatchFilesFirstItemChoosesTheDisplay) {
     disk_.write("QMATH1.BAT", c.batch);
     block_ = SettingsBlock{};
     block_.colourMap.fill(7);
-    events_.clear();
+    trace_.events.clear();
     runTitle();
     const Screen& screen = host_->screen();
     std::array<std::int16_t, 16> map{};
@@ -147,7 +148,7 @@ TEST_F(Title1Test, TheBatchFilesFirstItemChoosesTheDisplay) {
       EXPECT_EQ(screen.graphicsBackground(), 0) << c.batch;
     }
     EXPECT_FALSE(screen.cursorVisible()) << c.batch;
-    EXPECT_EQ(chainedTo_, "TOLVEN2") << c.batch;
+    EXPECT_EQ(chainedTo_, kPracticeMenu) << c.batch;
   }
 }
 
@@ -155,8 +156,8 @@ TEST_F(Title1Test, TheTitleIsShownThenClearedBeforeTheDisplaySetUp) {
   runTitle();
   // The pause comes before the clear, the clear before the switch of mode.
   size_t lastTone = 0, clearAfterTitle = 0, lastMode = 0;
-  for (size_t i = 0; i < events_.size(); ++i) {
-    const std::string ev = events_[i].value("ev", "");
+  for (size_t i = 0; i < trace_.events.size(); ++i) {
+    const std::string ev = trace_.events[i].value("ev", "");
     if (ev == "tone") lastTone = i;
     if (ev == "cls" && lastTone != 0 && clearAfterTitle == 0) clearAfterTitle = i;
     if (ev == "mode") lastMode = i;
@@ -164,7 +165,7 @@ TEST_F(Title1Test, TheTitleIsShownThenClearedBeforeTheDisplaySetUp) {
   ASSERT_NE(lastTone, 0u);
   EXPECT_GT(clearAfterTitle, lastTone);
   EXPECT_GT(lastMode, clearAfterTitle);
-  EXPECT_EQ(events_[lastMode]["mode"], 0);
+  EXPECT_EQ(trace_.events[lastMode]["mode"], 0);
 }
 
 // The whole program as the package runs it: a missing or empty batch file is reported after
@@ -174,7 +175,7 @@ TEST(Title1RunTest, ABatchFileWithoutAFirstItemEndsTheRunWithAReportAfterTheTitl
     test::TempDisk disk;
     disk.write("ZER100.DAT", record("GOAL", 39 * 12));
     if (batch) disk.write("QMATH1.BAT", batch);
-    const auto result = test::runHeadless({.program = "TITLE1", .disk = disk.path()});
+    const auto result = test::runHeadless({.program = kFirstDiskTitle, .disk = disk.path()});
     const std::string what = batch ? "[" + std::string(batch) + "]" : "missing";
     EXPECT_NE(result.exitCode, 0) << what;
     EXPECT_FALSE(result.chain()) << what;

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "block/program_names.h"
 #include "titles/start_up_fixture.h"
 #include "titles/titles.h"
 
@@ -50,7 +51,7 @@ TEST_F(Title2Test, NameAndSoundRideToTheMenuAndTheRestOfTheBlockStays) {
   block_.operation = "X";
   block_.level = 2;
   runTitle();
-  EXPECT_EQ(chainedTo_, "MENU");
+  EXPECT_EQ(chainedTo_, kSecondDiskMenu);
   EXPECT_EQ(block_.childName, "ANN LEE");
   EXPECT_EQ(block_.soundOn, 1);
   EXPECT_EQ(block_.operation, "X");
@@ -74,7 +75,7 @@ TEST_F(Title2Test, BlankOrMissingFilesGiveTavoAndSilence) {
     }
     block_ = SettingsBlock{};
     block_.soundOn = 1;
-    events_.clear();
+    trace_.events.clear();
     runTitle();
     EXPECT_EQ(block_.childName, "Tavo");
     EXPECT_EQ(block_.soundOn, 0);
@@ -90,9 +91,9 @@ TEST_F(Title2Test, TheTitleStaysOnTheScreenWhenTheMenuStarts) {
   EXPECT_EQ(rows[4].substr(20, 13), " Cobalt Math ");
   EXPECT_EQ(rows[15].substr(9, 19), " Written for KATIE ");
   size_t lastTone = 0;
-  for (size_t i = 0; i < events_.size(); ++i)
-    if (events_[i].value("ev", "") == "tone") lastTone = i;
-  for (size_t i = lastTone; i < events_.size(); ++i) EXPECT_NE(events_[i].value("ev", ""), "cls");
+  for (size_t i = 0; i < trace_.events.size(); ++i)
+    if (trace_.events[i].value("ev", "") == "tone") lastTone = i;
+  for (size_t i = lastTone; i < trace_.events.size(); ++i) EXPECT_NE(trace_.events[i].value("ev", ""), "cls");
 }
 
 }  // namespace

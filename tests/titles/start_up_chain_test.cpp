@@ -4,6 +4,7 @@
 
 #include <deque>
 
+#include "block/program_names.h"
 #include "facttest/fact_test_brain.h"
 #include "support/headless_run.h"
 #include "titles/start_up_fixture.h"
@@ -40,26 +41,26 @@ TEST(StartUpChainTest, TitleOneLeadsThroughThePracticeMenuIntoAFactsTestAndBack)
   // First visit of the menu: the facts test of "+". Second visit: a look, then quit.
   std::deque<std::string> menuCommands = {"key F", "key +", "screen", "key Q", "key Y"};
   json menuScreen;
-  const auto result = test::runDriven({.program = "TITLE1", .disk = disk.path(), .followChains = true},
+  const auto result = test::runDriven({.program = kFirstDiskTitle, .disk = disk.path(), .followChains = true},
                                       [&](const Events& events) -> std::string {
                                         const std::string program = runningProgram(events);
-                                        if (program == "FACTTEST") return facts(events);
-                                        if (program != "TOLVEN2" || menuCommands.empty()) return "";
+                                        if (program == kFactTest) return facts(events);
+                                        if (program != kPracticeMenu || menuCommands.empty()) return "";
                                         if (events.back().value("ev", "") == "screen") menuScreen = events.back();
                                         std::string command = menuCommands.front();
                                         menuCommands.pop_front();
                                         return command;
                                       });
   EXPECT_EQ(result.exitCode, 0) << result.errorOutput;
-  EXPECT_EQ(programsStarted(result.events), (std::vector<std::string>{"TITLE1", "TOLVEN2", "FACTTEST", "TOLVEN2"}));
+  EXPECT_EQ(programsStarted(result.events), (std::vector<std::string>{kFirstDiskTitle, kPracticeMenu, kFactTest, kPracticeMenu}));
   EXPECT_EQ(facts.presentations.size(), 100u);
 
   const auto chains = result.eventsOf("chain");
   ASSERT_GE(chains.size(), 2u);
-  EXPECT_EQ(chains[0]["to"], "TOLVEN2");
+  EXPECT_EQ(chains[0]["to"], kPracticeMenu);
   EXPECT_EQ(chains[0]["block"]["childName"], "ANN");
   EXPECT_EQ(chains[0]["block"]["colourMap"][4], 4);
-  EXPECT_EQ(chains[1]["to"], "FACTTEST");
+  EXPECT_EQ(chains[1]["to"], kFactTest);
   EXPECT_EQ(chains[1]["block"]["childName"], "ANN");
 
   // The announcement greets the child by the name from "MESS".
@@ -87,7 +88,7 @@ TEST(StartUpChainTest, OnTheShippedDiskBothDisksGreetTheSameChild) {
   options.disk = disk.path();
   options.followChains = true;
   options.keys = "F+";
-  options.program = "TITLE1";
+  options.program = kFirstDiskTitle;
   const auto first = test::runHeadless(options);
   const auto chains = first.eventsOf("chain");
   ASSERT_GE(chains.size(), 2u) << first.errorOutput;
@@ -96,7 +97,7 @@ TEST(StartUpChainTest, OnTheShippedDiskBothDisksGreetTheSameChild) {
   EXPECT_NE(first.printedText().find(" Written for " + name + " "), std::string::npos) << first.printedText();
   EXPECT_NE(first.printedText().find(name + ", YOU WILL BE GIVEN ALL"), std::string::npos) << first.printedText();
 
-  options.program = "TITLE2";
+  options.program = kSecondDiskTitle;
   options.keys = "";
   options.followChains = false;
   const auto second = test::runHeadless(options);
@@ -110,16 +111,16 @@ TEST(StartUpChainTest, TitleTwoLeadsToTheSecondDisksMenuWithTheChildsName) {
   disk.write("name", "ANN LEE   ");
   disk.write("sound", "1");
   bool looked = false;
-  const auto result = test::runDriven({.program = "TITLE2", .disk = disk.path(), .followChains = true},
+  const auto result = test::runDriven({.program = kSecondDiskTitle, .disk = disk.path(), .followChains = true},
                                       [&](const Events& events) -> std::string {
-                                        if (runningProgram(events) != "MENU" || looked) return "";
+                                        if (runningProgram(events) != kSecondDiskMenu || looked) return "";
                                         looked = true;
                                         return "screen";
                                       });
-  EXPECT_EQ(programsStarted(result.events), (std::vector<std::string>{"TITLE2", "MENU"}));
+  EXPECT_EQ(programsStarted(result.events), (std::vector<std::string>{kSecondDiskTitle, kSecondDiskMenu}));
   const auto chain = result.chain();
   ASSERT_TRUE(chain);
-  EXPECT_EQ((*chain)["to"], "MENU");
+  EXPECT_EQ((*chain)["to"], kSecondDiskMenu);
   EXPECT_EQ((*chain)["block"]["childName"], "ANN LEE");
   EXPECT_EQ((*chain)["block"]["soundOn"], 1);
   const auto screens = result.eventsOf("screen");

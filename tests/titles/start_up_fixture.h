@@ -11,6 +11,7 @@
 #include "host/headless/headless_host.h"
 #include "block/settings_block.h"
 #include "support/headless_run.h"
+#include "support/trace.h"
 
 namespace cobalt::test {
 
@@ -27,7 +28,7 @@ class StartUpRun : public ::testing::Test {
   // Runs the program until it chains; the chain's target lands in chainedTo.
   void run(const Program& program) {
     host_ = std::make_unique<HeadlessHost>(HeadlessOptions{.disk = disk_.path()});
-    host_->addTraceListener([this](const std::string& line) { events_.push_back(nlohmann::json::parse(line)); });
+    host_->addListener(traceInto(trace_));
     try {
       program(*host_, block_);
       FAIL() << "the program ended without a chain";
@@ -36,17 +37,12 @@ class StartUpRun : public ::testing::Test {
     }
   }
 
-  std::vector<nlohmann::json> eventsOf(const std::string& ev) const {
-    std::vector<nlohmann::json> found;
-    for (const auto& event : events_)
-      if (event.value("ev", "") == ev) found.push_back(event);
-    return found;
-  }
+  std::vector<nlohmann::json> eventsOf(const std::string& ev) const { return trace_.eventsOf(ev); }
 
   TempDisk disk_;
   SettingsBlock block_;
   std::unique_ptr<HeadlessHost> host_;
-  std::vector<nlohmann::json> events_;
+  Trace trace_;
   std::string chainedTo_;
 };
 

@@ -4,16 +4,15 @@
 
 #include "coltutor/framework/session.h"
 #include "host/host.h"
+#include "shared/text.h"
 
 namespace cobalt {
 
 namespace {
 
-// The number's digits after enough blanks to fill `cells` cells.
-std::string rightAligned(std::string_view lead, int number, int cells) {
-  const std::string digits = std::to_string(number);
-  const int blanks = cells - static_cast<int>(lead.size() + digits.size());
-  return std::string(lead) + std::string(blanks > 0 ? blanks : 0, ' ') + digits;
+// The lead, then the number's digits right-aligned to fill `cells` cells in all.
+std::string leadAndNumber(std::string_view lead, int number, std::size_t cells) {
+  return std::string(lead) + rightAligned(std::to_string(number), cells > lead.size() ? cells - lead.size() : 0);
 }
 
 }  // namespace
@@ -42,8 +41,8 @@ void drawOwnLayout(TutorSession& session, char sign, int firstNumber, int second
   const TutorLayout& layout = session.layout;
   host.cls();
   glyphs.drawColour = numbersColour;
-  glyphs.drawBigText(rightAligned("", firstNumber, TutorLayout::ownCells), layout.ownX, layout.ownY);
-  glyphs.drawBigText(rightAligned(std::string(1, sign), secondNumber, TutorLayout::ownCells), layout.ownX,
+  glyphs.drawBigText(leadAndNumber("", firstNumber, TutorLayout::ownCells), layout.ownX, layout.ownY);
+  glyphs.drawBigText(leadAndNumber(std::string(1, sign), secondNumber, TutorLayout::ownCells), layout.ownX,
                      layout.ownSecondRowY());
   glyphs.drawColour = 3;
   const int barY = layout.ownY + TutorLayout::barOffset;

@@ -1,5 +1,6 @@
 #include "coltutor/framework/session.h"
 
+#include "block/program_names.h"
 #include "host/host.h"
 #include "block/settings_block.h"
 #include "shared/stop_dialog.h"
@@ -34,13 +35,13 @@ void TutorSession::saveIfStopSaves() {
 }
 
 void TutorSession::offerStop() {
-  stopDialog(host, StopDialogExit{[this] { saveIfStopSaves(); }, kTutorMenu});
+  stopDialog(host, StopDialogExit{[this] { saveIfStopSaves(); }, kPracticeMenu});
 }
 
 void TutorSession::saveAndLeave() {
   if (saveCounters_) saveCounters_();
   host.setLeavingStep({});
-  host.chain(kTutorMenu);
+  host.chain(kPracticeMenu);
 }
 
 }  // namespace cobalt

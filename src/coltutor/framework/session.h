@@ -12,8 +12,6 @@ namespace cobalt {
 class Host;
 struct SettingsBlock;
 
-inline constexpr const char* kTutorMenu = "TOLVEN2";
-
 class TutorSession {
  public:
   TutorSession(Host& host, SettingsBlock& block, LessonSection section);

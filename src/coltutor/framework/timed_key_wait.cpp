@@ -1,6 +1,5 @@
 #include "coltutor/framework/timed_key_wait.h"
 
-#include "coltutor/framework/whole_answer_entry.h"
 #include "host/host.h"
 #include "host/keys.h"
 #include "shared/pacing.h"

@@ -7,12 +7,6 @@
 
 namespace cobalt {
 
-namespace {
-
-constexpr double kSecondsPerDay = 24 * 3600;
-
-}  // namespace
-
 bool TypedAnswer::accept(std::string_view key) {
   if (!isDigitKey(key)) return false;
   addDigit(key[0]);
@@ -20,11 +14,6 @@ bool TypedAnswer::accept(std::string_view key) {
 }
 
 bool TypedAnswer::equals(int exactResult) const { return numericValue(text_) == exactResult; }
-
-double secondsSince(double start, double now) {
-  const double elapsed = now - start;
-  return elapsed < 0 ? elapsed + kSecondsPerDay : elapsed;
-}
 
 bool wholeAnswerEntry(TutorSession& session, const WholeAnswerStyle& style, FirstTryCounters& counters,
                       int exactResult) {

@@ -33,9 +33,6 @@ class TypedAnswer {
   std::string text_;
 };
 
-// Whole clock seconds from `start` to `now`; a wait that runs past midnight keeps counting.
-double secondsSince(double start, double now);
-
 // True when the problem was answered right within three tries.
 bool wholeAnswerEntry(TutorSession& session, const WholeAnswerStyle& style, FirstTryCounters& counters,
                       int exactResult);

@@ -19,7 +19,7 @@ constexpr double kSecondsPerSeed = 3;
 LevelTwoProblem newAdditionProblem(TutorSession& session) {
   Host& host = session.host;
   host.seedRandom(static_cast<int>(std::lround(clockSeconds(host) / kSecondsPerSeed)));
-  const AdditionRules rules{.decimalMode = session.block.decimalMode == 1, .mustCarry = session.block.guidedFirst != 0};
+  const AdditionRules rules{.decimalMode = session.block.withDecimals(), .mustCarry = session.block.guidedFirst != 0};
   return newLevelTwoAddition([&host] { return host.random(); }, rules);
 }
 

@@ -47,7 +47,7 @@ bool LevelTwoTypedAnswer::isRightFor(double expected) const {
 
 bool levelTwoAnswerEntry(TutorSession& session, const LevelTwoLayout& layout, FirstTryCounters& counters,
                          double expected) {
-  LevelTwoTypedAnswer typed(session.block.decimalMode == 1);
+  LevelTwoTypedAnswer typed(session.block.withDecimals());
   const AnswerTries tries{
       .prompt = {level_two_text::answerPrompt, "ANSWER?"},
       .stopHint = {level_two_text::stopHint, "PRESS ESC TO STOP"},

@@ -7,6 +7,7 @@
 #include "host/host.h"
 #include "block/settings_block.h"
 #include "shared/pacing.h"
+#include "shared/text.h"
 
 namespace cobalt {
 
@@ -16,19 +17,11 @@ constexpr int kDotColour = 3;
 constexpr int kDelayBeforeWalk = 2000;  // decimal mode: time to look at the lined-up points
 
 // The sign, then the digits right-aligned in `cells` cells.
-std::string signedRow(char sign, const std::string& digits, int cells) {
-  const int blanks = cells - static_cast<int>(digits.size());
-  return std::string(1, sign) + std::string(blanks > 0 ? static_cast<size_t>(blanks) : 0, ' ') + digits;
-}
-
-std::string rightAligned(const std::string& digits, int cells) {
-  const int blanks = cells - static_cast<int>(digits.size());
-  return std::string(blanks > 0 ? static_cast<size_t>(blanks) : 0, ' ') + digits;
+std::string signedRow(char sign, const std::string& digits, std::size_t cells) {
+  return std::string(1, sign) + rightAligned(digits, cells);
 }
 
 void fill(Host& host, PixelRect rect, int colour) { host.fillBox(rect.x1, rect.y1, rect.x2, rect.y2, colour); }
-
-bool decimalMode(const TutorSession& session) { return session.block.decimalMode == 1; }
 
 }  // namespace
 
@@ -36,7 +29,7 @@ void drawGuidedProblem(TutorSession& session, const LevelTwoLayout& layout, Leve
                        GuidedDrawingOrder order) {
   Host& host = session.host;
   BigGlyphs& glyphs = session.glyphs;
-  const bool decimals = decimalMode(session);
+  const bool decimals = session.block.withDecimals();
   const bool subtractionOrder = order == GuidedDrawingOrder::Subtraction;
   const int dotColour = decimals ? kDotColour : 0;
   const auto barAndDivider = [&] {
@@ -69,7 +62,7 @@ void drawGuidedProblem(TutorSession& session, const LevelTwoLayout& layout, Leve
 }
 
 void showGuidedDots(TutorSession& session, const LevelTwoLayout& layout, const LevelTwoProblem& problem, bool visible) {
-  if (!decimalMode(session)) return;
+  if (!session.block.withDecimals()) return;
   const int colour = visible ? kDotColour : 0;
   fill(session.host, layout.guidedDot(problem.firstDecimals, layout.problemY), colour);
   fill(session.host, layout.guidedDot(problem.secondDecimals, layout.secondRowY()), colour);
@@ -79,7 +72,7 @@ void drawOwnProblem(TutorSession& session, const LevelTwoLayout& layout, const L
                     int numbersColour) {
   Host& host = session.host;
   BigGlyphs& glyphs = session.glyphs;
-  const bool decimals = decimalMode(session);
+  const bool decimals = session.block.withDecimals();
   glyphs.drawColour = numbersColour;
   glyphs.drawBigText(rightAligned(problem.firstDigits, LevelTwoLayout::ownCells), layout.ownX, layout.ownY);
   fill(host, layout.ownDot(problem.firstDecimals, layout.ownY), decimals ? kDotColour : 0);

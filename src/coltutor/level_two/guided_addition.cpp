@@ -39,7 +39,7 @@ class GuidedAddition {
     const int placeCount = static_cast<int>(std::max(problem_.firstDigits.size(), problem_.secondDigits.size()));
     carry_ = 0;
     for (int place = 1; place <= placeCount; ++place) {
-      if (session_.block.decimalMode != 1) printPlaceInstruction(host_, place, InstructionStyle::Addition);
+      if (!session_.block.withDecimals()) printPlaceInstruction(host_, place, InstructionStyle::Addition);
       if (carry_ == 0 && !bothHaveDigit(place)) {
         bringDown(place);
         continue;

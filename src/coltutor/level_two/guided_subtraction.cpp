@@ -31,7 +31,7 @@ class GuidedSubtraction {
     drawGuidedProblem(session_, layout_, problem_, '-', GuidedDrawingOrder::Subtraction);
     marks_ = {};
     for (int place = 1; place <= kLevelTwoPlaces; ++place) {
-      if (session_.block.decimalMode != 1) printPlaceInstruction(host_, place, InstructionStyle::Subtraction);
+      if (!session_.block.withDecimals()) printPlaceInstruction(host_, place, InstructionStyle::Subtraction);
       if (static_cast<int>(problem_.secondDigits.size()) < place)
         bringDown(place);
       else

@@ -22,7 +22,7 @@ constexpr int kBackgroundEntry = 1;
 using LevelTwoCounters = std::variant<LeftAlignedCounters, RightAlignedCounters>;
 
 LevelTwoCounters countersFor(const LevelTwoSection& section, const SettingsBlock& block) {
-  const bool decimalMode = block.decimalMode == 1;
+  const bool decimalMode = block.withDecimals();
   if (!section.subtraction) return LeftAlignedCounters(levelTwoAdditionSlot(decimalMode));
   return RightAlignedCounters(levelTwoResultsRecord(true, decimalMode), subtractionCellsFor(block.level));
 }
@@ -40,7 +40,7 @@ class LevelTwoLesson final : public Lesson {
   void guidedProblem() override { section_.guided(session_, layout_, problem_); }
 
   void ownProblem() override {
-    const bool decimalMode = session_.block.decimalMode == 1;
+    const bool decimalMode = session_.block.withDecimals();
     drawOwnProblem(session_, layout_, problem_, section_.sign, section_.numbersColour);
     const double expected = expectedAnswer(problem_, section_.subtraction, decimalMode);
     FirstTryCounters& counts =

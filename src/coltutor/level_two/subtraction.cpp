@@ -14,7 +14,7 @@ namespace {
 // The generator runs on from the lesson's seed; no reseeding per problem here.
 LevelTwoProblem newSubtractionProblem(TutorSession& session) {
   Host& host = session.host;
-  const SubtractionRules rules{.level = session.block.level, .decimalMode = session.block.decimalMode == 1};
+  const SubtractionRules rules{.level = session.block.level, .decimalMode = session.block.withDecimals()};
   return newLevelTwoSubtraction([&host] { return host.random(); }, rules);
 }
 

@@ -14,6 +14,7 @@
 #include "block/settings_block.h"
 #include "shared/goal_file.h"
 #include "shared/pacing.h"
+#include "shared/text.h"
 
 namespace cobalt {
 
@@ -30,7 +31,7 @@ class MultiplicationLesson final : public Lesson {
   explicit MultiplicationLesson(TutorSession& session)
       : session_(session),
         host_(session.host),
-        decimalMode_(session.block.decimalMode == 1),
+        decimalMode_(session.block.withDecimals()),
         own_(ownLayoutFor(values_)),
         counters_(multiplicationCounterSlot(decimalMode_, session.block.multiplierSize)) {
     GoalFile goalFile(host_.files());
@@ -73,8 +74,8 @@ class MultiplicationLesson final : public Lesson {
     BigGlyphs& glyphs = session_.glyphs;
     const std::string top = problem_.topNumber();
     const std::string bottom = problem_.bottomNumber();
-    glyphs.drawBigText(std::string(kOwnCells - top.size(), ' ') + top, own_.ownX, own_.ownY);
-    glyphs.drawBigText("X" + std::string(kSecondFactorCells - bottom.size(), ' ') + bottom, own_.ownX,
+    glyphs.drawBigText(rightAligned(top, kOwnCells), own_.ownX, own_.ownY);
+    glyphs.drawBigText("X" + rightAligned(bottom, kSecondFactorCells), own_.ownX,
                        own_.secondRowY());
     drawFactorDots(session_, own_.rightEdge(), own_.topDotY(), own_.bottomDotY(), problem_, decimalMode_);
     const int barY = own_.ownY + OwnLayout::barOffset;

@@ -11,6 +11,7 @@
 #include "host/host.h"
 #include "block/settings_block.h"
 #include "shared/pacing.h"
+#include "shared/text.h"
 
 namespace cobalt {
 
@@ -60,7 +61,7 @@ class Walk {
     host_.cls();
     printAt(host_, multiplication_text::stopHint, "PRESS ESC TO STOP", true);
     glyphs.drawBigText(top_, layout_.digitX(1, static_cast<int>(top_.size())), layout_.topY);
-    glyphs.drawBigText("X" + std::string(kLongestFactor - bottom_.size(), ' ') + bottom_, layout_.problemX - kCellSize,
+    glyphs.drawBigText("X" + rightAligned(bottom_, kLongestFactor), layout_.problemX - kCellSize,
                        layout_.bottomY);
     dots(true);
     host_.fillBox(layout_.problemX, layout_.barY, layout_.rightEdge(), layout_.barY + WalkLayout::barHeight - 1,

@@ -2,17 +2,18 @@
 
 #include <cmath>
 #include <istream>
-#include <nlohmann/json.hpp>
 #include <ostream>
 
 #include "host/charset.h"
+#include "host/headless/trace.h"
+#include "host/png.h"
 
 namespace cobalt {
 
 HeadlessHost::HeadlessHost(HeadlessOptions options) : Host(options.disk), options_(std::move(options)) {
   if (options_.driver && options_.driverOutput) {
     std::ostream* out = options_.driverOutput;
-    addTraceListener([out](const std::string& line) { *out << line << '\n' << std::flush; });
+    addListener(std::make_unique<JsonTrace>([out](const std::string& line) { *out << line << '\n' << std::flush; }));
   }
   typeAheadGroups();
 }
@@ -38,7 +39,7 @@ void HeadlessHost::onEmptyKeyRead() {
   advance(kEmptyReadSeconds);
   if (holdUntil_ > now_) return;
   if (options_.driver) {
-    emit({{"ev", "wait"}});
+    tell(event::Wait{});
     while (!runDriverCommand()) {
     }
     return;
@@ -59,7 +60,7 @@ void HeadlessHost::onEmptyKeyRead() {
   if (now_ - exhaustedSince_ >= kStallSeconds) {
     const std::string message = "the key script ran out and the program waited " +
                                 std::to_string(static_cast<int>(kStallSeconds)) + " seconds for a key";
-    emit({{"ev", "stalled"}, {"message", message}});
+    tell(event::Stalled{message});
     throw HostStopped{3, message};
   }
 }
@@ -97,7 +98,7 @@ bool HeadlessHost::runDriverCommand() {
   const std::string command = line.substr(0, space);
   const std::string argument = space == std::string::npos ? "" : line.substr(space + 1);
   auto refuse = [&](const std::string& why) {
-    emit({{"ev", "driver-error"}, {"message", why}, {"command", line}});
+    tell(event::DriverError{why, line});
     return false;
   };
   if (command == "key") {
@@ -109,6 +110,7 @@ bool HeadlessHost::runDriverCommand() {
   if (command == "type") {
     const auto bytes = fromUtf8(unescapeTyped(argument));
     if (!bytes) return refuse("text outside the package's characters");
+    if (!canShow(*bytes)) return refuse("text holds a character the screen cannot show");
     for (char c : *bytes) typeKey(std::string(1, c));
     return true;
   }
@@ -120,16 +122,14 @@ bool HeadlessHost::runDriverCommand() {
     return true;
   }
   if (command == "screen") {
-    nlohmann::json rows = nlohmann::json::array();
-    for (const auto& row : screen().textRows()) rows.push_back(toUtf8(row));
-    emit({{"ev", "screen"}, {"mode", screen().mode()}, {"rows", rows}});
+    tell(event::ScreenRows{screen().mode(), screen().textRows()});
     return false;
   }
   if (command == "png") {
     if (argument.empty()) return refuse("png needs a file name");
     try {
       writeScreenPng(screen(), argument);
-      emit({{"ev", "png"}, {"path", argument}});
+      tell(event::Png{argument});
     } catch (const FileError& e) {
       return refuse(e.what());
     }

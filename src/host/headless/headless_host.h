@@ -1,6 +1,6 @@
 #pragma once
 // The headless realisation: virtual time that passes only when the program waits, keys from a
-// script or from a driver on stdin/stdout, the trace, screen read-back and PNG dumps.
+// script or from a driver on stdin/stdout (the trace goes there), screen read-back and PNG dumps.
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -47,9 +47,5 @@ class HeadlessHost final : public Host {
   double holdUntil_ = -1;      // a <wait> or `advance` in force until then
   double exhaustedSince_ = -1;  // when the script ran out with nothing to type
 };
-
-// Writes the screen (or any picture) as a PNG file; throws FileError when it cannot.
-void writeScreenPng(const Screen& screen, const std::filesystem::path& file);
-void writeRgbPng(const RgbImage& image, const std::filesystem::path& file);
 
 }  // namespace cobalt

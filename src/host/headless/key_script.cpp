@@ -20,7 +20,10 @@ std::string lower(std::string_view s) {
 }  // namespace
 
 std::optional<std::string> keyFromName(std::string_view name) {
-  if (auto bytes = fromUtf8(name); bytes && bytes->size() == 1) return *bytes;
+  if (auto bytes = fromUtf8(name); bytes && bytes->size() == 1) {
+    if (!canShow(*bytes)) return std::nullopt;
+    return *bytes;
+  }
   const std::string n = lower(name);
   if (n == "esc" || n == "escape") return keys::escape;
   if (n == "enter" || n == "return") return keys::enter;
@@ -32,11 +35,34 @@ std::optional<std::string> keyFromName(std::string_view name) {
   return std::nullopt;
 }
 
+namespace {
+
+// Where a script that does not convert goes wrong: the first character, by line, that is not
+// UTF-8 or lies outside the package's set.
+std::string conversionError(std::string_view text) {
+  size_t line = 1;
+  for (size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    const std::string_view character = text.substr(i, length);
+    if (!fromUtf8(character)) {
+      const std::string where = "key script line " + std::to_string(line) + ": ";
+      if (length == 1 && lead >= 0x80) return where + "not UTF-8 text";
+      return where + "the character " + std::string(character) + " cannot be shown on the screen";
+    }
+    if (lead == '\n') ++line;
+    i += length;
+  }
+  return "key script: not UTF-8 text";
+}
+
+}  // namespace
+
 KeyScriptParse parseKeyScript(std::string_view text) {
   KeyScriptParse result;
   const auto bytes = fromUtf8(text);
   if (!bytes) {
-    result.error = "key script: not UTF-8 text of the package's characters";
+    result.error = conversionError(text);
     return result;
   }
   const std::string& s = *bytes;
@@ -56,6 +82,7 @@ KeyScriptParse parseKeyScript(std::string_view text) {
     }
     if (c != '<') {
       std::string key(1, c);
+      if (!canShow(key)) return fail("the character " + toUtf8(key) + " cannot be shown on the screen");
       if (ahead) ahead->push_back(key);
       else result.items.push_back({ScriptItem::Kind::Key, key, 0, {}});
       ++i;

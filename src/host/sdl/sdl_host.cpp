@@ -7,16 +7,13 @@
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
-#include <nlohmann/json.hpp>
 
-#include "host/charset.h"
-#include "host/headless/headless_host.h"
 #include "host/host.h"
+#include "host/png.h"
 #include "host/sdl/sdl_keys.h"
 #include "host/sdl/sdl_speaker.h"
 #include "host/sdl/sdl_window.h"
 #include "host/sdl/window_notice.h"
-#include "app/command_line.h"
 
 namespace cobalt {
 
@@ -62,7 +59,6 @@ class SdlHost final : public Host {
  public:
   SdlHost(fs::path disk, std::unique_ptr<SdlVideo> video, std::unique_ptr<SdlWindow> window)
       : Host(disk), disk_(std::move(disk)), video_(std::move(video)), window_(std::move(window)) {
-    addTraceListener([this](const std::string& line) { noticePrintedJob(line); });
     // A child at the window gets fresh worksheets and problems every time (--seed overrides).
     seedRandom(static_cast<int>(std::time(nullptr) ^ (std::time(nullptr) >> 16)));
     SDL_StartTextInput();
@@ -109,6 +105,12 @@ class SdlHost final : public Host {
 
   void onToneStart(double frequencyHz, double startTime, double seconds) override {
     speaker_.play(frequencyHz, startTime, seconds);
+  }
+
+  void onPrintJobFinished(const PrintOutcome& outcome) override {
+    // The band has room for the short notice; the terminal gets the whole one, with the path.
+    showNotice(outcome.shortNotice);
+    std::cerr << "cobalt: " << outcome.notice << '\n';
   }
 
   void onFatalError(std::string_view message) override {
@@ -188,15 +190,6 @@ class SdlHost final : public Host {
     dirty_ = true;
   }
 
-  void noticePrintedJob(const std::string& line) {
-    if (line.find("\"printed\"") == std::string::npos) return;
-    const auto event = nlohmann::json::parse(line, nullptr, false);
-    if (event.is_discarded() || event.value("ev", "") != "printed") return;
-    // The band has room for the short notice; the terminal gets the whole one, with the path.
-    showNotice(fromUtf8(event.value("short", "")).value_or(""));
-    std::cerr << "cobalt: " << event.value("where", "") << '\n';
-  }
-
   void saveScreenshot() {
     for (int number = 1; number <= kMaxScreenshots; ++number) {
       char name[16];
@@ -228,7 +221,7 @@ class SdlHost final : public Host {
 
 }  // namespace
 
-std::unique_ptr<Host> makeSdlHost(const CommandLine& commandLine, const fs::path& disk) {
+std::unique_ptr<Host> makeSdlHost(const WindowOptions& options, const fs::path& disk) {
   auto video = std::make_unique<SdlVideo>();
   if (!video->started) {
     std::cerr << "cobalt: no display to open a window on: " << SDL_GetError()
@@ -237,7 +230,7 @@ std::unique_ptr<Host> makeSdlHost(const CommandLine& commandLine, const fs::path
     return nullptr;
   }
   std::string error;
-  auto window = SdlWindow::open(commandLine.fullscreen, commandLine.squarePixels, error);
+  auto window = SdlWindow::open(options.fullscreen, options.squarePixels, error);
   if (!window) {
     std::cerr << "cobalt: cannot open the window: " << error
               << "\ncobalt: to run without a window use --headless (see cobalt --help)\n";

@@ -6,10 +6,14 @@
 namespace cobalt {
 
 class Host;
-struct CommandLine;
+
+struct WindowOptions {
+  bool fullscreen = false;
+  bool squarePixels = false;  // the default is the 4:3 picture
+};
 
 // nullptr, with the reason on stderr, when no window can be opened (no display: the message
 // points to --headless). `disk` is the data folder, prepared already.
-std::unique_ptr<Host> makeSdlHost(const CommandLine& commandLine, const std::filesystem::path& disk);
+std::unique_ptr<Host> makeSdlHost(const WindowOptions& options, const std::filesystem::path& disk);
 
 }  // namespace cobalt

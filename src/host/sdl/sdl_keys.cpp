@@ -77,7 +77,8 @@ std::vector<std::string> translateTextInput(const char* utf8) {
     else if (lead >= 0xC0)
       length = 2;
     const auto bytes = fromUtf8(text.substr(i, length));
-    if (bytes && bytes->size() == 1 && static_cast<unsigned char>((*bytes)[0]) >= 32) out.push_back(*bytes);
+    if (bytes && bytes->size() == 1 && static_cast<unsigned char>((*bytes)[0]) >= 32 && canShow(*bytes))
+      out.push_back(*bytes);
     i += length;
   }
   return out;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "block/program_names.h"
 #include "coltutor/tutor_fixture.h"
 
 namespace cobalt::test {
@@ -41,7 +42,7 @@ class ColtutorSets : public TutorTest {
 TEST_F(ColtutorSets, AfterTheResetCountersStartFromZero) {
   disk.write("ZER100.DAT", std::string(kRecordLength * 19, '0'));
   const TutorOutcome out = run(rightAnswers(1, false) + "<Esc>y");
-  ASSERT_EQ(out.chainedTo, "TOLVEN2");
+  ASSERT_EQ(out.chainedTo, kPracticeMenu);
   EXPECT_TRUE(out.printed("OK. JUST A MINUTE ..."));
   EXPECT_EQ(record(11), std::string(13, '0') + " 1   0    0  " + std::string(13, '0'));
 }
@@ -56,7 +57,7 @@ TEST_F(ColtutorSets, LevelOneSubtractionWritesItsKeptCellBackAsRead) {
   const std::string wrong = typedOnesFirst(problems[1].firstNumber() - problems[1].secondNumber() + 1);
   // One right, then one wrong at the first try (and right at the second), then stop.
   const TutorOutcome out = run(rightAnswers(1, true) + wrong + "<Enter>" + rightAnswers(1, true, 1) + "<Esc>y");
-  ASSERT_EQ(out.chainedTo, "TOLVEN2");
+  ASSERT_EQ(out.chainedTo, kPracticeMenu);
   EXPECT_EQ(record(12), slot1 + " 6   7    42 " + slot3);
 }
 
@@ -64,21 +65,21 @@ TEST_F(ColtutorSets, DivisionIsSavedWhenLeavingNormallyButNotWhenStopped) {
   block.operation = "/";
   disk.write("ZER100.DAT", std::string(kRecordLength * 19, '0'));
   const TutorOutcome left = run(rightAnswers(5, false) + "xn");
-  ASSERT_EQ(left.chainedTo, "TOLVEN2");
+  ASSERT_EQ(left.chainedTo, kPracticeMenu);
   EXPECT_TRUE(left.printed("MORE PRACTICE?"));
   EXPECT_EQ(left.finalScreen.textRows()[9].substr(6, 25), "WE CAN TRY IT AGAIN LATER");
   EXPECT_EQ(record(14), std::string(13, '0') + " 5   0    0  " + std::string(13, '0'));
 
   const std::string before = disk.read("ZER100.DAT");
   const TutorOutcome stopped = run(rightAnswers(2, false) + "<Esc>y");
-  ASSERT_EQ(stopped.chainedTo, "TOLVEN2");
+  ASSERT_EQ(stopped.chainedTo, kPracticeMenu);
   EXPECT_EQ(disk.read("ZER100.DAT"), before);
 }
 
 TEST_F(ColtutorSets, StoppingInTheGuidedSetKeepsGuidedFirst) {
   block.guidedFirst = 1;
   const TutorOutcome out = run("<Esc>y");
-  ASSERT_EQ(out.chainedTo, "TOLVEN2");
+  ASSERT_EQ(out.chainedTo, kPracticeMenu);
   EXPECT_EQ(block.guidedFirst, 1);
   EXPECT_FALSE(out.printed("NOW TRY IT ON YOUR OWN!"));
 }
@@ -88,14 +89,14 @@ TEST_F(ColtutorSets, AGuidedSetIsFollowedByASetOnTheChildsOwn) {
   disk.write("ZER100.DAT", std::string(kRecordLength * 19, '0'));
   // The own set draws its problems after the five guided ones.
   const TutorOutcome out = run(guidedAnswers(5) + rightAnswers(5, false, 5) + "n");
-  ASSERT_EQ(out.chainedTo, "TOLVEN2");
+  ASSERT_EQ(out.chainedTo, kPracticeMenu);
   EXPECT_EQ(block.guidedFirst, 0);
   const int onYourOwn = out.indexOf(printOf("NOW TRY IT ON YOUR OWN!"));
   ASSERT_GE(onYourOwn, 0);
   EXPECT_EQ(out.events[static_cast<size_t>(onYourOwn)]["row"], 10);
   EXPECT_EQ(out.events[static_cast<size_t>(onYourOwn)]["col"], 9);
   int guidedPrompts = 0, ownPrompts = 0;
-  for (const auto& e : out.all("print")) {
+  for (const auto& e : out.eventsOf("print")) {
     if (e["text"] == "FIRST DO THE ONE'S PLACE") ++guidedPrompts;
     if (e["text"] == "ANSWER?" && e["row"] == 22) ++ownPrompts;
   }
@@ -108,7 +109,7 @@ TEST_F(ColtutorSets, AGuidedSetIsFollowedByASetOnTheChildsOwn) {
 TEST_F(ColtutorSets, GuidedFirstTwoStartsOnTheChildsOwnYetEndsTheSetAsGuided) {
   block.guidedFirst = 2;
   const TutorOutcome out = run(rightAnswers(5, false) + "<Esc>y");
-  ASSERT_EQ(out.chainedTo, "TOLVEN2");
+  ASSERT_EQ(out.chainedTo, kPracticeMenu);
   EXPECT_FALSE(out.printed("FIRST DO THE ONE'S PLACE"));
   EXPECT_TRUE(out.printed("NOW TRY IT ON YOUR OWN!"));
   EXPECT_FALSE(out.printed("MORE PRACTICE?"));
@@ -117,9 +118,9 @@ TEST_F(ColtutorSets, GuidedFirstTwoStartsOnTheChildsOwnYetEndsTheSetAsGuided) {
 
 TEST_F(ColtutorSets, MorePracticeYesStartsAnotherSet) {
   const TutorOutcome out = run(rightAnswers(5, false) + "y" + rightAnswers(5, false, 5) + "N");
-  ASSERT_EQ(out.chainedTo, "TOLVEN2");
+  ASSERT_EQ(out.chainedTo, kPracticeMenu);
   int prompts = 0;
-  for (const auto& e : out.all("print")) prompts += e["text"] == "MORE PRACTICE?";
+  for (const auto& e : out.eventsOf("print")) prompts += e["text"] == "MORE PRACTICE?";
   EXPECT_EQ(prompts, 2);
   EXPECT_EQ(record(11).substr(13, 13), " 10  0    0  ");
 }
@@ -127,7 +128,7 @@ TEST_F(ColtutorSets, MorePracticeYesStartsAnotherSet) {
 TEST_F(ColtutorSets, SameSeedDrawsTheSameProblems) {
   auto drawnProblems = [](const TutorOutcome& out) {
     std::vector<std::string> texts;
-    for (const auto& e : out.all("big"))
+    for (const auto& e : out.eventsOf("big"))
       if (e["x"] == 120 && e["y"] < 120) texts.push_back(e["text"]);
     return texts;
   };
@@ -148,9 +149,9 @@ TEST_F(ColtutorSets, EveryOperationAndLevelStartsALessonThatAsksForAnAnswer) {
     block.operation = c.operation;
     block.level = c.level;
     const TutorOutcome out = run("<Esc>y");
-    EXPECT_EQ(out.chainedTo, "TOLVEN2") << c.operation << c.level;
+    EXPECT_EQ(out.chainedTo, kPracticeMenu) << c.operation << c.level;
     EXPECT_TRUE(out.printed("ANSWER?")) << c.operation << c.level;
-    const auto reads = out.all("file");
+    const auto reads = out.eventsOf("file");
     const auto firstRead = std::find_if(reads.begin(), reads.end(), [](const auto& e) { return e["op"] == "read"; });
     ASSERT_NE(firstRead, reads.end()) << c.operation << c.level;
     EXPECT_EQ((*firstRead)["record"], c.resultsRecord) << c.operation << c.level;

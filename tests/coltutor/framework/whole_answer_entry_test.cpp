@@ -28,16 +28,10 @@ TEST(ColtutorTypedAnswer, DigitsGoInFrontAndReadAsTheNumberShown) {
   EXPECT_TRUE(typed.equals(4));  // 04 for 4
 }
 
-TEST(ColtutorTypedAnswer, SecondsCountOnPastMidnight) {
-  EXPECT_EQ(secondsSince(100, 105), 5);
-  EXPECT_EQ(secondsSince(86399, 0), 1);
-  EXPECT_EQ(secondsSince(86398, 3), 5);
-}
-
 TEST_F(ColtutorWholeAnswer, TypedDigitsGrowToTheLeftAndBackspaceTakesTheLastOff) {
   const int sum = predictProblems(1, false)[0].firstNumber() + predictProblems(1, false)[0].secondNumber();
   const TutorOutcome out = run("74<Backspace><Backspace>" + typedOnesFirst(sum) + "<Enter><Esc>y");
-  const auto big = out.all("big");
+  const auto big = out.eventsOf("big");
   auto drawn = [&](const std::string& text, int x) {
     for (const auto& e : big)
       if (e["text"] == text && e["x"] == x && e["y"] == kAnswerY && e["colour"] == 2) return true;
@@ -58,7 +52,7 @@ TEST_F(ColtutorWholeAnswer, TypedDigitsGrowToTheLeftAndBackspaceTakesTheLastOff)
 
 TEST_F(ColtutorWholeAnswer, AFourthDigitIsJudgedAtOnceWithoutBeingDrawn) {
   const TutorOutcome out = run("1234<Esc>y");
-  for (const auto& e : out.all("big")) EXPECT_NE(e["text"], "4321");
+  for (const auto& e : out.eventsOf("big")) EXPECT_NE(e["text"], "4321");
   const int drawn3 = out.indexOf([](const nlohmann::json& e) { return e["ev"] == "big" && e["text"] == "321"; });
   ASSERT_GE(drawn3, 0);
   EXPECT_GT(out.indexOf(printOf("TRY AGAIN"), drawn3), drawn3);

@@ -6,6 +6,7 @@
 
 #include <regex>
 
+#include "block/program_names.h"
 #include "coltutor/level_two/drawing.h"
 #include "coltutor/level_two/fixture.h"
 #include "coltutor/level_two/lesson.h"
@@ -158,7 +159,7 @@ std::string typedOnesFirst(int value) {
 // A child who answers every problem right at the first try and then wants no more.
 RunResult answerASetRight(const TempDisk& disk, std::vector<std::string> sets, int* answered) {
   RunOptions options;
-  options.program = "COLTUTOR";
+  options.program = kColumnTutor;
   options.disk = disk.path();
   options.sets = std::move(sets);
   *answered = 0;
@@ -183,7 +184,7 @@ TEST(LevelTwoOwnSet, FiveAdditionsRightAtTheFirstTryAreCountedInRecordEleven) {
       answerASetRight(disk, {"operation=+", "level=2", "guidedFirst=0", "randomSeed=4", "soundOn=0"}, &answered);
   EXPECT_EQ(answered, 5);
   ASSERT_TRUE(run.chain());
-  EXPECT_EQ((*run.chain())["to"], "TOLVEN2");
+  EXPECT_EQ((*run.chain())["to"], kPracticeMenu);
   EXPECT_EQ(run.screen[9].substr(6, 25), "WE CAN TRY IT AGAIN LATER");
   const std::string file = disk.read("ZER100.DAT");
   EXPECT_EQ(file.substr(10 * 39, 39), std::string(26, '0') + " 5   0    0  ");

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "block/program_names.h"
 #include "host/files.h"
 #include "shared/goal_file.h"
 #include "support/headless_run.h"
@@ -55,7 +56,7 @@ class LevelTwoCounters : public ::testing::Test {
   RunResult wrongOnceThenStop(std::vector<std::string> sets, const std::string& wrongAnswer) {
     disk.write("ZER100.DAT", seededGoalFile());
     RunOptions options;
-    options.program = "COLTUTOR";
+    options.program = kColumnTutor;
     options.disk = disk.path();
     sets.insert(sets.end(), {"guidedFirst=0", "randomSeed=11", "soundOn=0"});
     options.sets = sets;
@@ -120,7 +121,7 @@ TEST_F(LevelTwoCounters, AdditionCountsAWrongFirstTryInSlotThreeOfRecordElevenLe
   const std::string before = seededGoalFile();
   const RunResult run = wrongOnceThenStop({"operation=+", "level=2"}, "0");
   ASSERT_TRUE(run.chain());
-  EXPECT_EQ((*run.chain())["to"], "TOLVEN2");
+  EXPECT_EQ((*run.chain())["to"], kPracticeMenu);
   const std::string after = disk.read("ZER100.DAT");
   expectOnlyRecordChanged(before, after, 11);
   // Slots 1 and 2 as they were; slot 3 rebuilt: right 116, kept 117, wrong 118 + 1.

@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "block/program_names.h"
 #include "coltutor/level_two/layout.h"
 #include "coltutor/level_two/problems.h"
 #include "coltutor/framework/session.h"
 #include "host/headless/headless_host.h"
+#include "host/headless/trace.h"
 #include "menus/menus.h"
 #include "block/settings_block.h"
 #include "shared/big_glyphs.h"
@@ -32,19 +34,11 @@ inline LevelTwoProblem problemOf(const std::string& first, const std::string& se
   return p;
 }
 
-struct WalkOutcome {
-  std::vector<nlohmann::json> events;
+struct WalkOutcome : Trace {
   std::vector<Screen> snapshots;
   Screen finalScreen;
   LevelTwoProblem problem;  // as the walk left it
   bool finished = false;    // the walk returned (it did not wait on for keys)
-
-  int count(const std::string& ev, const std::string& text = "") const {
-    int n = 0;
-    for (const auto& e : events)
-      if (e["ev"] == ev && (text.empty() || e["text"] == text)) ++n;
-    return n;
-  }
 };
 
 class LevelTwoTest : public ::testing::Test {
@@ -70,11 +64,10 @@ class LevelTwoTest : public ::testing::Test {
     options.script = parsed.items;
     HeadlessHost host(std::move(options));
     WalkOutcome outcome;
-    host.addTraceListener([&](const std::string& line) {
-      outcome.events.push_back(nlohmann::json::parse(line));
-      if (snapshotWhen && snapshotWhen(outcome.events.back())) outcome.snapshots.push_back(host.screen());
-    });
-    host.beginProgram("COLTUTOR");
+    host.addListener(traceInto(outcome, [&](const nlohmann::json& event) {
+      if (snapshotWhen && snapshotWhen(event)) outcome.snapshots.push_back(host.screen());
+    }));
+    host.beginProgram(kColumnTutor);
     TutorSession session(host, block, LessonSection::LevelTwoAddition);
     session.startScreen(1);
     const LevelTwoLayout layout;

@@ -2,6 +2,7 @@
 // path after three misses, and the stop dialog's save.
 #include <gtest/gtest.h>
 
+#include "block/program_names.h"
 #include "support/headless_run.h"
 
 namespace cobalt::test {
@@ -9,7 +10,7 @@ namespace {
 
 RunResult runTutor(const TempDisk& disk, std::vector<std::string> sets, const std::string& keys) {
   RunOptions options;
-  options.program = "COLTUTOR";
+  options.program = kColumnTutor;
   options.disk = disk.path();
   sets.insert(sets.end(), {"randomSeed=21", "soundOn=0"});
   options.sets = std::move(sets);
@@ -29,7 +30,7 @@ TEST(LevelTwoLesson, StoppingInTheGuidedSetKeepsGuidedFirstAndSavesTheAdditionCo
   disk.write("ZER100.DAT", std::string(39 * 19, '0'));
   const RunResult run = runTutor(disk, {"operation=+", "level=2", "guidedFirst=1"}, "<Esc>Y");
   ASSERT_TRUE(run.chain());
-  EXPECT_EQ((*run.chain())["to"], "TOLVEN2");
+  EXPECT_EQ((*run.chain())["to"], kPracticeMenu);
   EXPECT_EQ((*run.chain())["block"]["guidedFirst"], 1);
   EXPECT_EQ(printsAt(run, "FIRST DO THE ONE'S PLACE", 1, 8), 1);
   EXPECT_EQ(printsAt(run, "ANSWER?", 20, 28), 1);

@@ -11,11 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "block/program_names.h"
 #include "coltutor/framework/lesson_section.h"
 #include "coltutor/multiplication/layout.h"
 #include "coltutor/multiplication/problems.h"
 #include "coltutor/framework/session.h"
 #include "host/headless/headless_host.h"
+#include "host/headless/trace.h"
 #include "menus/menus.h"
 #include "block/settings_block.h"
 #include "shared/big_glyphs.h"
@@ -90,25 +92,10 @@ class BigGlyphReader {
   std::vector<std::pair<char, std::vector<int>>> known_;
 };
 
-struct PieceOutcome {
-  std::vector<nlohmann::json> events;
+struct PieceOutcome : Trace {
   std::optional<std::string> stopped;  // why the host stopped, if the script ran out
   Screen screen;
   std::vector<Screen> snapshots;
-
-  std::vector<nlohmann::json> all(const std::string& ev) const {
-    std::vector<nlohmann::json> found;
-    for (const auto& e : events)
-      if (e["ev"] == ev) found.push_back(e);
-    return found;
-  }
-  // The texts printed at a position, in order.
-  std::vector<std::string> printedAt(int row, int col) const {
-    std::vector<std::string> texts;
-    for (const auto& e : all("print"))
-      if (e["row"] == row && e["col"] == col) texts.push_back(e["text"]);
-    return texts;
-  }
 };
 
 class MultiplicationTest : public ::testing::Test {
@@ -130,11 +117,10 @@ class MultiplicationTest : public ::testing::Test {
     options.script = parsed.items;
     HeadlessHost host(std::move(options));
     PieceOutcome outcome;
-    host.addTraceListener([&](const std::string& line) {
-      outcome.events.push_back(nlohmann::json::parse(line));
-      if (snapshotWhen && snapshotWhen(outcome.events.back())) outcome.snapshots.push_back(host.screen());
-    });
-    host.beginProgram("COLTUTOR");
+    host.addListener(traceInto(outcome, [&](const nlohmann::json& event) {
+      if (snapshotWhen && snapshotWhen(event)) outcome.snapshots.push_back(host.screen());
+    }));
+    host.beginProgram(kColumnTutor);
     TutorSession session(host, block, LessonSection::Multiplication);
     session.startScreen(1);
     try {

@@ -3,6 +3,7 @@
 // the goal file.
 #include <gtest/gtest.h>
 
+#include "block/program_names.h"
 #include "coltutor/multiplication/fixture.h"
 #include "coltutor/tutor_fixture.h"
 
@@ -64,7 +65,7 @@ TEST_F(MultiplicationLesson, OwnProductsAreTypedFirstDigitFirstAndCountedInTheLo
   keys += productText(problems[3]) + "<Enter>" + productText(problems[4]) + "<Enter>";
   const TutorOutcome out = run(keys + "N");
 
-  ASSERT_EQ(out.chainedTo, "TOLVEN2");
+  ASSERT_EQ(out.chainedTo, kPracticeMenu);
   ASSERT_FALSE(out.snapshots.empty());
   // The product stands under the bar, its last digit in the ones cell.
   const std::string product = productText(problems[0]);
@@ -88,9 +89,9 @@ TEST_F(MultiplicationLesson, ThreeWrongTriesLeadToTheGuidedWalkOfTheSameProblem)
   const std::string walk = typedAnswers(paperAnswers(p.topValue, p.bottomValue));
   const TutorOutcome out = run(wrong + "<Enter>" + wrong + "<Enter>" + wrong + "<Enter>" + walk + "<Esc>y");
 
-  ASSERT_EQ(out.chainedTo, "TOLVEN2");
+  ASSERT_EQ(out.chainedTo, kPracticeMenu);
   EXPECT_EQ(std::count_if(out.events.begin(), out.events.end(), printOf("KEEP TRYING!  ")), 2);
-  EXPECT_EQ(out.all("beep").size(), 2u) << "the third wrong try gives no beep";
+  EXPECT_EQ(out.eventsOf("beep").size(), 2u) << "the third wrong try gives no beep";
   const int help = out.indexOf(printOf("LET ME HELP YOU."));
   ASSERT_GE(help, 0);
   // The walk of the same problem follows: its first factor drawn guided.
@@ -114,7 +115,7 @@ TEST_F(MultiplicationLesson, GuidedDecimalSetThenOnYourOwn) {
   for (const MultiplicationProblem& p : predict(5)) keys += typedAnswers(paperAnswers(p.topValue, p.bottomValue));
   const TutorOutcome out = run(keys + "<Esc>y");
 
-  ASSERT_EQ(out.chainedTo, "TOLVEN2");
+  ASSERT_EQ(out.chainedTo, kPracticeMenu);
   const int onYourOwn = out.indexOf(printOf("NOW TRY IT ON YOUR OWN!"));
   ASSERT_GE(onYourOwn, 0);
   EXPECT_EQ(out.events[static_cast<size_t>(onYourOwn)]["row"], 10);

@@ -62,7 +62,7 @@ TEST_F(MultiplicationWalk, TwoDigitSecondFactorShowsBothPartialsAndTheirSum) {
   EXPECT_EQ(rowAt(out.screen, layout, layout.sumRowY), "1476");
   // Only the two middle columns were asked: each answer of one digit drawn once.
   int sumsAsked = 0;
-  for (const auto& e : out.all("big"))
+  for (const auto& e : out.eventsOf("big"))
     if (e["x"] == layout.workX - 3 * kCellSize && e["y"] == layout.sumRowY && e["text"] == "    ") ++sumsAsked;
   EXPECT_EQ(sumsAsked, 2);
 }
@@ -104,7 +104,7 @@ TEST_F(MultiplicationWalk, StopDialogAnsweredNoKeepsWhatWasTyped) {
   const PieceOutcome out = walk(problemOf(47, 6), "4<Esc>n2<Enter>24<Enter>28<Enter>");
   ASSERT_FALSE(out.stopped) << *out.stopped;
   bool asked = false;
-  for (const auto& e : out.all("print"))
+  for (const auto& e : out.eventsOf("print"))
     asked = asked || e["text"].get<std::string>().starts_with("DO YOU WANT TO STOP?");
   EXPECT_TRUE(asked);
   const WalkLayout layout = walkLayoutFor(MultiplicationValues{}, 1);

@@ -1,10 +1,11 @@
+#include "host/png.h"
+
 #include <png.h>
 
 #include <cstdio>
 #include <memory>
 
 #include "host/files.h"
-#include "host/headless/headless_host.h"
 
 namespace cobalt {
 

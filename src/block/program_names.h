@@ -1,0 +1,19 @@
+#pragma once
+// The package's programs by the names they chain to each other with. The registry, every
+// chain and the tests take a program's name from here.
+namespace cobalt {
+
+inline constexpr char kFirstDiskTitle[] = "TITLE1";
+inline constexpr char kSecondDiskTitle[] = "TITLE2";
+inline constexpr char kFactTest[] = "FACTTEST";
+inline constexpr char kColumnTutor[] = "COLTUTOR";
+inline constexpr char kGoalEditor[] = "GOALEDIT";
+inline constexpr char kWorksheetPrinter[] = "SHEETS";
+inline constexpr char kRecorder[] = "RECORDER";
+inline constexpr char kPracticeMenu[] = "TOLVEN2";
+inline constexpr char kTeacherMenu[] = "TOLVEN";
+inline constexpr char kSecondDiskMenu[] = "MENU";
+// The second disk spells its activity in lower case; names match in any letter case.
+inline constexpr char kSecondDiskActivity[] = "cobalt1";
+
+}  // namespace cobalt
