@@ -25,8 +25,6 @@ PaperSize paperSize(Paper paper) {
   return paper == Paper::Letter ? PaperSize{215.9, 279.4} : PaperSize{210.0, 297.0};
 }
 
-std::string_view paperName(Paper paper) { return paper == Paper::Letter ? "letter" : "a4"; }
-
 std::optional<Paper> parsePaper(std::string_view name) {
   const std::string wanted = lower(name);
   if (wanted == "a4") return Paper::A4;

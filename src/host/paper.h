@@ -4,9 +4,16 @@
 #include <optional>
 #include <string_view>
 
-#include "host/print_page.h"
-
 namespace cobalt {
+
+enum class Paper { A4, Letter };
+
+struct PaperSize {
+  double widthMm = 0;
+  double heightMm = 0;
+};
+
+PaperSize paperSize(Paper paper);
 
 // "a4" or "letter", any letter case; nullopt for anything else.
 std::optional<Paper> parsePaper(std::string_view name);

@@ -7,17 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "host/paper.h"
+
 namespace cobalt {
-
-enum class Paper { A4, Letter };
-
-struct PaperSize {
-  double widthMm = 0;
-  double heightMm = 0;
-};
-
-PaperSize paperSize(Paper paper);
-std::string_view paperName(Paper paper);  // "a4", "letter"
 
 inline constexpr double kMmPerPoint = 25.4 / 72.0;
 // Every character of the printer's font (Courier) advances 0.6 of the font size.

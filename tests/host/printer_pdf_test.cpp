@@ -176,5 +176,43 @@ TEST_F(PdfPrinterTest, EachJobGetsItsOwnFileAndEmptyJobsNone) {
   EXPECT_EQ(readAll(folder_ / "print001.pdf"), "someone's old printout");
 }
 
+// A job's pages reach the disk as they are printed, so a long job never waits in memory: the
+// temporary file grows page by page, and only the job's end gives it its name.
+TEST_F(PdfPrinterTest, PagesGoToTheFileAsTheyArePrinted) {
+  auto printer = makePdfPrinter(folder_);
+  const auto pendingBytes = [this]() -> std::uintmax_t {
+    std::uintmax_t bytes = 0;
+    for (const auto& entry : fs::directory_iterator(folder_))
+      if (entry.path().filename().string().starts_with("PRINT001.PDF.tmp")) bytes += entry.file_size();
+    return bytes;
+  };
+  PrintPage page;
+  page.lines = {"ONE", "\f"};
+  page.texts.push_back(PlacedText{.xMm = 20, .baselineMm = 30, .text = "ONE"});
+  std::vector<std::uintmax_t> sizes;
+  for (int i = 0; i < 3; ++i) {
+    printer->page(page);
+    sizes.push_back(pendingBytes());
+  }
+  EXPECT_GT(sizes[0], 0u);
+  EXPECT_LT(sizes[0], sizes[1]);
+  EXPECT_LT(sizes[1], sizes[2]);
+  EXPECT_FALSE(fs::exists(folder_ / "PRINT001.PDF")) << "no half-written printout under the real name";
+  ASSERT_TRUE(printer->endJob().has_value());
+  EXPECT_TRUE(fs::exists(folder_ / "PRINT001.PDF"));
+  EXPECT_EQ(pendingBytes(), 0u) << "the temporary file became the printout";
+}
+
+// A job cut short (the window closed mid-run) leaves no file behind.
+TEST_F(PdfPrinterTest, AnUnfinishedJobLeavesNothing) {
+  {
+    auto printer = makePdfPrinter(folder_);
+    printer->line("HALF A SHEET");
+    printer->line("\f");
+    printer->line("AND MORE");
+  }
+  EXPECT_TRUE(fs::is_empty(folder_));
+}
+
 }  // namespace
 }  // namespace cobalt
