@@ -45,11 +45,12 @@ std::optional<Paper> paperOfLocale(std::string_view localeName) {
 }
 
 Paper paperFromEnvironment(const std::function<const char*(const char*)>& variable) {
-  for (const char* name : {"LC_ALL", "LC_PAPER", "LANG"}) {
+  // The paper setting of its own comes first, even before LC_ALL: a desktop that sets LC_PAPER
+  // apart from the language means the paper.
+  for (const char* name : {"LC_PAPER", "LC_ALL", "LANG"}) {
     const char* value = variable(name);
     if (!value || !*value) continue;
-    // The first locale that is set decides, as it does for the C library; a name without a
-    // territory ("C") gives the default.
+    // The first that is set decides; a name without a territory ("C") gives the default.
     return paperOfLocale(value).value_or(Paper::A4);
   }
   return Paper::A4;

@@ -22,9 +22,8 @@ std::optional<Paper> parsePaper(std::string_view name);
 // nullopt for a name without one ("C", "POSIX", "").
 std::optional<Paper> paperOfLocale(std::string_view localeName);
 
-// The locale in force for paper, as the C library finds it: LC_ALL, else LC_PAPER, else LANG
-// (the first that is set and not empty); A4 when none of them names a territory. `variable`
-// reads the environment.
+// The paper of the locale: LC_PAPER, else LC_ALL, else LANG (the first that is set and not
+// empty decides); A4 when it names no territory. `variable` reads the environment.
 Paper paperFromEnvironment(const std::function<const char*(const char*)>& variable);
 
 }  // namespace cobalt

@@ -18,14 +18,15 @@ TEST(PaperTest, ALocaleNamePrintsOnItsTerritorysPaper) {
   for (const auto& [name, paper] : cases) EXPECT_EQ(paperOfLocale(name), paper) << name;
 }
 
-TEST(PaperTest, TheFirstLocaleSetDecidesAsForTheCLibrary) {
+TEST(PaperTest, ThePaperLocaleThenTheWholeLocaleThenTheLanguage) {
   using Environment = std::map<std::string, std::string>;
   const std::pair<Environment, Paper> cases[] = {
       {{}, Paper::A4},
       {{{"LANG", "en_US.UTF-8"}}, Paper::Letter},
       {{{"LANG", "en_US.UTF-8"}, {"LC_PAPER", "de_DE.UTF-8"}}, Paper::A4},
       {{{"LANG", "de_DE.UTF-8"}, {"LC_PAPER", "en_CA.UTF-8"}}, Paper::Letter},
-      {{{"LC_ALL", "en_US.UTF-8"}, {"LC_PAPER", "de_DE.UTF-8"}}, Paper::Letter},
+      {{{"LC_ALL", "en_US.UTF-8"}, {"LC_PAPER", "de_DE.UTF-8"}}, Paper::A4},
+      {{{"LC_ALL", "en_US.UTF-8"}, {"LANG", "de_DE.UTF-8"}}, Paper::Letter},
       {{{"LC_ALL", ""}, {"LC_PAPER", "en_US"}}, Paper::Letter},  // empty counts as not set
       {{{"LC_PAPER", "C"}, {"LANG", "en_US.UTF-8"}}, Paper::A4},  // set without a territory
   };
