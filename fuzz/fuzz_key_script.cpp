@@ -8,9 +8,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const cobalt::KeyScriptParse parsed = cobalt::parseKeyScript(text);
-  if (!parsed.error.empty()) return 0;
-  for (const cobalt::ScriptItem& item : parsed.items) {
+  const auto parsed = cobalt::parseKeyScript(text);
+  if (!parsed.value) return 0;
+  for (const cobalt::ScriptItem& item : *parsed.value) {
     if (item.kind == cobalt::ScriptItem::Kind::Key && item.key.empty()) std::abort();
     if (item.kind == cobalt::ScriptItem::Kind::Wait && !(item.waitSeconds >= 0)) std::abort();
   }

@@ -9,13 +9,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const cobalt::BlockParseResult parsed = cobalt::blockFromJson(text, cobalt::SettingsBlock{});
-  if (!parsed.block) {
+  const auto parsed = cobalt::blockFromJson(text, cobalt::SettingsBlock{});
+  if (!parsed.value) {
     if (parsed.error.empty()) std::abort();  // a refusal always says why
     return 0;
   }
-  const std::string again = cobalt::blockToJson(*parsed.block).dump();
-  const cobalt::BlockParseResult reread = cobalt::blockFromJson(again, cobalt::SettingsBlock{});
-  if (!reread.block || !(*reread.block == *parsed.block)) std::abort();
+  const std::string again = cobalt::blockToJson(*parsed.value).dump();
+  const auto reread = cobalt::blockFromJson(again, cobalt::SettingsBlock{});
+  if (!reread.value || !(*reread.value == *parsed.value)) std::abort();
   return 0;
 }

@@ -37,10 +37,10 @@ std::string usageText() {
          "saves them; lp[:QUEUE] always uses the print queue. Paper comes from the locale.\n";
 }
 
-CommandLineParse parseCommandLine(const std::vector<std::string>& args) {
+Parsed<CommandLine> parseCommandLine(const std::vector<std::string>& args) {
   CommandLine cl;
   bool programGiven = false;
-  auto fail = [](std::string message) { return CommandLineParse{std::nullopt, std::move(message)}; };
+  auto fail = [](std::string message) { return Parsed<CommandLine>::failed(std::move(message)); };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](const char* option) -> const std::string* {
@@ -96,7 +96,7 @@ CommandLineParse parseCommandLine(const std::vector<std::string>& args) {
     return fail("--keys, --driver, --png-at-end and --screen-at-end go with --headless");
   if (cl.headless && !programGiven && !cl.help && !cl.version) return fail("--headless needs a PROGRAM");
   if (cl.driver && cl.keysFile) return fail("--driver and --keys do not go together");
-  return CommandLineParse{cl, ""};
+  return {cl, ""};
 }
 
 }  // namespace cobalt

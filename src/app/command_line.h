@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "block/program_names.h"
+#include "host/parsed.h"
 
 namespace cobalt {
 
@@ -37,12 +38,7 @@ struct CommandLine {
   std::string program = kFirstDiskTitle;
 };
 
-struct CommandLineParse {
-  std::optional<CommandLine> commandLine;
-  std::string error;
-};
-
-CommandLineParse parseCommandLine(const std::vector<std::string>& args);
+Parsed<CommandLine> parseCommandLine(const std::vector<std::string>& args);
 std::string usageText();
 
 }  // namespace cobalt

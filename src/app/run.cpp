@@ -46,11 +46,11 @@ std::optional<SettingsBlock> startingBlock(const CommandLine& cl, std::ostream& 
       return std::nullopt;
     }
     auto parsed = blockFromJson(*text, block);
-    if (!parsed.block) {
+    if (!parsed.value) {
       err << "cobalt: " << *cl.blockFile << ": " << parsed.error << '\n';
       return std::nullopt;
     }
-    block = *parsed.block;
+    block = *parsed.value;
   }
   for (const auto& [field, value] : cl.sets) {
     const std::string error = setBlockField(block, field, value);
@@ -101,12 +101,12 @@ int runChain(Host& host, SettingsBlock& block, std::string program, bool followC
 
 int runCobalt(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
               const WindowHostFactory& windowHost) {
-  const CommandLineParse parse = parseCommandLine(args);
-  if (!parse.commandLine) {
+  const auto parse = parseCommandLine(args);
+  if (!parse.value) {
     err << "cobalt: " << parse.error << "\n" << usageText();
     return 2;
   }
-  const CommandLine& cl = *parse.commandLine;
+  const CommandLine& cl = *parse.value;
   if (cl.help) {
     out << usageText();
     return 0;
@@ -140,11 +140,11 @@ int runCobalt(const std::vector<std::string>& args, std::istream& in, std::ostre
           return 2;
         }
         auto script = parseKeyScript(*text);
-        if (!script.error.empty()) {
+        if (!script.value) {
           err << "cobalt: " << *cl.keysFile << ": " << script.error << '\n';
           return 2;
         }
-        options.script = std::move(script.items);
+        options.script = std::move(*script.value);
       }
       options.driver = cl.driver;
       options.driverInput = &in;

@@ -84,26 +84,18 @@ json blockToJson(const SettingsBlock& block) {
   return out;
 }
 
-BlockParseResult blockFromJson(std::string_view jsonText, const SettingsBlock& base) {
-  BlockParseResult result;
+Parsed<SettingsBlock> blockFromJson(std::string_view jsonText, const SettingsBlock& base) {
   const json parsed = json::parse(jsonText, nullptr, false);
-  if (parsed.is_discarded()) {
-    result.error = "the block is not valid JSON";
-    return result;
-  }
-  if (!parsed.is_object()) {
-    result.error = "the block must be a JSON object with the field names as keys";
-    return result;
-  }
+  if (parsed.is_discarded()) return Parsed<SettingsBlock>::failed("the block is not valid JSON");
+  if (!parsed.is_object())
+    return Parsed<SettingsBlock>::failed("the block must be a JSON object with the field names as keys");
   SettingsBlock block = base;
   try {
     for (auto& [key, value] : parsed.items()) applyField(block, key, value);
   } catch (const FieldError& e) {
-    result.error = e.message;
-    return result;
+    return Parsed<SettingsBlock>::failed(e.message);
   }
-  result.block = block;
-  return result;
+  return {block, ""};
 }
 
 std::string setBlockField(SettingsBlock& block, std::string_view field, std::string_view value) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "host/parsed.h"
+
 namespace cobalt {
 
 inline constexpr int kGlyphCount = 15;  // 0-9 digits, 10 "+", 11 "-", 12 "/", 13 "X", 14 "="
@@ -67,13 +69,9 @@ void forEachBlockField(Block& block, Visit&& visit) {
 // JSON with the field names as keys; texts are UTF-8 there (the division sign is "÷").
 nlohmann::json blockToJson(const SettingsBlock& block);
 
-struct BlockParseResult {
-  std::optional<SettingsBlock> block;
-  std::string error;  // when !block
-};
 // Fields not given keep their values in `base`. Unknown keys, wrong types, numbers outside
 // 16 bits and arrays of the wrong length are errors.
-BlockParseResult blockFromJson(std::string_view jsonText, const SettingsBlock& base);
+Parsed<SettingsBlock> blockFromJson(std::string_view jsonText, const SettingsBlock& base);
 
 // One field by name, as `--set FIELD=VALUE` gives it ("colourMap=colour|mono" sets the whole
 // map; arrays otherwise take JSON). Returns an error text, or "" on success.

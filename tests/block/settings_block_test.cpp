@@ -29,8 +29,8 @@ TEST(SettingsBlock, JsonRoundTripKeepsEveryField) {
   const auto json = blockToJson(b);
   EXPECT_EQ(json["operation"], "\xC3\xB7");  // the division sign as UTF-8
   const auto back = blockFromJson(json.dump(), SettingsBlock{});
-  ASSERT_TRUE(back.block) << back.error;
-  EXPECT_EQ(*back.block, b);
+  ASSERT_TRUE(back.value) << back.error;
+  EXPECT_EQ(*back.value, b);
 }
 
 TEST(SettingsBlock, BadJsonIsRefusedWithAReason) {
@@ -45,7 +45,7 @@ TEST(SettingsBlock, BadJsonIsRefusedWithAReason) {
   };
   for (auto [text, reason] : cases) {
     const auto parsed = blockFromJson(text, SettingsBlock{});
-    EXPECT_FALSE(parsed.block) << text;
+    EXPECT_FALSE(parsed.value) << text;
     EXPECT_NE(parsed.error.find(reason), std::string::npos) << text << ": " << parsed.error;
   }
 }

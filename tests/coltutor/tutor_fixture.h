@@ -57,9 +57,7 @@ class TutorTest : public ::testing::Test {
   TutorOutcome run(const std::string& keyScript) {
     HeadlessOptions options{disk.path()};
     if (clockStartSeconds) options.clockStartSeconds = *clockStartSeconds;
-    const KeyScriptParse parsed = parseKeyScript(keyScript);
-    EXPECT_EQ(parsed.error, "");
-    options.script = parsed.items;
+    options.script = scriptItems(keyScript);
     HeadlessHost host(std::move(options));
     TutorOutcome outcome;
     host.addListener(traceInto(outcome, [&](const nlohmann::json& event) {

@@ -18,9 +18,7 @@ using test::TempDisk;
 std::unique_ptr<HeadlessHost> hostWithScript(const TempDisk& disk, const std::string& script) {
   HeadlessOptions options;
   options.disk = disk.path();
-  auto parsed = parseKeyScript(script);
-  EXPECT_EQ(parsed.error, "");
-  options.script = parsed.items;
+  options.script = test::scriptItems(script);
   return std::make_unique<HeadlessHost>(options);
 }
 

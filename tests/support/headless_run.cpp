@@ -1,5 +1,6 @@
 #include "support/headless_run.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -185,6 +186,12 @@ std::string RunResult::screenText() const {
 }
 
 std::string readBytes(const std::filesystem::path& file) { return slurp(file); }
+
+KeyScript scriptItems(const std::string& keyScript) {
+  auto parsed = parseKeyScript(keyScript);
+  EXPECT_EQ(parsed.error, "");
+  return parsed.value ? std::move(*parsed.value) : KeyScript{};
+}
 
 std::vector<std::string> lastScreen(const std::vector<nlohmann::json>& events) {
   for (auto it = events.rbegin(); it != events.rend(); ++it)

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "host/headless/key_script.h"
 #include "support/trace.h"
 
 namespace cobalt::test {
@@ -63,6 +64,9 @@ RunResult runHeadless(const RunOptions& options);
 // events so far. Returning "" ends the driver's input (the run ends at once).
 using DriverBrain = std::function<std::string(const std::vector<nlohmann::json>& eventsSoFar)>;
 RunResult runDriven(const RunOptions& options, const DriverBrain& onWait);
+
+// The items of a key script that must parse (a test fails when it does not).
+KeyScript scriptItems(const std::string& keyScript);
 
 // The whole content of a file ("" when it cannot be read).
 std::string readBytes(const std::filesystem::path& file);

@@ -1,8 +1,8 @@
 #include "coltutor/framework/answer_tries.h"
 
 #include "coltutor/framework/result_counters.h"
-#include "coltutor/framework/timed_key_wait.h"
 #include "coltutor/framework/session.h"
+#include "coltutor/framework/timed_key_wait.h"
 #include "host/host.h"
 #include "shared/pacing.h"
 

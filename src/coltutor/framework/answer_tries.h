@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "coltutor/framework/answer_keys.h"
-#include "coltutor/level_one/layout.h"
+#include "coltutor/framework/tutor_screen.h"
 #include "shared/big_glyphs.h"
 
 namespace cobalt {

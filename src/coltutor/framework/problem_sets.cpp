@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "block/settings_block.h"
 #include "coltutor/framework/lesson.h"
 #include "coltutor/framework/session.h"
 #include "host/host.h"
-#include "block/settings_block.h"
 #include "shared/pacing.h"
 
 namespace cobalt {
@@ -14,7 +14,7 @@ namespace {
 constexpr int kOnYourOwnDelay = 2000;
 }  // namespace
 
-void runProblemSets(TutorSession& session, Lesson& lesson) {
+void runProblemSets(TutorSession& session, Lesson& lesson, const SetPacing& pacing) {
   Host& host = session.host;
   SettingsBlock& block = session.block;
   for (;;) {
@@ -25,11 +25,11 @@ void runProblemSets(TutorSession& session, Lesson& lesson) {
         lesson.guidedProblem();
       else
         lesson.ownProblem();
-      if (const int units = lesson.pauseAfterProblem(); units > 0) pause(host, units);
+      if (pacing.pauseAfterProblem > 0) pause(host, pacing.pauseAfterProblem);
     }
     if (block.guidedFirst != 0) {
       host.cls();
-      printAt(host, lesson.onYourOwnAt(), "NOW TRY IT ON YOUR OWN!");
+      printAt(host, pacing.onYourOwnAt, "NOW TRY IT ON YOUR OWN!");
       block.guidedFirst = 0;
       countedDelay(host, kOnYourOwnDelay);
       host.cls();
@@ -40,7 +40,7 @@ void runProblemSets(TutorSession& session, Lesson& lesson) {
 }
 
 bool askMorePractice(Host& host) {
-  printAt(host, {1, 1}, std::string(tutor_text::lineWidth, ' '), true);
+  printAt(host, {1, 1}, std::string(tutor_screen::lineWidth, ' '), true);
   host.cls();
   printAt(host, tutor_text::morePractice, "MORE PRACTICE?");
   for (;;) {

@@ -7,11 +7,12 @@ namespace cobalt {
 class Host;
 class Lesson;
 class TutorSession;
+struct SetPacing;
 
 inline constexpr int kProblemsPerSet = 5;
 
 // Never returns: it ends by chaining to the menu (or through the stop dialog).
-[[noreturn]] void runProblemSets(TutorSession& session, Lesson& lesson);
+[[noreturn]] void runProblemSets(TutorSession& session, Lesson& lesson, const SetPacing& pacing);
 
 // Asks "MORE PRACTICE?" and waits for Y or N (either case). On no it leaves
 // "WE CAN TRY IT AGAIN LATER" on the screen.

@@ -1,8 +1,8 @@
 #include "coltutor/framework/session.h"
 
 #include "block/program_names.h"
-#include "host/host.h"
 #include "block/settings_block.h"
+#include "host/host.h"
 #include "shared/stop_dialog.h"
 
 namespace cobalt {

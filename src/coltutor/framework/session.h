@@ -1,10 +1,9 @@
 #pragma once
 // What every lesson section of one tutor run shares: the host, the block, the big glyphs,
-// the layout values, and the way out through the stop dialog (with the section's saving step).
+// and the way out through the stop dialog (with the section's saving step).
 #include <functional>
 
 #include "coltutor/framework/lesson_section.h"
-#include "coltutor/level_one/layout.h"
 #include "shared/big_glyphs.h"
 
 namespace cobalt {
@@ -23,7 +22,6 @@ class TutorSession {
   Host& host;
   SettingsBlock& block;
   BigGlyphs glyphs;
-  TutorLayout layout;
   const LessonSection section;
 
   // Start-up of a section: graphics screen with the background from colourMap entry

@@ -1,7 +1,6 @@
 // Level-one addition: two-digit sums without carrying.
-#include "coltutor/level_one/lesson.h"
-#include "coltutor/framework/sections.h"
 #include "coltutor/framework/session.h"
+#include "coltutor/level_one/lesson.h"
 #include "shared/goal_file.h"
 
 namespace cobalt {

@@ -1,20 +1,13 @@
 #pragma once
-// Where the tutor's screens put things: the cell positions of the guided and on-your-own
-// layouts, the rectangles the slides carry, and the text rows and columns of every message.
+// Where level one's screens put things: the cell positions of the guided and on-your-own
+// layouts, the rectangles the slides carry, and the text rows and columns of its messages.
 // Positions are derived here from the layout values, never worked out in the lessons.
+#include "coltutor/framework/tutor_screen.h"
 #include "shared/big_glyphs.h"
 
 namespace cobalt {
 
-class Host;
-
-struct TextPosition {
-  int row = 1;
-  int column = 1;
-};
-
-// The layout values every section starts with (a section may keep its own copy).
-struct TutorLayout {
+struct LevelOneLayout {
   int problemX = 60;  // tens cell of the first number, guided
   int problemY = 60;
   int workX = 230;  // the worked column in the work panel
@@ -31,9 +24,9 @@ struct TutorLayout {
   static constexpr int columnHeight = barOffset + barHeight;  // a column slides with its bar
   static constexpr int ownCells = 3;
 
-  static constexpr int dividerX = 160;
-  static constexpr int dividerAbove = 20;
-  static constexpr int dividerBelow = 100;
+  static constexpr int dividerX = tutor_screen::dividerX;
+  static constexpr int dividerAbove = tutor_screen::dividerAbove;
+  static constexpr int dividerBelow = tutor_screen::dividerBelow;
 
   static constexpr int columnSlideStep = 2;
   static constexpr int answerSlideStep = -1;
@@ -63,8 +56,10 @@ struct TutorLayout {
   PixelRect ownAnswerArea() const;
 };
 
-// Text positions of the tutor's messages.
-namespace tutor_text {
+inline constexpr LevelOneLayout kLevelOneLayout{};
+
+// Text positions of level one's messages.
+namespace level_one_text {
 inline constexpr TextPosition instruction{1, 8};       // "FIRST DO THE ONE'S PLACE" ...
 inline constexpr TextPosition placePrompt{20, 28};     // "ANSWER?" in the work panel
 inline constexpr TextPosition placeFeedback{20, 26};   // "GREAT JOB!" over the prompt
@@ -75,13 +70,6 @@ inline constexpr TextPosition tryAgain{22, 16};
 inline constexpr TextPosition veryGood{22, 15};
 inline constexpr int feedbackRow = 22;                 // blanked after a whole answer
 inline constexpr TextPosition letMeHelp{10, 12};
-inline constexpr TextPosition onYourOwn{10, 9};
-inline constexpr TextPosition morePractice{10, 13};
-inline constexpr TextPosition tryLater{10, 7};
-inline constexpr int lineWidth = 40;
-}  // namespace tutor_text
-
-// Prints at a position; `stay` keeps the cursor on the line (no line end).
-void printAt(Host& host, TextPosition at, std::string_view text, bool stay = false);
+}  // namespace level_one_text
 
 }  // namespace cobalt

@@ -2,13 +2,14 @@
 
 #include <string>
 
+#include "block/settings_block.h"
 #include "coltutor/framework/lesson.h"
-#include "coltutor/framework/problem_layouts.h"
 #include "coltutor/framework/problem_sets.h"
 #include "coltutor/framework/session.h"
-#include "coltutor/framework/whole_answer_entry.h"
+#include "coltutor/level_one/layout.h"
+#include "coltutor/level_one/problem_layouts.h"
+#include "coltutor/level_one/whole_answer_entry.h"
 #include "host/host.h"
-#include "block/settings_block.h"
 #include "shared/goal_file.h"
 #include "shared/pacing.h"
 
@@ -38,16 +39,16 @@ class LevelOneLesson final : public Lesson {
   void guidedProblem() override {
     drawGuidedLayout(session_, section_.sign, problem_.firstDigits, problem_.secondDigits);
 
-    printAt(host_, tutor_text::instruction, "FIRST DO THE ONE'S PLACE");
+    printAt(host_, level_one_text::instruction, "FIRST DO THE ONE'S PLACE");
     countedDelay(host_, kBeforeOnesDelay);
     slideColumnToPanel(session_, Place::Ones);
-    session_.glyphs.drawBigText(std::string(1, section_.sign), session_.layout.workSignX(),
-                                session_.layout.workSecondRowY());
+    session_.glyphs.drawBigText(std::string(1, section_.sign), kLevelOneLayout.workSignX(),
+                                kLevelOneLayout.workSecondRowY());
     workPlace(Place::Ones);
     pauseIfAny(section_.pauseAfterOnesAnswer);
     session_.glyphs.clearPanels();
 
-    printAt(host_, tutor_text::instruction, "NEXT DO THE TEN'S PLACE", true);
+    printAt(host_, level_one_text::instruction, "NEXT DO THE TEN'S PLACE", true);
     countedDelay(host_, kBeforeTensDelay);
     slideColumnToPanel(session_, Place::Tens);
     workPlace(Place::Tens);
@@ -62,22 +63,20 @@ class LevelOneLesson final : public Lesson {
     drawOwnLayout(session_, section_.sign, first, second, section_.ownNumbersColour);
     const bool right =
         wholeAnswerEntry(session_, section_.wholeAnswer, counters_.counts(), section_.exactResult(first, second));
-    printAt(host_, {tutor_text::feedbackRow, 1}, std::string(tutor_text::lineWidth, ' '), true);
+    printAt(host_, {level_one_text::feedbackRow, 1}, std::string(tutor_screen::lineWidth, ' '), true);
     if (right) {
       praiseTune(host_, session_.block);
-      printAt(host_, tutor_text::veryGood, "VERY GOOD!");
+      printAt(host_, level_one_text::veryGood, "VERY GOOD!");
       pauseIfAny(section_.pauseAfterVeryGood);
     } else {
       comfortTune(host_, session_.block);
       host_.cls();
-      printAt(host_, tutor_text::letMeHelp, "LET ME HELP YOU.");
+      printAt(host_, level_one_text::letMeHelp, "LET ME HELP YOU.");
       pause(host_, kAfterHelpPause);
       guidedProblem();
     }
     if (section_.clearAfterOwnProblem) host_.cls();
   }
-
-  int pauseAfterProblem() const override { return section_.pauseAfterProblem; }
 
   void saveCounters() override {
     GoalFile goalFile(host_.files());
@@ -109,7 +108,7 @@ void runLevelOneSection(TutorSession& session, const LevelOneSection& section) {
   session.startScreen(section.backgroundEntry);
   LevelOneLesson lesson(session, section);
   session.setCounterSaver([&lesson] { lesson.saveCounters(); });
-  runProblemSets(session, lesson);
+  runProblemSets(session, lesson, {.pauseAfterProblem = section.pauseAfterProblem});
 }
 
 }  // namespace cobalt

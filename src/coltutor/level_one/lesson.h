@@ -5,9 +5,9 @@
 #include <optional>
 #include <string_view>
 
-#include "coltutor/framework/answer_styles.h"
-#include "coltutor/level_one/problems.h"
 #include "coltutor/framework/result_counters.h"
+#include "coltutor/level_one/answer_styles.h"
+#include "coltutor/level_one/problems.h"
 
 namespace cobalt {
 
@@ -36,5 +36,9 @@ struct LevelOneSection {
 
 // Start-up of a level-one section, then its problem sets; never returns.
 [[noreturn]] void runLevelOneSection(TutorSession& session, const LevelOneSection& section);
+
+// The two sections (addition.cpp, subtraction.cpp).
+[[noreturn]] void runLevelOneAddition(TutorSession& session);
+[[noreturn]] void runLevelOneSubtraction(TutorSession& session);
 
 }  // namespace cobalt

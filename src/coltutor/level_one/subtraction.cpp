@@ -1,7 +1,6 @@
 // Level-one subtraction: two-digit differences without borrowing.
-#include "coltutor/level_one/lesson.h"
-#include "coltutor/framework/sections.h"
 #include "coltutor/framework/session.h"
+#include "coltutor/level_one/lesson.h"
 
 namespace cobalt {
 

@@ -1,12 +1,11 @@
 // Level-two addition: numbers of up to three digits, whole or with decimal points, carrying.
 #include <cmath>
 
+#include "block/settings_block.h"
+#include "coltutor/framework/session.h"
 #include "coltutor/level_two/guided_addition.h"
 #include "coltutor/level_two/lesson.h"
-#include "coltutor/framework/sections.h"
-#include "coltutor/framework/session.h"
 #include "host/host.h"
-#include "block/settings_block.h"
 #include "shared/pacing.h"
 
 namespace cobalt {

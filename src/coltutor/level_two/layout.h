@@ -2,7 +2,7 @@
 // Where the level-two lessons put things: the three-place guided problem with its carry row,
 // the work panel, the four-cell problem on the child's own, the decimal dots and the text
 // positions. Every position is derived here from the lesson's own values.
-#include "coltutor/level_one/layout.h"
+#include "coltutor/framework/tutor_screen.h"
 #include "shared/big_glyphs.h"
 
 namespace cobalt {
@@ -27,9 +27,9 @@ struct LevelTwoLayout {
   static constexpr int dotSize = 2;
   static constexpr int guidedCells = 3;
   static constexpr int ownCells = 4;
-  static constexpr int dividerX = TutorLayout::dividerX;
-  static constexpr int dividerAbove = TutorLayout::dividerAbove;
-  static constexpr int dividerBelow = TutorLayout::dividerBelow;
+  static constexpr int dividerX = tutor_screen::dividerX;
+  static constexpr int dividerAbove = tutor_screen::dividerAbove;
+  static constexpr int dividerBelow = tutor_screen::dividerBelow;
 
   // Slide steps: columns travel 2 pixels a put, everything else 1.
   static constexpr int columnStep = 2;

@@ -60,8 +60,6 @@ class LevelTwoLesson final : public Lesson {
     host_.cls();
   }
 
-  TextPosition onYourOwnAt() const override { return level_two_text::onYourOwn; }
-
   void saveCounters() override {
     GoalFile goalFile(host_.files());
     std::visit([&](const auto& counters) { counters.save(goalFile); }, counters_);
@@ -88,7 +86,7 @@ void runLevelTwoSection(TutorSession& session, const LevelTwoSection& section) {
   session.startScreen(kBackgroundEntry);
   LevelTwoLesson lesson(session, section);
   session.setCounterSaver([&lesson] { lesson.saveCounters(); });
-  runProblemSets(session, lesson);
+  runProblemSets(session, lesson, {.onYourOwnAt = level_two_text::onYourOwn});
 }
 
 }  // namespace cobalt

@@ -28,4 +28,8 @@ double expectedAnswer(const LevelTwoProblem& problem, bool subtraction, bool dec
 // Start-up, then the problem sets; never returns.
 [[noreturn]] void runLevelTwoSection(TutorSession& session, const LevelTwoSection& section);
 
+// The two sections (addition.cpp, subtraction.cpp).
+[[noreturn]] void runLevelTwoAddition(TutorSession& session);
+[[noreturn]] void runLevelTwoSubtraction(TutorSession& session);
+
 }  // namespace cobalt

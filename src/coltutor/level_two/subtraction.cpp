@@ -1,11 +1,10 @@
 // Level-two subtraction: from a three-digit minuend, with borrowing; level 3 and above put
 // zeros in the minuend, so borrows must go through the hundreds.
+#include "block/settings_block.h"
+#include "coltutor/framework/session.h"
 #include "coltutor/level_two/guided_subtraction.h"
 #include "coltutor/level_two/lesson.h"
-#include "coltutor/framework/sections.h"
-#include "coltutor/framework/session.h"
 #include "host/host.h"
-#include "block/settings_block.h"
 
 namespace cobalt {
 

@@ -4,7 +4,7 @@
 // carry row; or, for three digits, three partial products packed one cell apart with the
 // whole problem one cell further right, so that six columns, the "+" and the sum all fit
 // above the stop hint on row 25. Every position is derived here from the lesson's values.
-#include "coltutor/level_one/layout.h"
+#include "coltutor/framework/tutor_screen.h"
 #include "shared/big_glyphs.h"
 
 namespace cobalt {
@@ -45,7 +45,7 @@ struct WalkLayout {
   int sumBarX1 = 0;
   int dividerTop = 0;
   int dividerBottom = 0;
-  static constexpr int dividerX = TutorLayout::dividerX;
+  static constexpr int dividerX = tutor_screen::dividerX;
 
   // --- the work panel
   int panelProductY = 0;  // the child's product of two digits

@@ -1,17 +1,16 @@
-// Multiplication: long multiplication with partial products, whole numbers or decimals,
-// guided digit by digit first, then typed whole on the child's own.
+#include "coltutor/multiplication/lesson.h"
+
 #include <string>
 
+#include "block/settings_block.h"
 #include "coltutor/framework/lesson.h"
+#include "coltutor/framework/problem_sets.h"
+#include "coltutor/framework/session.h"
 #include "coltutor/multiplication/answer_entry.h"
 #include "coltutor/multiplication/layout.h"
 #include "coltutor/multiplication/problems.h"
 #include "coltutor/multiplication/walk.h"
-#include "coltutor/framework/problem_sets.h"
-#include "coltutor/framework/sections.h"
-#include "coltutor/framework/session.h"
 #include "host/host.h"
-#include "block/settings_block.h"
 #include "shared/goal_file.h"
 #include "shared/pacing.h"
 #include "shared/text.h"
@@ -62,8 +61,6 @@ class MultiplicationLesson final : public Lesson {
     host_.cls();
   }
 
-  TextPosition onYourOwnAt() const override { return multiplication_text::onYourOwn; }
-
   void saveCounters() override {
     GoalFile goalFile(host_.files());
     counters_.save(goalFile);
@@ -97,7 +94,7 @@ void runMultiplication(TutorSession& session) {
   session.startScreen(kBackgroundEntry);
   MultiplicationLesson lesson(session);
   session.setCounterSaver([&lesson] { lesson.saveCounters(); });
-  runProblemSets(session, lesson);
+  runProblemSets(session, lesson, {.onYourOwnAt = multiplication_text::onYourOwn});
 }
 
 }  // namespace cobalt

@@ -58,20 +58,15 @@ std::string conversionError(std::string_view text) {
 
 }  // namespace
 
-KeyScriptParse parseKeyScript(std::string_view text) {
-  KeyScriptParse result;
+Parsed<KeyScript> parseKeyScript(std::string_view text) {
   const auto bytes = fromUtf8(text);
-  if (!bytes) {
-    result.error = conversionError(text);
-    return result;
-  }
+  if (!bytes) return Parsed<KeyScript>::failed(conversionError(text));
   const std::string& s = *bytes;
+  KeyScript items;
   std::vector<std::string>* ahead = nullptr;
   size_t line = 1;
   auto fail = [&](const std::string& what) {
-    result.error = "key script line " + std::to_string(line) + ": " + what;
-    result.items.clear();
-    return result;
+    return Parsed<KeyScript>::failed("key script line " + std::to_string(line) + ": " + what);
   };
   for (size_t i = 0; i < s.size();) {
     const char c = s[i];
@@ -84,7 +79,7 @@ KeyScriptParse parseKeyScript(std::string_view text) {
       std::string key(1, c);
       if (!canShow(key)) return fail("the character " + toUtf8(key) + " cannot be shown on the screen");
       if (ahead) ahead->push_back(key);
-      else result.items.push_back({ScriptItem::Kind::Key, key, 0, {}});
+      else items.push_back({ScriptItem::Kind::Key, key, 0, {}});
       ++i;
       continue;
     }
@@ -95,8 +90,8 @@ KeyScriptParse parseKeyScript(std::string_view text) {
     const std::string n = lower(name);
     if (n == "ahead") {
       if (ahead) return fail("<ahead> inside <ahead>");
-      result.items.push_back({ScriptItem::Kind::Ahead, "", 0, {}});
-      ahead = &result.items.back().keys;
+      items.push_back({ScriptItem::Kind::Ahead, "", 0, {}});
+      ahead = &items.back().keys;
       continue;
     }
     if (n == "/ahead") {
@@ -111,16 +106,16 @@ KeyScriptParse parseKeyScript(std::string_view text) {
       const double seconds = std::strtod(number.c_str(), &end);
       if (number.empty() || *end != '\0' || !(seconds >= 0) || seconds > 86400)
         return fail("<wait S> needs a number of seconds, found \"" + number + "\"");
-      result.items.push_back({ScriptItem::Kind::Wait, "", seconds, {}});
+      items.push_back({ScriptItem::Kind::Wait, "", seconds, {}});
       continue;
     }
     const auto key = keyFromName(name);
     if (!key || name.size() <= 1) return fail("unknown key name <" + toUtf8(name) + ">");
     if (ahead) ahead->push_back(*key);
-    else result.items.push_back({ScriptItem::Kind::Key, *key, 0, {}});
+    else items.push_back({ScriptItem::Kind::Key, *key, 0, {}});
   }
   if (ahead) return fail("<ahead> without </ahead>");
-  return result;
+  return {std::move(items), ""};
 }
 
 }  // namespace cobalt

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "host/parsed.h"
+
 namespace cobalt {
 
 struct ScriptItem {
@@ -18,12 +20,9 @@ struct ScriptItem {
   std::vector<std::string> keys;  // Kind::Ahead
 };
 
-struct KeyScriptParse {
-  std::vector<ScriptItem> items;
-  std::string error;  // "" when the script is good
-};
+using KeyScript = std::vector<ScriptItem>;
 
-KeyScriptParse parseKeyScript(std::string_view text);
+Parsed<KeyScript> parseKeyScript(std::string_view text);
 
 // One key by name as the driver and scripts name keys: a single character, or Esc, Enter,
 // Backspace, F10, Tab, Space, Lt (case-insensitive). nullopt for an unknown name.

@@ -1,6 +1,7 @@
 #include "host/sdl/sdl_window.h"
 
 #include "host/sdl/picture_scaling.h"
+#include "host/sdl/window_icon.h"
 
 namespace cobalt {
 
@@ -30,6 +31,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(bool fullscreen, bool squarePixels, s
     error = SDL_GetError();
     return nullptr;
   }
+  setWindowIcon(window);
   // No vsync: a slide presents a frame every few milliseconds and must not wait for the display.
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);

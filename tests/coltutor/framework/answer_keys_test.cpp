@@ -9,7 +9,7 @@
 
 #include "coltutor/level_two/answer_entry.h"
 #include "coltutor/multiplication/answer_entry.h"
-#include "coltutor/framework/whole_answer_entry.h"
+#include "coltutor/level_one/whole_answer_entry.h"
 #include "host/keys.h"
 
 namespace cobalt::test {

@@ -17,7 +17,7 @@ constexpr int kColour = 2;
 
 HeadlessOptions optionsWith(const TempDisk& disk, const std::string& script, double clockStart = 8 * 3600) {
   HeadlessOptions options{disk.path()};
-  options.script = parseKeyScript(script).items;
+  options.script = scriptItems(script);
   options.clockStartSeconds = clockStart;
   return options;
 }

@@ -59,9 +59,7 @@ class LevelTwoTest : public ::testing::Test {
 
   WalkOutcome walk(const Walk& guided, LevelTwoProblem problem, const std::string& keyScript) {
     HeadlessOptions options{disk.path()};
-    const KeyScriptParse parsed = parseKeyScript(keyScript);
-    EXPECT_EQ(parsed.error, "");
-    options.script = parsed.items;
+    options.script = scriptItems(keyScript);
     HeadlessHost host(std::move(options));
     WalkOutcome outcome;
     host.addListener(traceInto(outcome, [&](const nlohmann::json& event) {

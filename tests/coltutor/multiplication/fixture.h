@@ -112,9 +112,7 @@ class MultiplicationTest : public ::testing::Test {
   // Runs `piece` in a multiplication session on a fresh tutor screen, keys from the script.
   PieceOutcome runPiece(const std::string& keyScript, const std::function<void(TutorSession&)>& piece) {
     HeadlessOptions options{disk.path()};
-    const KeyScriptParse parsed = parseKeyScript(keyScript);
-    EXPECT_EQ(parsed.error, "");
-    options.script = parsed.items;
+    options.script = scriptItems(keyScript);
     HeadlessHost host(std::move(options));
     PieceOutcome outcome;
     host.addListener(traceInto(outcome, [&](const nlohmann::json& event) {

@@ -1,8 +1,9 @@
-#include "coltutor/framework/whole_answer_entry.h"
+#include "coltutor/level_one/whole_answer_entry.h"
 
 #include "coltutor/framework/answer_tries.h"
 #include "coltutor/framework/digit_key.h"
 #include "coltutor/framework/session.h"
+#include "coltutor/level_one/layout.h"
 #include "host/number_text.h"
 
 namespace cobalt {
@@ -17,11 +18,11 @@ bool TypedAnswer::equals(int exactResult) const { return numericValue(text_) == 
 
 bool wholeAnswerEntry(TutorSession& session, const WholeAnswerStyle& style, FirstTryCounters& counters,
                       int exactResult) {
-  const TutorLayout& layout = session.layout;
+  const LevelOneLayout& layout = kLevelOneLayout;
   TypedAnswer typed;
   const AnswerTries tries{
-      .prompt = {tutor_text::wholePrompt, "ANSWER?"},
-      .stopHint = {{style.stopHintRow, tutor_text::wholeStopHintColumn}, "PRESS ESC ANYTIME TO STOP"},
+      .prompt = {level_one_text::wholePrompt, "ANSWER?"},
+      .stopHint = {{style.stopHintRow, level_one_text::wholeStopHintColumn}, "PRESS ESC ANYTIME TO STOP"},
       .timeLimitSeconds = style.timeLimitSeconds,
       .cursorColour = style.cursorColour,
       .answerColour = style.answerColour,
@@ -31,14 +32,14 @@ bool wholeAnswerEntry(TutorSession& session, const WholeAnswerStyle& style, Firs
       .text = [&]() -> const std::string& { return typed.text(); },
       .underlineAt =
           [&] {
-            return ScreenPoint{layout.ownCursorX(typed.length()), layout.ownY + TutorLayout::underlineOffset};
+            return ScreenPoint{layout.ownCursorX(typed.length()), layout.ownY + LevelOneLayout::underlineOffset};
           },
       .answerAt =
           [&] {
             return ScreenPoint{layout.ownAnswerX(typed.length()), layout.ownAnswerY()};
           },
       .isRight = [&] { return typed.equals(exactResult); },
-      .tryAgainLine = TextLine{tutor_text::tryAgain, "TRY AGAIN"},
+      .tryAgainLine = TextLine{level_one_text::tryAgain, "TRY AGAIN"},
   };
   return answerTries(session, tries, counters);
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "coltutor/framework/answer_styles.h"
+#include "coltutor/level_one/answer_styles.h"
 
 namespace cobalt {
 

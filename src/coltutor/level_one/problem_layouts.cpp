@@ -1,8 +1,9 @@
-#include "coltutor/framework/problem_layouts.h"
+#include "coltutor/level_one/problem_layouts.h"
 
 #include <string>
 
 #include "coltutor/framework/session.h"
+#include "coltutor/level_one/layout.h"
 #include "host/host.h"
 #include "shared/text.h"
 
@@ -21,46 +22,46 @@ void drawGuidedLayout(TutorSession& session, char sign, std::string_view firstDi
                       std::string_view secondDigits) {
   Host& host = session.host;
   BigGlyphs& glyphs = session.glyphs;
-  const TutorLayout& layout = session.layout;
+  const LevelOneLayout& layout = kLevelOneLayout;
   host.cls();
-  printAt(host, tutor_text::guidedStopHint, "PRESS ESC TO STOP", true);
+  printAt(host, level_one_text::guidedStopHint, "PRESS ESC TO STOP", true);
   glyphs.drawBigText(firstDigits, layout.tensX(), layout.problemY);
   glyphs.drawBigText(std::string(1, sign) + std::string(secondDigits), layout.signX(),
                      layout.secondRowY());
-  const int barY = layout.problemY + TutorLayout::barOffset;
-  host.fillBox(layout.tensX(), barY, layout.onesX() + kCellSize - 1, barY + TutorLayout::barHeight - 1,
+  const int barY = layout.problemY + LevelOneLayout::barOffset;
+  host.fillBox(layout.tensX(), barY, layout.onesX() + kCellSize - 1, barY + LevelOneLayout::barHeight - 1,
                glyphs.drawColour);
-  host.line(TutorLayout::dividerX, layout.problemY - TutorLayout::dividerAbove, TutorLayout::dividerX,
-            layout.problemY + TutorLayout::dividerBelow, 3);
+  host.line(LevelOneLayout::dividerX, layout.problemY - LevelOneLayout::dividerAbove, LevelOneLayout::dividerX,
+            layout.problemY + LevelOneLayout::dividerBelow, 3);
 }
 
 void drawOwnLayout(TutorSession& session, char sign, int firstNumber, int secondNumber,
                    int numbersColour) {
   Host& host = session.host;
   BigGlyphs& glyphs = session.glyphs;
-  const TutorLayout& layout = session.layout;
+  const LevelOneLayout& layout = kLevelOneLayout;
   host.cls();
   glyphs.drawColour = numbersColour;
-  glyphs.drawBigText(leadAndNumber("", firstNumber, TutorLayout::ownCells), layout.ownX, layout.ownY);
-  glyphs.drawBigText(leadAndNumber(std::string(1, sign), secondNumber, TutorLayout::ownCells), layout.ownX,
+  glyphs.drawBigText(leadAndNumber("", firstNumber, LevelOneLayout::ownCells), layout.ownX, layout.ownY);
+  glyphs.drawBigText(leadAndNumber(std::string(1, sign), secondNumber, LevelOneLayout::ownCells), layout.ownX,
                      layout.ownSecondRowY());
   glyphs.drawColour = 3;
-  const int barY = layout.ownY + TutorLayout::barOffset;
-  host.fillBox(layout.ownX, barY, layout.ownRightEdge(), barY + TutorLayout::barHeight - 1, 3);
+  const int barY = layout.ownY + LevelOneLayout::barOffset;
+  host.fillBox(layout.ownX, barY, layout.ownRightEdge(), barY + LevelOneLayout::barHeight - 1, 3);
 }
 
 void slideColumnToPanel(TutorSession& session, Place place) {
-  const TutorLayout& layout = session.layout;
+  const LevelOneLayout& layout = kLevelOneLayout;
   if (place == Place::Ones)
-    slideCopy(session.host, layout.onesColumn(), TutorLayout::columnSlideStep, layout.workX);
+    slideCopy(session.host, layout.onesColumn(), LevelOneLayout::columnSlideStep, layout.workX);
   else
-    slideCopy(session.host, layout.tensColumnWithSign(), TutorLayout::columnSlideStep, layout.workSignX());
+    slideCopy(session.host, layout.tensColumnWithSign(), LevelOneLayout::columnSlideStep, layout.workSignX());
 }
 
 void slideAnswerBack(TutorSession& session, Place place) {
-  const TutorLayout& layout = session.layout;
+  const LevelOneLayout& layout = kLevelOneLayout;
   const int endX = place == Place::Ones ? layout.onesX() : layout.tensX();
-  slideCopy(session.host, layout.workAnswerCell(), TutorLayout::answerSlideStep, endX);
+  slideCopy(session.host, layout.workAnswerCell(), LevelOneLayout::answerSlideStep, endX);
 }
 
 }  // namespace cobalt

@@ -1,9 +1,10 @@
-#include "coltutor/framework/place_entry.h"
+#include "coltutor/level_one/place_entry.h"
 
 #include <string>
 
 #include "coltutor/framework/digit_key.h"
 #include "coltutor/framework/session.h"
+#include "coltutor/level_one/layout.h"
 #include "host/host.h"
 #include "host/keys.h"
 #include "shared/pacing.h"
@@ -15,12 +16,12 @@ namespace {
 // Reads keys until one comes; the underline is redrawn on every empty read when the style asks.
 std::string waitForKey(TutorSession& session, const PlaceEntryStyle& style) {
   Host& host = session.host;
-  const PixelRect cell = session.layout.workAnswerCell();
+  const PixelRect cell = kLevelOneLayout.workAnswerCell();
   for (;;) {
     std::string key = host.inkey();
     if (!key.empty()) return key;
     if (style.underlineWhileWaiting) {
-      const int y = session.layout.workY + TutorLayout::underlineOffset;
+      const int y = kLevelOneLayout.workY + LevelOneLayout::underlineOffset;
       host.fillBox(cell.x1, y, cell.x2, y + 1, style.underlineColour);
     }
   }
@@ -30,13 +31,13 @@ std::string waitForKey(TutorSession& session, const PlaceEntryStyle& style) {
 
 void placeEntry(TutorSession& session, const PlaceEntryStyle& style, const PlaceQuestion& question) {
   Host& host = session.host;
-  const TutorLayout& layout = session.layout;
+  const LevelOneLayout& layout = kLevelOneLayout;
   const PixelRect cell = layout.workAnswerCell();
   const int wanted = style.placeDigit(question.topDigit, question.bottomDigit);
   const std::string_view wrongText =
       question.place == Place::Ones ? style.wrongOnesText : style.wrongTensText;
 
-  printAt(host, tutor_text::placePrompt, "ANSWER?");
+  printAt(host, level_one_text::placePrompt, "ANSWER?");
   for (;;) {
     host.discardKeys();
     std::string key;
@@ -50,11 +51,11 @@ void placeEntry(TutorSession& session, const PlaceEntryStyle& style, const Place
     session.glyphs.drawBigText(key, cell.x1, cell.y1);
     session.glyphs.drawColour = 3;
     if (key[0] - '0' == wanted) {
-      printAt(host, tutor_text::placeFeedback, style.rightText, true);
+      printAt(host, level_one_text::placeFeedback, style.rightText, true);
       return;
     }
     if (style.beepBeforeWrongText) feedbackBeep(host, session.block);
-    printAt(host, tutor_text::placeFeedback, wrongText, true);
+    printAt(host, level_one_text::placeFeedback, wrongText, true);
     session.glyphs.eraseCellByReplacing(cell.x1, cell.y1);
     if (!style.beepBeforeWrongText) feedbackBeep(host, session.block);
   }

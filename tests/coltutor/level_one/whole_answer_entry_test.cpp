@@ -1,7 +1,7 @@
 // The whole-answer entry on the child's own, driven through the tutor: the typed answer grows
 // to the left, a fourth digit is judged at once, the time limit submits one digit, three
 // wrong tries lead to the help.
-#include "coltutor/framework/whole_answer_entry.h"
+#include "coltutor/level_one/whole_answer_entry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The guided place entry: "ANSWER?" in the work panel, one digit at a time until the right
 // one is typed, which stays drawn in the panel's answer cell.
-#include "coltutor/framework/answer_styles.h"
+#include "coltutor/level_one/answer_styles.h"
 
 namespace cobalt {
 

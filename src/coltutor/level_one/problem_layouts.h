@@ -4,7 +4,7 @@
 // cells), and the slides between problem and work panel.
 #include <string_view>
 
-#include "coltutor/framework/place_entry.h"
+#include "coltutor/level_one/place_entry.h"
 
 namespace cobalt {
 

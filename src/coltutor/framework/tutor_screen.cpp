@@ -1,0 +1,12 @@
+#include "coltutor/framework/tutor_screen.h"
+
+#include "host/host.h"
+
+namespace cobalt {
+
+void printAt(Host& host, TextPosition at, std::string_view text, bool stay) {
+  host.locate(at.row, at.column);
+  host.print(text, !stay);
+}
+
+}  // namespace cobalt
