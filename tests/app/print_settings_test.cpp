@@ -42,13 +42,13 @@ class ChoosePrintPreferences : public ::testing::Test {
  protected:
   PrintPreferences choose(const std::vector<std::string>& args, std::string* error = nullptr) {
     const auto parsed = parseCommandLine(args);
-    EXPECT_TRUE(parsed.commandLine) << parsed.error;
+    EXPECT_TRUE(parsed.value) << parsed.error;
     const auto variable = [this](const char* name) -> const char* {
       const auto found = environment_.find(name);
       return found == environment_.end() ? nullptr : found->second.c_str();
     };
     PrintPreferences chosen;
-    const std::string message = choosePrintPreferences(*parsed.commandLine, variable, chosen);
+    const std::string message = choosePrintPreferences(*parsed.value, variable, chosen);
     if (error) *error = message;
     else EXPECT_EQ(message, "");
     return chosen;
