@@ -89,12 +89,15 @@ void PdfWriter::addPage(const PrintPage& page) {
                number((height - rule.y2Mm) * kPointsPerMm) + " l S\n";
   }
   if (!page.texts.empty()) content += "BT\n";
+  std::string font;
   for (const PlacedText& text : page.texts) {
     std::string winAnsi;
     for (unsigned char ch : text.text) winAnsi += toWinAnsi(ch);
-    content += std::string(text.bold ? "/F2 " : "/F1 ") + number(text.sizePt) + " Tf 1 0 0 1 " +
-               number(text.xMm * kPointsPerMm) + " " + number((height - text.baselineMm) * kPointsPerMm) + " Tm " +
-               pdfString(winAnsi) + " Tj\n";
+    // The font is set again only when it changes: a sheet's hundred problems share one.
+    std::string wanted = std::string(text.bold ? "/F2 " : "/F1 ") + number(text.sizePt) + " Tf ";
+    if (wanted != font) content += font = std::move(wanted);
+    content += "1 0 0 1 " + number(text.xMm * kPointsPerMm) + " " + number((height - text.baselineMm) * kPointsPerMm) +
+               " Tm " + pdfString(winAnsi) + " Tj\n";
   }
   if (!page.texts.empty()) content += "ET\n";
   const std::string packed = deflated(content);
