@@ -30,7 +30,8 @@ TEST(PaperTest, ThePaperLocaleThenTheWholeLocaleThenTheLanguage) {
       {{{"LC_ALL", ""}, {"LC_PAPER", "en_US"}}, Paper::Letter},  // empty counts as not set
       {{{"LC_PAPER", "C"}, {"LANG", "en_US.UTF-8"}}, Paper::A4},  // set without a territory
   };
-  for (const auto& [environment, paper] : cases) {
+  for (const auto& [variables, paper] : cases) {
+    const Environment& environment = variables;  // a lambda cannot capture a binding
     const auto variable = [&environment](const char* name) -> const char* {
       const auto found = environment.find(name);
       return found == environment.end() ? nullptr : found->second.c_str();
