@@ -1,12 +1,13 @@
 // The goal file ZER100.DAT with any bytes: the goal module reads goals, the reward message and
 // results slots or refuses a damaged file with a FileError, and saving the table it read changes
-// no byte that was there.
+// no byte of the records (a line end a text editor left at the end is dropped).
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "host/files.h"
+#include "edited_records.h"
 #include "scratch_folder.h"
 #include "shared/goal_file.h"
 
@@ -24,14 +25,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   cobalt::FileTable files(cobalt::fuzz::scratchFolder());
   cobalt::GoalFile goals(files);
   cobalt::GoalTable table;
+  const auto records = cobalt::fuzz::recordsIn(bytes, cobalt::kGoalRecordLength);
   try {
     table = goals.readGoalTable();
   } catch (const cobalt::FileError&) {
-    check(size % cobalt::kGoalRecordLength != 0);
+    check(!records);
     check(cobalt::fuzz::fileBytes(cobalt::kGoalFileName) == bytes);
     return 0;
   }
-  check(size % cobalt::kGoalRecordLength == 0);
+  check(records.has_value());
+  check(cobalt::fuzz::fileBytes(cobalt::kGoalFileName) == bytes);
   for (int record = 1; record <= cobalt::kGoalRecords; ++record) {
     const cobalt::Goal goal = goals.readGoal(record);
     check(goal.goalTime.size() == static_cast<size_t>(cobalt::kGoalTimeWidth));
@@ -42,8 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
 
   goals.writeGoalTable(table);
   const std::string saved = cobalt::fuzz::fileBytes(cobalt::kGoalFileName);
-  check(saved.size() >= size);
-  check(saved.substr(0, size) == bytes);
-  check(saved.find_first_not_of(' ', size) == std::string::npos);
+  check(saved.size() >= records->size());
+  check(saved.substr(0, records->size()) == *records);
+  check(saved.find_first_not_of(' ', records->size()) == std::string::npos);
   return 0;
 }

@@ -1,5 +1,6 @@
 // Record files of any length and content, opened with any record length and field layout:
-// the file table refuses a damaged file with a FileError and leaves it as it is, reads every
+// the file table refuses a damaged file with a FileError and leaves it as it is, takes in what a
+// text editor leaves (one line end at the end, a short last record before it), reads every
 // record of a sound one, and a record written reads back as written.
 #include <cstdint>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "host/files.h"
+#include "edited_records.h"
 #include "scratch_folder.h"
 
 namespace {
@@ -47,16 +49,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   const Layout layout = layoutOf(std::string_view(reinterpret_cast<const char*>(data), size));
   cobalt::fuzz::placeFile(kName, layout.contents);
   cobalt::FileTable files(cobalt::fuzz::scratchFolder());
+  const auto expected = cobalt::fuzz::recordsIn(layout.contents, static_cast<size_t>(layout.recordLength));
   try {
     files.openRecordFile(kFile, kName, layout.recordLength);
-  } catch (const cobalt::FileError&) {
-    check(layout.contents.size() % layout.recordLength != 0);
+  } catch (const cobalt::FileError& error) {
+    check(!expected);
+    check(std::string_view(error.what()).find(kName) != std::string_view::npos);
     check(cobalt::fuzz::fileBytes(kName) == layout.contents);
     return 0;
   }
-  check(layout.contents.size() % layout.recordLength == 0);
+  check(expected.has_value());
+  const std::string& contents = *expected;
+  // Opening alone changes nothing on the disk.
+  check(cobalt::fuzz::fileBytes(kName) == layout.contents);
   const int records = files.recordCount(kFile);
-  check(records == static_cast<int>(layout.contents.size() / layout.recordLength));
+  check(records == static_cast<int>(contents.size() / layout.recordLength));
 
   int fieldCount = 0;
   bool fieldsDefined = false;
@@ -72,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     const std::string record = files.recordText(kFile);
     check(static_cast<int>(record.size()) == layout.recordLength);
     if (k <= records)
-      check(record == layout.contents.substr(static_cast<size_t>(k - 1) * layout.recordLength, layout.recordLength));
+      check(record == contents.substr(static_cast<size_t>(k - 1) * layout.recordLength, layout.recordLength));
     else
       check(record == std::string(layout.recordLength, ' '));
     for (int i = 0; i < fieldCount; ++i) check(static_cast<int>(files.field(kFile, i).size()) == layout.widths[i]);
@@ -95,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   if (layout.writeBack) {
     // A field set from the file's own first bytes, written past the end, reads back cut and padded.
     const int target = records + 2;
-    const std::string text(layout.contents.substr(0, 70));
+    const std::string text(contents.substr(0, 70));
     for (int i = 0; i < fieldCount; ++i) files.setField(kFile, i, text);
     files.writeRecord(kFile, target);
     const std::string written = files.recordText(kFile);
@@ -107,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     files.readRecord(kFile, records + 1);
     check(files.recordText(kFile) == std::string(layout.recordLength, ' '));
     const std::string onDisk = cobalt::fuzz::fileBytes(kName);
-    check(onDisk.substr(0, layout.contents.size()) == layout.contents);
+    check(onDisk.substr(0, contents.size()) == contents);
   }
   files.closeAll();
   return 0;

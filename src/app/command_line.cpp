@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "host/calendar.h"
+
 namespace cobalt {
 
 namespace {
@@ -26,7 +28,9 @@ std::string usageText() {
          "  cobalt --headless [--keys FILE] [--driver] [--trace FILE] [--clock HH:MM:SS]\n"
          "         [--block FILE] [--set FIELD=VALUE ...] [--follow-chains] [--png-at-end FILE]\n"
          "         [--screen-at-end FILE] [--printer SETTING] [--paper a4|letter] [--answer-key]\n"
-         "         [--blank-name] [--seed N] [--disk DIR] PROGRAM\n"
+         "         [--blank-name] [--seed N] [--date YYYY-MM-DD] [--disk DIR] PROGRAM\n"
+         "  cobalt --report [--child NAME | --all-children | --disk DIR] [--out FILE] [--date YYYY-MM-DD]\n"
+         "  cobalt --restore-disk [--disk DIR]    puts the shipped files back in the data folder\n"
          "  cobalt --help | --version\n"
          "\n"
          "PROGRAM is one of TITLE1 (the default), TITLE2, FACTTEST, COLTUTOR, GOALEDIT, SHEETS,\n"
@@ -51,15 +55,18 @@ Parsed<CommandLine> parseCommandLine(const std::vector<std::string>& args) {
     if (a == "--help" || a == "-h") cl.help = true;
     else if (a == "--version") cl.version = true;
     else if (a == "--headless") cl.headless = true;
+    else if (a == "--restore-disk") cl.restoreDisk = true;
     else if (a == "--driver") cl.driver = true;
     else if (a == "--follow-chains") cl.followChains = true;
     else if (a == "--fullscreen") cl.fullscreen = true;
     else if (a == "--square-pixels") cl.squarePixels = true;
     else if (a == "--answer-key") cl.answerKey = true;
     else if (a == "--blank-name") cl.blankName = true;
+    else if (a == "--report") cl.report = true;
+    else if (a == "--all-children") cl.allChildren = true;
     else if (a == "--disk" || a == "--keys" || a == "--trace" || a == "--block" || a == "--png-at-end" ||
              a == "--screen-at-end" || a == "--printer" || a == "--clock" || a == "--set" || a == "--seed" ||
-             a == "--paper") {
+             a == "--date" || a == "--child" || a == "--out" || a == "--paper") {
       const std::string* v = value(a.c_str());
       if (!v) return fail(a + " needs a value");
       if (a == "--disk") cl.disk = *v;
@@ -70,6 +77,12 @@ Parsed<CommandLine> parseCommandLine(const std::vector<std::string>& args) {
       else if (a == "--screen-at-end") cl.screenAtEnd = *v;
       else if (a == "--printer") cl.printer = *v;
       else if (a == "--paper") cl.paper = *v;
+      else if (a == "--child") cl.child = *v;
+      else if (a == "--out") cl.out = *v;
+      else if (a == "--date") {
+        cl.startDay = parseCivilDate(*v);
+        if (!cl.startDay) return fail("--date wants YYYY-MM-DD, found \"" + *v + "\"");
+      }
       else if (a == "--seed") {
         char* end = nullptr;
         const long seed = std::strtol(v->c_str(), &end, 10);
@@ -94,6 +107,15 @@ Parsed<CommandLine> parseCommandLine(const std::vector<std::string>& args) {
   }
   if (!cl.headless && (cl.driver || cl.keysFile || cl.pngAtEnd || cl.screenAtEnd))
     return fail("--keys, --driver, --png-at-end and --screen-at-end go with --headless");
+  if (cl.report) {
+    if (cl.headless || programGiven || cl.restoreDisk) return fail("--report makes a report and runs no program");
+    if ((cl.child ? 1 : 0) + (cl.allChildren ? 1 : 0) + (cl.disk ? 1 : 0) > 1)
+      return fail("--report takes one of --child NAME, --all-children and --disk DIR");
+  } else if (cl.child || cl.allChildren || cl.out) {
+    return fail("--child, --all-children and --out go with --report");
+  }
+  if (cl.startDay && !cl.headless && !cl.report) return fail("--date goes with --headless or --report");
+  if (cl.restoreDisk && (cl.headless || programGiven)) return fail("--restore-disk goes alone (with --disk DIR at most)");
   if (cl.headless && !programGiven && !cl.help && !cl.version) return fail("--headless needs a PROGRAM");
   if (cl.driver && cl.keysFile) return fail("--driver and --keys do not go together");
   return {cl, ""};

@@ -2,6 +2,8 @@
 // cobalt [--disk DIR] [PROGRAM]
 // cobalt --headless [--keys FILE] [--driver] [--trace FILE] [--clock HH:MM:SS] [--block FILE]
 //        [--set FIELD=VALUE ...] [--follow-chains] [--png-at-end FILE] [--disk DIR] PROGRAM
+// cobalt --report [--child NAME | --all-children | --disk DIR] [--out FILE]
+// cobalt --restore-disk [--disk DIR]
 // cobalt --help | --version
 #include <optional>
 #include <string>
@@ -17,11 +19,13 @@ struct CommandLine {
   bool help = false;
   bool version = false;
   bool headless = false;
+  bool restoreDisk = false;  // --restore-disk: put the shipped files back in the data folder
   std::optional<std::string> disk;
   std::optional<std::string> keysFile;
   bool driver = false;
   std::optional<std::string> traceFile;
   double clockSeconds = 8 * 3600;  // --clock, seconds since midnight
+  std::optional<long> startDay;    // --date YYYY-MM-DD (headless), days since 1970-01-01
   std::optional<std::string> blockFile;
   std::vector<std::pair<std::string, std::string>> sets;  // --set FIELD=VALUE, in order
   bool followChains = false;
@@ -35,6 +39,10 @@ struct CommandLine {
                                        // headless, the time of day in the window)
   bool fullscreen = false;             // --fullscreen (window)
   bool squarePixels = false;           // --square-pixels (window; default is the 4:3 picture)
+  bool report = false;                 // --report: the teacher's report of the results history
+  std::optional<std::string> child;    // --child NAME
+  bool allChildren = false;            // --all-children
+  std::optional<std::string> out;      // --out FILE (the report's PDF; the CSV beside it)
   std::string program = kFirstDiskTitle;
 };
 

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "host/files.h"
@@ -36,14 +34,7 @@ bool folderHasFile(const fs::path& folder, const std::string& name) {
   return false;
 }
 
-std::string readBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw FileError("cannot read the shipped file " + file.string());
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) throw FileError("cannot read the shipped file " + file.string());
-  return bytes.str();
-}
+std::string readBytes(const fs::path& file) { return readRegularFile(file, "the shipped file " + file.string()); }
 
 fs::path executableFolder() {
   std::error_code error;
@@ -84,8 +75,10 @@ fs::path shippedDataFolder() {
   return {};
 }
 
+fs::path dataFolderPath(const std::optional<std::string>& chosen) { return chosen ? fs::path(*chosen) : defaultFolder(); }
+
 fs::path prepareDataFolder(const std::optional<std::string>& chosen) {
-  const fs::path folder = chosen ? fs::path(*chosen) : defaultFolder();
+  const fs::path folder = dataFolderPath(chosen);
   std::error_code error;
   if (fs::exists(folder, error) && !fs::is_directory(folder, error))
     throw FileError("the data folder " + folder.string() + " is a file, not a folder");
@@ -105,6 +98,32 @@ fs::path prepareDataFolder(const std::optional<std::string>& chosen) {
   }
   if (error) throw FileError("cannot list the shipped files in " + shipped.string() + ": " + error.message());
   return folder;
+}
+
+std::vector<std::string> restoreShippedFiles(const fs::path& folder) {
+  const fs::path shipped = shippedDataFolder();
+  if (shipped.empty()) throw FileError("the shipped files are not to be found (set COBALT_DATA_SOURCE to their folder)");
+  std::error_code error;
+  if (fs::exists(folder, error) && !fs::is_directory(folder, error))
+    throw FileError("the data folder " + folder.string() + " is a file, not a folder");
+  fs::create_directories(folder, error);
+  if (error) throw FileError("cannot create the data folder " + folder.string() + ": " + error.message());
+  if (fs::equivalent(shipped, folder, error)) return {};
+  std::vector<SetMember> members;
+  for (const auto& entry : fs::directory_iterator(shipped, error)) {
+    std::error_code kindError;
+    if (!entry.is_regular_file(kindError)) continue;
+    std::string name = entry.path().filename().string();
+    // A file the programs would find under another letter case is the one replaced.
+    for (const auto& present : fs::directory_iterator(folder, kindError))
+      if (sameNameIgnoringCase(present.path().filename().string(), name)) name = present.path().filename().string();
+    members.emplace_back(name, readBytes(entry.path()));
+  }
+  if (error) throw FileError("cannot list the shipped files in " + shipped.string() + ": " + error.message());
+  replaceFilesAsSet(folder, members);
+  std::vector<std::string> names;
+  for (const auto& member : members) names.push_back(member.first);
+  return names;
 }
 
 }  // namespace cobalt

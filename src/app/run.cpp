@@ -4,7 +4,6 @@
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "host/charset.h"
 #include "host/headless/headless_host.h"
@@ -16,6 +15,7 @@
 #include "app/data_folder.h"
 #include "app/print_settings.h"
 #include "app/program_registry.h"
+#include "app/report_command.h"
 #include "block/settings_block.h"
 
 #ifndef COBALT_VERSION
@@ -26,13 +26,12 @@ namespace cobalt {
 
 namespace {
 
-std::optional<std::string> readTextFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+// The exit code of a run whose program ended well but whose --trace, --png-at-end or
+// --screen-at-end output could not be written.
+constexpr int kOutputFailed = 1;
+
+// The advice a report of a data file ends with when the file layer has none of its own.
+constexpr const char* kRestoreAdvice = "To put the shipped files back on the disk: cobalt --restore-disk";
 
 // The block a run starts with: empty but for the glyphs and tunes the practice menu would
 // have filled, then --block, then each --set in order.
@@ -40,12 +39,14 @@ std::optional<SettingsBlock> startingBlock(const CommandLine& cl, std::ostream& 
   SettingsBlock block;
   fillDefaultGlyphsAndTunes(block);
   if (cl.blockFile) {
-    const auto text = readTextFile(*cl.blockFile);
-    if (!text) {
-      err << "cobalt: cannot read the block file " << *cl.blockFile << '\n';
+    std::string text;
+    try {
+      text = readRegularFile(*cl.blockFile, "the block file " + *cl.blockFile);
+    } catch (const FileError& error) {
+      err << "cobalt: " << error.what() << '\n';
       return std::nullopt;
     }
-    auto parsed = blockFromJson(*text, block);
+    auto parsed = blockFromJson(text, block);
     if (!parsed.value) {
       err << "cobalt: " << *cl.blockFile << ": " << parsed.error << '\n';
       return std::nullopt;
@@ -87,7 +88,7 @@ int runChain(Host& host, SettingsBlock& block, std::string program, bool followC
       if (stopped.code != 0) err << "cobalt: " << stopped.reason << '\n';
       return stopped.code;
     } catch (const FileError& error) {
-      host.reportError(error.what());
+      host.reportError(error.what(), error.advice().empty() ? kRestoreAdvice : error.advice(), error.path());
       return 1;
     } catch (const std::exception& error) {
       // A fault of the package itself: still a clear report, never a silent crash.
@@ -115,6 +116,20 @@ int runCobalt(const std::vector<std::string>& args, std::istream& in, std::ostre
     out << "cobalt " << COBALT_VERSION << '\n';
     return 0;
   }
+  if (cl.report) return runReportCommand(cl, out, err);
+  if (cl.restoreDisk) {
+    try {
+      const auto folder = dataFolderPath(cl.disk);
+      const auto names = restoreShippedFiles(folder);
+      out << "cobalt: the shipped files are back in " << folder.string() << ":";
+      for (const auto& name : names) out << ' ' << name;
+      out << '\n';
+      return 0;
+    } catch (const FileError& error) {
+      err << "cobalt: " << error.what() << '\n';
+      return 1;
+    }
+  }
   auto block = startingBlock(cl, err);
   if (!block) return 2;
 
@@ -125,21 +140,17 @@ int runCobalt(const std::vector<std::string>& args, std::istream& in, std::ostre
       // Headless runs use the folder as it is (tests lay out their own disks).
       if (cl.disk) {
         options.disk = *cl.disk;
-        std::error_code ec;
-        if (!std::filesystem::is_directory(options.disk, ec)) {
-          err << "cobalt: the disk folder " << *cl.disk << " does not exist\n";
+        const FileKind kind = fileKind(options.disk);
+        if (kind != FileKind::Folder) {
+          err << "cobalt: the disk folder " << *cl.disk
+              << (kind == FileKind::Missing ? " does not exist\n" : " is not a folder\n");
           return 2;
         }
       } else {
         options.disk = prepareDataFolder(std::nullopt);
       }
       if (cl.keysFile) {
-        const auto text = readTextFile(*cl.keysFile);
-        if (!text) {
-          err << "cobalt: cannot read the key script " << *cl.keysFile << '\n';
-          return 2;
-        }
-        auto script = parseKeyScript(*text);
+        auto script = parseKeyScript(readRegularFile(*cl.keysFile, "the key script " + *cl.keysFile));
         if (!script.value) {
           err << "cobalt: " << *cl.keysFile << ": " << script.error << '\n';
           return 2;
@@ -150,6 +161,7 @@ int runCobalt(const std::vector<std::string>& args, std::istream& in, std::ostre
       options.driverInput = &in;
       options.driverOutput = &out;
       options.clockStartSeconds = cl.clockSeconds;
+      if (cl.startDay) options.startDay = *cl.startDay;
       host = std::make_unique<HeadlessHost>(std::move(options));
     } else {
       if (!windowHost) {
@@ -194,19 +206,25 @@ int runCobalt(const std::vector<std::string>& args, std::istream& in, std::ostre
   }
 
   host->setErrorOutput(err);
-  const int code = runChain(*host, *block, cl.program, cl.followChains || !cl.headless, err);
+  int code = runChain(*host, *block, cl.program, cl.followChains || !cl.headless, err);
   host->tell(event::End{code});
+  // An output asked for and not written is a failed run, whatever the program did.
+  const auto outputFailed = [&](const std::string& what) {
+    err << "cobalt: " << what << '\n';
+    if (code == 0) code = kOutputFailed;
+  };
+  if (cl.traceFile && !trace.flush()) outputFailed("cannot write the trace file " + *cl.traceFile);
   if (cl.pngAtEnd) {
     try {
       writeScreenPng(host->screen(), *cl.pngAtEnd);
     } catch (const FileError& error) {
-      err << "cobalt: " << error.what() << '\n';
+      outputFailed(error.what());
     }
   }
   if (cl.screenAtEnd) {
     std::ofstream screenFile(*cl.screenAtEnd, std::ios::binary | std::ios::trunc);
     screenFile << textRowsJson(host->screen().mode(), host->screen().textRows()).dump() << '\n';
-    if (!screenFile) err << "cobalt: cannot write " << *cl.screenAtEnd << '\n';
+    if (!screenFile.flush()) outputFailed("cannot write the screen file " + *cl.screenAtEnd);
   }
   return code;
 }

@@ -10,27 +10,29 @@
 
 namespace cobalt {
 
+namespace {
+
+struct SectionRun {
+  LessonSection section;
+  void (*run)(TutorSession& session);
+};
+
+constexpr SectionRun kSections[] = {
+    {LessonSection::LevelOneAddition, runLevelOneAddition},
+    {LessonSection::LevelOneSubtraction, runLevelOneSubtraction},
+    {LessonSection::LevelTwoAddition, runLevelTwoAddition},
+    {LessonSection::LevelTwoSubtraction, runLevelTwoSubtraction},
+    {LessonSection::Multiplication, runMultiplication},
+};
+
+}  // namespace
+
 void runColumnTutor(Host& host, SettingsBlock& block) {
   const LessonSection section = chooseSection(block.operation, block.level);
   TutorSession session(host, block, section);
-  // Each section ends the program itself (a chain or the stop dialog's way out).
-  switch (section) {
-    case LessonSection::LevelOneAddition:
-      runLevelOneAddition(session);
-      break;
-    case LessonSection::LevelOneSubtraction:
-      runLevelOneSubtraction(session);
-      break;
-    case LessonSection::LevelTwoAddition:
-      runLevelTwoAddition(session);
-      break;
-    case LessonSection::LevelTwoSubtraction:
-      runLevelTwoSubtraction(session);
-      break;
-    case LessonSection::Multiplication:
-      runMultiplication(session);
-      break;
-  }
+  // Each section ends the program itself (a chain, or the stop dialog's way out).
+  for (const auto& [name, run] : kSections)
+    if (name == section) run(session);
 }
 
 }  // namespace cobalt

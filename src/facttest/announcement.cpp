@@ -28,6 +28,7 @@ FactTestGoals readGoals(FileTable& files, std::string_view operation) {
   FactTestGoals goals;
   goals.maxMissed = goal.maxMissed;
   goals.goalTime = goal.goalTime;
+  goals.set = goal.set;
   goals.rewardMessage = withoutTrailingBlanks(goalFile.readRewardMessage());
   return goals;
 }
@@ -37,9 +38,16 @@ void showAnnouncement(Host& host, std::string_view childName, const FactTestStat
   host.cls();
   printCentred(host, layout::kNameRow, shownName(childName) + ", YOU WILL BE GIVEN ALL");
   printCentred(host, layout::kFactsRow, factCount + " " + std::string(operationName(state.operation)) + " FACTS");
-  printCentred(host, layout::kGoalRow, "YOUR GOAL IS TO DO THEM ALL");
-  printCentred(host, layout::kTimeGoalRow, "WITHIN A TIME OF " + state.goals.goalTime);
-  printCentred(host, layout::kMissGoalRow, "WITHOUT MISSING MORE THAN" + numberText(state.goals.maxMissed) + ".");
+  if (state.goals.set) {
+    printCentred(host, layout::kGoalRow, "YOUR GOAL IS TO DO THEM ALL");
+    printCentred(host, layout::kTimeGoalRow, "WITHIN A TIME OF " + state.goals.goalTime);
+    printCentred(host, layout::kMissGoalRow, "WITHOUT MISSING MORE THAN" + numberText(state.goals.maxMissed) + ".");
+  } else {
+    // The test still runs on the record as it stands; the teacher sets goals in GOALEDIT.
+    printCentred(host, layout::kGoalRow, "NO GOAL IS SET FOR THIS OPERATION");
+    printCentred(host, layout::kTimeGoalRow, "DO THEM AS WELL AS YOU CAN");
+    printCentred(host, layout::kMissGoalRow, "(GOALEDIT SETS THE GOALS)");
+  }
   printCentred(host, layout::kAnnouncementKeyRow, "TOUCH ANY KEY TO CONTINUE");
   waitForKey(host);
 }

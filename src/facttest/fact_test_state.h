@@ -3,6 +3,7 @@
 // clock. Fresh every time the program starts.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "facttest/fact_set.h"
 #include "facttest/test_clock.h"
@@ -13,12 +14,15 @@ struct FactTestGoals {
   std::int16_t maxMissed = 4;
   std::string goalTime;       // "mm:ss" as stored, compared as text
   std::string rewardMessage;  // trailing blanks removed
+  bool set = true;            // false when the goal record leaves a goal blank
 };
 
 struct FactTestState {
   FactOperation operation = FactOperation::Addition;
   FactTestGoals goals;
   std::int16_t wrongCount = 0;
+  // The facts missed at their first presentation, as shown without " =", in order.
+  std::vector<std::string> missedFacts;
   TestClock clock;
 };
 

@@ -5,6 +5,7 @@
 #include "facttest/fact_test_state.h"
 #include "facttest/problem_screen.h"
 #include "facttest/result_screen.h"
+#include "facttest/test_history.h"
 #include "host/host.h"
 #include "block/settings_block.h"
 #include "shared/pacing.h"
@@ -28,7 +29,9 @@ void runTest(Host& host, const SettingsBlock& block, FactTestState& state) {
   FactLoopHooks hooks;
   hooks.random = [&host] { return host.random(); };
   hooks.present = [&](const Fact& fact, std::int16_t problemsLeft) {
-    return screen.present(fact, problemsLeft, state.clock.timeText());
+    const FactOutcome outcome = screen.present(fact, problemsLeft, state.clock.timeText());
+    if (outcome == FactOutcome::Missed) noteMissedFact(state, fact);
+    return outcome;
   };
   hooks.numberDone = [&] { state.clock.update(clockSeconds(host)); };
   state.wrongCount = runFactLoop(state.operation, hooks).wrongCount;
@@ -43,6 +46,7 @@ void runFactTest(Host& host, SettingsBlock& block) {
   state.goals = readGoals(host.files(), block.operation);
   showAnnouncement(host, block.childName, state);
   runTest(host, block, state);
+  recordFactTest(host, block, state);
   showResults(host, block, state);
   host.chain("tolven2");
 }

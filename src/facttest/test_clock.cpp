@@ -27,12 +27,14 @@ std::string elapsedTimeText(double startSeconds, double nowSeconds) {
 void TestClock::start(double nowSeconds) {
   startSeconds_ = nowSeconds;
   timeText_ = "00:00";
+  seconds_ = 0;
   pastLongestShown_ = false;
 }
 
 void TestClock::update(double nowSeconds) {
   timeText_ = elapsedTimeText(startSeconds_, nowSeconds);
-  pastLongestShown_ = elapsedSeconds(startSeconds_, nowSeconds) > kLongestShownSeconds;
+  seconds_ = elapsedSeconds(startSeconds_, nowSeconds);
+  pastLongestShown_ = seconds_ > kLongestShownSeconds;
 }
 
 }  // namespace cobalt

@@ -23,12 +23,15 @@ class TestClock {
   void start(double nowSeconds);
   void update(double nowSeconds);
   const std::string& timeText() const { return timeText_; }
+  // The whole seconds timeText() stands for, not cut at "99:59".
+  long seconds() const { return seconds_; }
   // True once the run has taken longer than "99:59" shows.
   bool pastLongestShown() const { return pastLongestShown_; }
 
  private:
   double startSeconds_ = 0;
   std::string timeText_ = "00:00";
+  long seconds_ = 0;
   bool pastLongestShown_ = false;
 };
 

@@ -18,6 +18,11 @@ inline constexpr int kMessageColumn = 5;
 // A message longer than this goes on at the same column of the next row.
 inline constexpr int kMessageShownPerRow = 40 - kMessageColumn + 1;
 
+// A goal field never written shows this.
+inline constexpr const char* kUnsetField = "UNSET";
+// Why S did not save, above the prompt.
+inline constexpr int kNoticeRow = 22;
+
 // The bottom prompt: the table's choice and the line-number question.
 inline constexpr int kPromptRow = 24;
 inline constexpr int kPromptWidth = 39;  // blanks that clear it without scrolling

@@ -26,6 +26,11 @@ void showMessage(Host& host, std::string_view message) {
   }
 }
 
+// A blank field was never written: it shows as unset rather than as nothing.
+std::string shownField(const std::string& field) {
+  return field.find_first_not_of(' ') == std::string::npos ? std::string(kUnsetField) : field;
+}
+
 }  // namespace
 
 void showGoalTable(Host& host, const GoalTable& table) {
@@ -38,8 +43,8 @@ void showGoalTable(Host& host, const GoalTable& table) {
     const int row = kFirstGoalRow + kGoalRowStep * (k - 1);
     const GoalFields& goal = table.goals[static_cast<std::size_t>(k - 1)];
     printAt(host, row, kLineNumberColumn, std::to_string(k) + ". " + kOperationSigns[static_cast<std::size_t>(k - 1)]);
-    printAt(host, row, kMaxMissedColumn, goal.maxMissed);
-    printAt(host, row, kGoalTimeColumn, goal.goalTime);
+    printAt(host, row, kMaxMissedColumn, shownField(goal.maxMissed));
+    printAt(host, row, kGoalTimeColumn, shownField(goal.goalTime));
   }
   printAt(host, kMessageLabelRow, kLineNumberColumn, "5. REWARD MESSAGE:");
   showMessage(host, table.rewardMessage);

@@ -29,6 +29,11 @@ class GoalEditor {
     table_ = GoalFile(host_.files()).readGoalTable();
     for (;;) {
       showGoalTable(host_, table_);
+      if (!notice_.empty()) {
+        host_.locate(kNoticeRow, kFirstColumn);
+        host_.print(notice_);
+        notice_.clear();
+      }
       host_.locate(kPromptRow, kFirstColumn);
       host_.print("ENTER C TO MAKE A CHANGE ... S TO EXIT");
       host_.discardKeys();
@@ -36,6 +41,11 @@ class GoalEditor {
       if (key == "C" || key == "c") {
         changeLine();
       } else if (key == "S" || key == "s") {
+        // A goal left blank can never be met: the table is not saved until every goal is set.
+        if (const int unset = table_.firstUnsetGoal(); unset != 0) {
+          notice_ = "NO GOAL ON LINE " + std::to_string(unset) + ": C SETS IT, F10 QUITS";
+          continue;
+        }
         GoalFile(host_.files()).writeGoalTable(table_);
         host_.chain(kTeacherMenu);
       }
@@ -111,6 +121,7 @@ class GoalEditor {
 
   Host& host_;
   GoalTable table_;
+  std::string notice_;  // shown under the table once, after a refused save
 };
 
 }  // namespace

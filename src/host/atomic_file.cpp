@@ -18,7 +18,10 @@ constexpr int kNameTries = 100;
 
 AtomicFileWriter::AtomicFileWriter(std::filesystem::path target) : target_(std::move(target)) {
   for (int attempt = 0; attempt < kNameTries && fd_ < 0; ++attempt) {
-    temporary_ = target_.string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+    // Hidden beside the target, so that a job cut short by a crash does not look like a printout.
+    temporary_ = target_.parent_path() /
+                 ("." + target_.filename().string() + "." + std::to_string(::getpid()) + "-" +
+                  std::to_string(attempt) + ".printing");
     // Exclusive and never through a link: a name someone planted is skipped, not followed.
     fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd_ < 0 && errno != EEXIST) fail("cannot write the file", errno);

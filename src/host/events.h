@@ -40,11 +40,18 @@ struct Warning {
 struct PrinterLine {
   std::string text;
 };
+// A finished PDF printed as a job of its own (the teacher's report).
+struct PrinterDocument {
+  std::string title;
+  size_t bytes = 0;
+};
 struct Printed {
   PrintOutcome outcome;  // what became of the job, and the notices that say so
 };
 struct Error {
   std::string message;
+  std::string path;    // the file's full path, when a file is at fault
+  std::string advice;  // one line of what to do
 };
 // Big glyph text, drawn by the package's own library.
 struct BigText {
@@ -80,7 +87,7 @@ struct Png {
 }  // namespace event
 
 using HostEvent = std::variant<event::Start, event::Mode, event::Cls, event::Print, event::Beep, event::Tone,
-                               event::Tune, event::Warning, event::PrinterLine, event::Printed, FileEvent,
+                               event::Tune, event::Warning, event::PrinterLine, event::PrinterDocument, event::Printed, FileEvent,
                                event::Error, event::BigText, event::Chain, event::End, event::Wait,
                                event::Stalled, event::DriverError, event::ScreenRows, event::Png>;
 

@@ -7,8 +7,6 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <utility>
 
 namespace cobalt {
@@ -39,51 +37,34 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
          });
 }
 
-std::string readFileBytes(const std::filesystem::path& path, std::string_view name) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw FileError("cannot read the file " + describe(name));
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) throw FileError("cannot read the file " + describe(name));
-  return bytes.str();
+std::string describeFile(std::string_view name) { return "the file " + describe(name); }
+
+// The records of a file as a text editor may have left it; nullopt when it is damaged.
+std::optional<std::string> wholeRecords(std::string bytes, size_t recordLength) {
+  if (bytes.size() % recordLength == 0) return bytes;
+  if (bytes.empty() || bytes.back() != '\n') return std::nullopt;
+  bytes.pop_back();
+  if (!bytes.empty() && bytes.back() == '\r') bytes.pop_back();
+  const size_t tail = bytes.size() % recordLength;
+  if (tail == 0) return bytes;
+  // One short last record, not a second line end.
+  if (bytes.find('\n', bytes.size() - tail) != std::string::npos) return std::nullopt;
+  bytes.resize(bytes.size() - tail + recordLength, ' ');
+  return bytes;
+}
+
+std::string plural(size_t n, const char* one) { return std::to_string(n) + " " + one + (n == 1 ? "" : "s"); }
+
+// Reports name files by their full path, whatever folder the run was started from.
+std::filesystem::path absoluteFolder(const std::filesystem::path& folder) {
+  std::error_code error;
+  const auto full = std::filesystem::absolute(folder, error);
+  return error ? folder : full.lexically_normal();
 }
 
 }  // namespace
 
-void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
-  const std::filesystem::path temporary = path.string() + ".new";
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) throw FileError("cannot write the file " + describe(path.filename().string()) + ": " + std::strerror(errno));
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const int error = errno;
-      ::close(fd);
-      ::unlink(temporary.c_str());
-      throw FileError("cannot write the file " + describe(path.filename().string()) + ": " + std::strerror(error));
-    }
-    done += static_cast<size_t>(n);
-  }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    ::unlink(temporary.c_str());
-    throw FileError("cannot write the file " + describe(path.filename().string()));
-  }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    ::unlink(temporary.c_str());
-    throw FileError("cannot write the file " + describe(path.filename().string()) + ": " + std::strerror(errno));
-  }
-  // Make the rename itself last: sync the folder.
-  const auto folder = path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
-  const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd >= 0) {
-    ::fsync(dirFd);
-    ::close(dirFd);
-  }
-}
-
-FileTable::FileTable(std::filesystem::path folder) : folder_(std::move(folder)) {}
+FileTable::FileTable(std::filesystem::path folder) : folder_(absoluteFolder(folder)) {}
 FileTable::~FileTable() = default;
 
 std::filesystem::path FileTable::pathOf(std::string_view name) const {
@@ -92,7 +73,7 @@ std::filesystem::path FileTable::pathOf(std::string_view name) const {
     throw FileError("bad file name " + describe(name));
   const auto exact = folder_ / std::string(name);
   std::error_code ec;
-  if (std::filesystem::exists(exact, ec)) return exact;
+  if (std::filesystem::symlink_status(exact, ec).type() != std::filesystem::file_type::not_found && !ec) return exact;
   for (const auto& entry : std::filesystem::directory_iterator(folder_, ec)) {
     if (equalsIgnoringCase(entry.path().filename().string(), name)) return entry.path();
   }
@@ -117,22 +98,27 @@ const FileTable::OpenFile& FileTable::file(int fileNumber, const char* use) cons
 
 void FileTable::openRecordFile(int fileNumber, std::string_view name, int recordLength) {
   if (open_.count(fileNumber)) throw FileError("file number " + std::to_string(fileNumber) + " is already open");
+  recover();
   if (recordLength <= 0 || recordLength > 32767) throw FileError("bad record length for " + describe(name));
   auto f = std::make_unique<OpenFile>();
   f->name = std::string(name);
   f->path = pathOf(name);
   f->isRecordFile = true;
   f->recordLength = recordLength;
-  std::error_code ec;
-  if (std::filesystem::exists(f->path, ec)) {
-    f->contents = readFileBytes(f->path, name);
-    if (f->contents.size() % static_cast<size_t>(recordLength) != 0) {
-      throw FileError("the file " + describe(name) + " is damaged: its " + std::to_string(f->contents.size()) +
-                      " bytes are not a whole number of " + std::to_string(recordLength) + "-byte records");
+  if (auto bytes = currentBytes(name, f->path)) {
+    const size_t length = static_cast<size_t>(recordLength);
+    auto records = wholeRecords(*bytes, length);
+    if (!records) {
+      const size_t whole = bytes->size() / length;
+      throw FileError(describeFile(name) + " is damaged: it has " + plural(bytes->size(), "byte") +
+                          ", not a whole number of " + std::to_string(recordLength) + "-byte records (record " +
+                          std::to_string(whole + 1) + " has " + plural(bytes->size() % length, "byte") + ")",
+                      f->path);
     }
+    f->contents = std::move(*records);
   } else {
     // Created when missing, as an empty file.
-    writeFileAtomically(f->path, "");
+    store(f->path, "");
   }
   f->buffer.assign(static_cast<size_t>(recordLength), ' ');
   notify("open", name, 0);
@@ -215,17 +201,15 @@ int FileTable::recordCount(int fileNumber) const {
 
 void FileTable::openTextFile(int fileNumber, std::string_view name, TextMode mode) {
   if (open_.count(fileNumber)) throw FileError("file number " + std::to_string(fileNumber) + " is already open");
+  recover();
   auto f = std::make_unique<OpenFile>();
   f->name = std::string(name);
   f->path = pathOf(name);
   f->mode = mode;
-  std::error_code ec;
-  const bool present = std::filesystem::exists(f->path, ec);
-  if (mode == TextMode::Read) {
-    if (!present) throw FileError("the file " + describe(name) + " is missing");
-    f->contents = readFileBytes(f->path, name);
-  } else if (mode == TextMode::Append && present) {
-    f->written = readFileBytes(f->path, name);
+  if (mode != TextMode::Write) {
+    auto bytes = currentBytes(name, f->path);
+    if (!bytes && mode == TextMode::Read) throw FileError(describeFile(name) + " is missing", f->path);
+    if (bytes) (mode == TextMode::Read ? f->contents : f->written) = std::move(*bytes);
   }
   if (mode != TextMode::Read) f->dirty = true;
   notify("open", name, 0);
@@ -235,6 +219,18 @@ void FileTable::openTextFile(int fileNumber, std::string_view name, TextMode mod
 namespace {
 
 bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
+
+// The line (1-based) that position pos of a text lies on.
+size_t lineAt(const std::string& s, size_t pos) {
+  return 1 + static_cast<size_t>(std::count(s.begin(), s.begin() + static_cast<std::ptrdiff_t>(std::min(pos, s.size())), '\n'));
+}
+
+[[noreturn]] void endsEarly(const std::string& name, const std::string& s, const std::filesystem::path& path) {
+  const size_t lines = s.empty() ? 0 : lineAt(s, s.size() - 1);
+  throw FileError(describeFile(name) + (s.empty() ? " is empty" : " ends after line " + std::to_string(lines)) +
+                      ", where one more item was expected",
+                  path);
+}
 
 void skipLineEnd(const std::string& s, size_t& pos) {
   if (pos < s.size() && s[pos] == '\r') ++pos;
@@ -249,7 +245,7 @@ std::string FileTable::readItem(int fileNumber) {
   const std::string& s = f.contents;
   size_t& pos = f.position;
   while (pos < s.size() && s[pos] == ' ') ++pos;
-  if (pos >= s.size() || s[pos] == '\x1a') throw FileError("read past the end of " + describe(f.name));
+  if (pos >= s.size() || s[pos] == '\x1a') endsEarly(f.name, s, f.path);
   std::string item;
   if (s[pos] == '"') {
     ++pos;
@@ -291,7 +287,7 @@ std::string FileTable::readLine(int fileNumber) {
   if (f.isRecordFile || f.mode != TextMode::Read) throw FileError(describe(f.name) + " is not open for reading");
   const std::string& s = f.contents;
   size_t& pos = f.position;
-  if (pos >= s.size() || s[pos] == '\x1a') throw FileError("read past the end of " + describe(f.name));
+  if (pos >= s.size() || s[pos] == '\x1a') endsEarly(f.name, s, f.path);
   std::string line;
   while (pos < s.size() && !isLineEnd(s[pos])) line += s[pos++];
   skipLineEnd(s, pos);
@@ -321,33 +317,73 @@ void FileTable::close(int fileNumber) {
   std::unique_ptr<OpenFile> f = std::move(it->second);
   open_.erase(it);
   if (!f->dirty) return;
-  writeFileAtomically(f->path, f->isRecordFile ? f->contents : f->written);
+  store(f->path, f->isRecordFile ? std::move(f->contents) : std::move(f->written));
 }
 
 void FileTable::closeAll() {
   while (!open_.empty()) close(open_.begin()->first);
 }
 
-void FileTable::abandonAll() { open_.clear(); }
+void FileTable::abandonAll() {
+  open_.clear();
+  inSet_ = false;
+  set_.clear();
+}
+
+void FileTable::beginSet() {
+  inSet_ = true;
+  set_.clear();
+}
+
+void FileTable::commitSet() {
+  closeAll();
+  std::vector<SetMember> members(set_.begin(), set_.end());
+  inSet_ = false;
+  set_.clear();
+  replaceFilesAsSet(folder_, members);
+}
+
+void FileTable::recover() { recoverFolder(folder_); }
+
+std::optional<std::string> FileTable::currentBytes(std::string_view name, const std::filesystem::path& path) {
+  if (inSet_) {
+    if (auto kept = set_.find(path.filename().string()); kept != set_.end()) return kept->second;
+  }
+  return readRegularFileIfPresent(path, describeFile(name));
+}
+
+void FileTable::store(const std::filesystem::path& path, std::string bytes) {
+  if (inSet_)
+    set_[path.filename().string()] = std::move(bytes);
+  else
+    writeFileAtomically(path, bytes);
+}
 
 void FileTable::deleteFile(std::string_view name) {
   const auto path = pathOf(name);
-  std::error_code ec;
-  std::filesystem::remove(path, ec);
-  if (ec) throw FileError("cannot delete the file " + describe(name) + ": " + ec.message());
+  if (inSet_) {
+    set_[path.filename().string()] = std::nullopt;
+  } else {
+    recover();
+    if (fileKind(path) == FileKind::Folder)
+      throw FileError(describeFile(name) + " is a folder, so it cannot be deleted", path);
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+      throw FileError("cannot delete " + describeFile(name) + ": " + std::strerror(errno), path);
+  }
   notify("delete", name, 0);
 }
 
 bool FileTable::exists(std::string_view name) const {
+  const auto path = pathOf(name);
+  if (inSet_) {
+    if (auto kept = set_.find(path.filename().string()); kept != set_.end()) return kept->second.has_value();
+  }
   std::error_code ec;
-  return std::filesystem::exists(pathOf(name), ec);
+  return std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found && !ec;
 }
 
 std::optional<std::string> FileTable::readWhole(std::string_view name) const {
-  const auto path = pathOf(name);
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return std::nullopt;
-  return readFileBytes(path, name);
+  return readRegularFileIfPresent(pathOf(name), describeFile(name));
 }
 
 }  // namespace cobalt

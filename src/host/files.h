@@ -1,25 +1,21 @@
 #pragma once
 // Record files and text files of the data folder ("the disk"), opened by bare names and
 // numbered like the programs number them. A record file is read into memory when it is opened
-// and written back as a whole when it is closed (temporary file, flush, rename), so a crash
-// never leaves a torn file. Every failure throws FileError.
+// and written back as a whole when it is closed (see file_io.h), so a crash never leaves a torn
+// file. Every failure throws FileError.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace cobalt {
+#include "host/file_io.h"
 
-class FileError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+namespace cobalt {
 
 enum class TextMode { Read, Write, Append };
 
@@ -39,8 +35,10 @@ class FileTable {
   void setListener(std::function<void(const FileEvent&)> listener) { listener_ = std::move(listener); }
 
   // --- record files
-  // Creates the file when missing. A file whose length is not a whole number of records is
-  // damaged: FileError, and the file is left as it is.
+  // Creates the file when missing. What a text editor does to a file is taken in: one line end
+  // at the end (LF or CRLF) is dropped and a last record it left short is padded with blanks.
+  // Any other length that is not a whole number of records is damage: FileError, and the file
+  // is left as it is. Anything but a regular file of at most kMostFileBytes is refused.
   void openRecordFile(int fileNumber, std::string_view name, int recordLength);
   void defineFields(int fileNumber, const std::vector<int>& widths);
   // Copies text into field i (0-based) left-justified, padded with blanks, cut to its width.
@@ -67,9 +65,16 @@ class FileTable {
   // --- both
   void close(int fileNumber);
   void closeAll();
-  // Drops what open files would have written (after an error the disk keeps the old files).
+  // Drops what open files would have written (after an error the disk keeps the old files),
+  // and a set begun and not committed.
   void abandonAll();
+  // Between these two, closed files and deletions are only kept in memory; commitSet then
+  // replaces all of them at once (file_io.h: replaceFilesAsSet). A file deleted in the set
+  // opens as missing.
+  void beginSet();
+  void commitSet();
   void deleteFile(std::string_view name);  // a missing file is not an error
+  // True when anything of that name is in the folder (a link to nothing too: opening it says so).
   bool exists(std::string_view name) const;
   // Whole-file helpers for programs and tools that read a file at once.
   std::optional<std::string> readWhole(std::string_view name) const;
@@ -83,13 +88,17 @@ class FileTable {
   OpenFile& file(int fileNumber, const char* use);
   const OpenFile& file(int fileNumber, const char* use) const;
   void notify(const char* op, std::string_view name, int record) const;
+  // The bytes of an existing file (kept in a set first), nullopt when missing.
+  std::optional<std::string> currentBytes(std::string_view name, const std::filesystem::path& path);
+  void store(const std::filesystem::path& path, std::string bytes);
+  void recover();
 
   std::filesystem::path folder_;
   std::map<int, std::unique_ptr<OpenFile>> open_;
   std::function<void(const FileEvent&)> listener_;
+  bool swept_ = false;
+  bool inSet_ = false;
+  std::map<std::string, std::optional<std::string>> set_;  // by file name in the folder
 };
-
-// Writes bytes to path atomically: a temporary file in the same folder, flushed, renamed.
-void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace cobalt

@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <iostream>
 
+#include "host/calendar.h"
 #include "host/charset.h"
 #include "host/figure.h"
 #include "host/keys.h"
@@ -18,6 +20,40 @@ constexpr size_t kKeyQueueLimit = 64;
 constexpr size_t kLineInputLimit = 255;
 constexpr double kBeepHz = 800;
 constexpr double kBeepSeconds = 0.25;
+
+// The error report takes at most the bottom half of the screen.
+constexpr size_t kMostReportRows = 12;
+
+// Text broken into lines of at most `width` characters at blanks; a word longer than a line
+// is cut.
+std::vector<std::string> wrappedWords(std::string_view text, size_t width) {
+  std::vector<std::string> lines;
+  std::string line;
+  size_t at = 0;
+  while (at < text.size()) {
+    const size_t start = text.find_first_not_of(' ', at);
+    if (start == std::string_view::npos) break;
+    size_t end = text.find(' ', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view word = text.substr(start, end - start);
+    at = end;
+    while (word.size() > width) {
+      if (!line.empty()) lines.push_back(std::move(line));
+      line.clear();
+      lines.emplace_back(word.substr(0, width));
+      word.remove_prefix(width);
+    }
+    if (word.empty()) continue;
+    if (!line.empty() && line.size() + 1 + word.size() > width) {
+      lines.push_back(std::move(line));
+      line.clear();
+    }
+    if (!line.empty()) line += ' ';
+    line += word;
+  }
+  if (!line.empty()) lines.push_back(std::move(line));
+  return lines;
+}
 
 // Resets a flag when the scope ends, also when a chain unwinds through it.
 struct FlagGuard {
@@ -272,6 +308,14 @@ void Host::printerPage(const PrintPage& page) {
   printer_->page(page);
 }
 
+std::string Host::printDocument(std::string_view pdfBytes, std::string_view title) {
+  tell(event::PrinterDocument{std::string(title), pdfBytes.size()});
+  const std::optional<PrintOutcome> outcome = printer_->document(pdfBytes);
+  if (!outcome) return "";
+  tell(event::Printed{*outcome});
+  return outcome->shortNotice;
+}
+
 void Host::setPrinter(std::unique_ptr<PrinterSink> sink) { printer_ = sink ? std::move(sink) : makeNullPrinter(); }
 
 void Host::finishPrinterJob() {
@@ -293,6 +337,15 @@ std::string Host::timeOfDay() const {
   std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld", total / 3600, (total / 60) % 60, total % 60);
   return text;
 }
+
+long Host::daysSinceEpoch() const {
+  const std::time_t seconds = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  return daysFromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+}
+
+std::string Host::dateToday() const { return civilDateText(daysSinceEpoch()); }
 
 double Host::random() {
   // splitmix64: small, fast and well mixed; 24 bits make a single-precision fraction.
@@ -330,15 +383,26 @@ void Host::beginProgram(std::string_view name) {
   tell(event::Start{std::string(name)});
 }
 
-void Host::reportError(std::string_view message) {
+void Host::reportError(std::string_view message, std::string_view advice, const std::filesystem::path& file) {
   files_.abandonAll();
   *errorOutput_ << "cobalt: " << message << '\n';
-  tell(event::Error{std::string(message)});
-  // On the screen too, where the child or teacher looks.
-  screen_.moveCursor(kTextRows - 1, 1);
-  std::string shown = "ERROR: " + std::string(message);
-  if (static_cast<int>(shown.size()) > 2 * screen_.columns() - 1) shown.resize(static_cast<size_t>(2 * screen_.columns() - 1));
-  screen_.print(shown, false);
+  if (!file.empty()) *errorOutput_ << "cobalt: the file is " << file.string() << '\n';
+  if (!advice.empty()) *errorOutput_ << "cobalt: " << advice << '\n';
+  tell(event::Error{std::string(message), file.string(), std::string(advice)});
+  // On the screen too, where the child or teacher looks: whole words, never the last cell of
+  // the last row (printing there would scroll the screen).
+  const size_t width = static_cast<size_t>(screen_.columns() - 1);
+  std::vector<std::string> lines = wrappedWords("ERROR: " + std::string(message), width);
+  if (!advice.empty()) {
+    const auto adviceLines = wrappedWords(advice, width);
+    lines.insert(lines.end(), adviceLines.begin(), adviceLines.end());
+  }
+  if (lines.size() > kMostReportRows) lines.erase(lines.begin(), lines.end() - kMostReportRows);
+  int row = kTextRows - static_cast<int>(lines.size()) + 1;
+  for (const auto& line : lines) {
+    screen_.moveCursor(row++, 1);
+    screen_.print(line + std::string(width - line.size(), ' '), false);
+  }
   onFatalError(message);
 }
 

@@ -105,9 +105,13 @@ class Host {
   const PrintPreferences& printPreferences() const { return printPreferences_; }
   void setPrinter(std::unique_ptr<PrinterSink> sink);
   void setPrintPreferences(const PrintPreferences& preferences) { printPreferences_ = preferences; }
+  // Prints a finished PDF as a job of its own, the desktop's way; returns the short notice of
+  // what became of it ("" when the printer keeps nothing).
+  std::string printDocument(std::string_view pdfBytes, std::string_view title);
 
   // --- clock and random numbers
   std::string timeOfDay() const;  // "hh:mm:ss"
+  std::string dateToday() const;  // "yyyy-mm-dd", the day timeOfDay() belongs to
   double random();                // uniform in [0, 1)
   void seedRandom(int seed);
 
@@ -130,7 +134,9 @@ class Host {
   // --- runtime hooks (not for programs)
   void beginProgram(std::string_view name);
   void finishPrinterJob();
-  void reportError(std::string_view message);
+  // The report that ends a chain: on the error output with the file's full path when there is
+  // one, in the trace, and on the screen's bottom rows, wrapped whole, then one line of advice.
+  void reportError(std::string_view message, std::string_view advice = {}, const std::filesystem::path& file = {});
   // Where error reports and warnings are written besides the screen (stderr unless set).
   void setErrorOutput(std::ostream& out) { errorOutput_ = &out; }
   // Seconds since the run started (virtual headless).
@@ -139,6 +145,8 @@ class Host {
  protected:
   // Time of day in seconds since midnight.
   virtual double secondsSinceMidnight() const = 0;
+  // Today as days since 1970-01-01; the computer's local date unless a realisation says.
+  virtual long daysSinceEpoch() const;
   // A key read found nothing waiting: pump events / type the next scripted key, let time pass.
   virtual void onEmptyKeyRead() = 0;
   // Wait until now() reaches the given time.

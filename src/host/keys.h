@@ -14,6 +14,12 @@ inline const std::string f10 = std::string("\0D", 2);
 inline const std::string f11 = std::string("\0\x85", 2);
 inline const std::string f12 = std::string("\0\x86", 2);
 
+// The scan codes of the keys that give no character, as every realisation delivers them.
+inline std::string extended(unsigned char scanCode) { return std::string(1, '\0') + static_cast<char>(scanCode); }
+inline constexpr unsigned char kF1Scan = 59;  // F1 to F10 follow on
+inline constexpr unsigned char kHomeScan = 71, kUpScan = 72, kPageUpScan = 73, kLeftScan = 75, kRightScan = 77;
+inline constexpr unsigned char kEndScan = 79, kDownScan = 80, kPageDownScan = 81, kInsertScan = 82, kDeleteScan = 83;
+
 inline bool isExtended(std::string_view key) { return key.size() == 2 && key[0] == '\0'; }
 
 }  // namespace cobalt::keys

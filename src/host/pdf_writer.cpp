@@ -43,6 +43,13 @@ char toWinAnsi(unsigned char ch) {
   return static_cast<char>(ch);
 }
 
+std::string toWinAnsiText(std::string_view bytes) {
+  std::string text;
+  text.reserve(bytes.size());
+  for (const unsigned char ch : bytes) text += toWinAnsi(ch);
+  return text;
+}
+
 std::string pdfString(std::string_view winAnsi) {
   std::string out = "(";
   for (char ch : winAnsi) {
@@ -91,8 +98,7 @@ void PdfWriter::addPage(const PrintPage& page) {
   if (!page.texts.empty()) content += "BT\n";
   std::string font;
   for (const PlacedText& text : page.texts) {
-    std::string winAnsi;
-    for (unsigned char ch : text.text) winAnsi += toWinAnsi(ch);
+    const std::string winAnsi = toWinAnsiText(text.text);
     // The font is set again only when it changes: a sheet's hundred problems share one.
     std::string wanted = std::string(text.bold ? "/F2 " : "/F1 ") + number(text.sizePt) + " Tf ";
     if (wanted != font) content += font = std::move(wanted);

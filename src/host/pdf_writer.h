@@ -47,6 +47,9 @@ class PdfWriter {
 // and 0x80-0x9F, which mean other things there, as "?".
 char toWinAnsi(unsigned char ch);
 
+// A whole text so (what the report measures and draws with the same fonts).
+std::string toWinAnsiText(std::string_view bytes);
+
 // A PDF text string: the bytes in brackets, with "(", ")" and "\" escaped.
 std::string pdfString(std::string_view winAnsi);
 

@@ -50,12 +50,15 @@ std::optional<std::string> onlyAcceptingQueue() {
   return accepting.front();
 }
 
-bool sendToQueue(const std::string& queue, const fs::path& pdf) {
+enum class QueueAnswer { Taken, Refused, NoCommand };
+
+QueueAnswer sendToQueue(const std::string& queue, const fs::path& pdf) {
   std::vector<std::string> args = {"lp", "-s"};
   if (!queue.empty()) args.insert(args.end(), {"-d", queue});
   args.insert(args.end(), {"--", pdf.string()});
   const CommandResult sent = runCommand(args);
-  return sent.ran && sent.exitCode == 0;
+  if (!sent.ran) return QueueAnswer::NoCommand;
+  return sent.exitCode == 0 ? QueueAnswer::Taken : QueueAnswer::Refused;
 }
 
 bool openInViewer(const fs::path& pdf) {
@@ -65,12 +68,21 @@ bool openInViewer(const fs::path& pdf) {
 }
 
 PrintOutcome outcome(PrintOutcome::Result result, std::string notice, std::string shortNotice) {
-  return PrintOutcome{result, std::move(notice), std::move(shortNotice)};
+  return PrintOutcome{result, std::move(notice), std::move(shortNotice), {}};
 }
 
 PrintOutcome queued(const std::string& queue, const fs::path& pdf) {
   const std::string name = pdf.filename().string();
-  if (sendToQueue(queue, pdf)) return outcome(PrintOutcome::Result::Sent, "SENT TO PRINTER", "SENT TO PRINTER");
+  switch (sendToQueue(queue, pdf)) {
+    case QueueAnswer::Taken:
+      return outcome(PrintOutcome::Result::Sent, "SENT TO PRINTER", "SENT TO PRINTER");
+    case QueueAnswer::NoCommand:
+      // No print system on this machine: say so, and where the printout is.
+      return outcome(PrintOutcome::Result::Saved, "NO PRINTER: NO lp COMMAND TO PRINT WITH, SAVED TO " + pdf.string(),
+                     "NO PRINTER: SAVED " + name);
+    case QueueAnswer::Refused:
+      break;
+  }
   return outcome(PrintOutcome::Result::Refused, "PRINTER REFUSED: SAVED TO " + pdf.string(),
                  "PRINTER REFUSED: SAVED " + name);
 }
@@ -94,10 +106,9 @@ std::optional<std::string> configuredPrinter() {
   return onlyAcceptingQueue();
 }
 
-PrintOutcome deliverPrintout(const fs::path& file, const PrintRoute& route) {
-  // The notice must let the teacher find the file: its whole path.
-  std::error_code ignored;
-  const fs::path pdf = fs::absolute(file, ignored).lexically_normal();
+namespace {
+
+PrintOutcome deliverAbsolute(const fs::path& pdf, const PrintRoute& route) {
   const std::string name = pdf.filename().string();
   switch (route.kind) {
     case PrintRoute::Kind::Save:
@@ -112,6 +123,17 @@ PrintOutcome deliverPrintout(const fs::path& file, const PrintRoute& route) {
     return outcome(PrintOutcome::Result::Opened, "NO PRINTER: OPENED " + pdf.string() + " IN THE VIEWER",
                    "NO PRINTER: OPENED " + name);
   return outcome(PrintOutcome::Result::Saved, "NO PRINTER: SAVED TO " + pdf.string(), "NO PRINTER: SAVED " + name);
+}
+
+}  // namespace
+
+PrintOutcome deliverPrintout(const fs::path& file, const PrintRoute& route) {
+  // The notice must let the teacher find the file: its whole path.
+  std::error_code ignored;
+  const fs::path pdf = fs::absolute(file, ignored).lexically_normal();
+  PrintOutcome done = deliverAbsolute(pdf, route);
+  done.file = pdf;
+  return done;
 }
 
 }  // namespace cobalt

@@ -25,6 +25,7 @@ struct PrintOutcome {
   Result result = Result::Saved;
   std::string notice;       // whole, with the file's full path: the terminal and the trace
   std::string shortNotice;  // at most 40 characters: the window's band
+  std::filesystem::path file;  // the printout, by its whole path
 };
 
 // A queue name safe to hand to the print command: letters, digits, "_", "-", ".", not

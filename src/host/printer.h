@@ -25,6 +25,9 @@ class PrinterSink {
   }
   // What became of the job; nothing to say for a sink that keeps no file.
   virtual std::optional<PrintOutcome> endJob() = 0;
+  // A finished document (a PDF a program made, such as the teacher's report), printed as a job
+  // of its own, the same way as a job; a printer that keeps nothing has nothing to say.
+  virtual std::optional<PrintOutcome> document(std::string_view /*pdfBytes*/) { return std::nullopt; }
 };
 
 // Raw text, as sent, appended to a file (tests and `--printer text:FILE`).

@@ -70,6 +70,15 @@ class PdfPrinter final : public PrinterSink {
     job().pdf.addPage(composed);
   }
 
+  std::optional<PrintOutcome> document(std::string_view pdfBytes) override {
+    // A document made whole elsewhere is a job of its own, whatever lines are pending.
+    const fs::path file = nextJobFile(folder_);
+    AtomicFileWriter out(file);
+    out.write(pdfBytes);
+    out.commit();
+    return deliverPrintout(file, route_);
+  }
+
   std::optional<PrintOutcome> endJob() override {
     lines_.finish();
     // A job of nothing but line ends still feeds a blank sheet, as the printer would.

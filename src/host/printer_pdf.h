@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/pdf_writer.h"
 #include "host/print_page.h"
 #include "host/print_path.h"
 #include "host/printer.h"

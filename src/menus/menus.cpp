@@ -1,30 +1,46 @@
 // The two small menus: the teacher's (TOLVEN) and the second disk's (MENU). Each is one page
-// of choices, each choice a program to chain to.
+// of choices, each choice a program to chain to or a step of the menu itself.
 #include "menus/menus.h"
+
+#include <functional>
 
 #include "block/program_names.h"
 #include "host/host.h"
 #include "menus/menu_screen.h"
+#include "menus/results_screen.h"
+#include "shared/text.h"
 #include "block/settings_block.h"
 
 namespace cobalt {
 
 namespace {
 
+// A step of the menu itself (a screen, a printout): returns a note for the confirm row of the
+// page drawn again after it ("" for none).
+using MenuStep = std::function<std::string(Host&, const MenuColours&)>;
+
 struct Destination {
   MenuChoice choice;
-  const char* program;  // nullptr: quit
+  const char* program;  // nullptr: quit, unless there is a step
+  MenuStep step = {};
 };
 
 [[noreturn]] void runChoicePage(Host& host, const SettingsBlock& block, MenuPage page,
                                 const std::vector<Destination>& destinations) {
   const MenuColours colours = menuColours(block);
   for (const auto& destination : destinations) page.choices.push_back(destination.choice);
+  std::string note;
   for (;;) {
     drawMenuPage(host, page, colours);
+    if (!note.empty()) printCentred(host, MenuLayout::confirmRow, note);
+    note.clear();
     const std::string key = waitForChoice(host, page);
     for (const auto& destination : destinations) {
       if (destination.choice.key != key) continue;
+      if (destination.step) {
+        note = destination.step(host, colours);
+        break;
+      }
       if (destination.program) host.chain(destination.program);
       if (confirmQuit(host, colours)) host.end(0);
     }
@@ -37,6 +53,13 @@ void runTeacherMenu(Host& host, SettingsBlock& block) {
   runChoicePage(host, block, {"COBALT MATH", "TEACHER MENU", "WHAT WOULD YOU LIKE TO DO?", {}, "PRESS A KEY"},
                 {{{"G", "GOALS AND REWARD"}, kGoalEditor},
                  {{"W", "PRINT WORKSHEETS"}, kWorksheetPrinter},
+                 {{"R", "RESULTS"},
+                  nullptr,
+                  [](Host& h, const MenuColours& colours) {
+                    showResultsScreen(h, colours);
+                    return std::string();
+                  }},
+                 {{"A", "PRINT A REPORT"}, nullptr, printReport},
                  {{"P", "BACK TO PRACTICE"}, kPracticeMenu},
                  {{"Q", "QUIT"}, nullptr}});
 }

@@ -39,6 +39,7 @@ OrderForm parseOrderForm(std::vector<std::string> lines) {
   form.schoolName = items.textItem("the school's name");
   const int hobbies = items.count("the number of hobbies", kMostHobbies);
   for (int i = 1; i <= hobbies; ++i) form.hobbies.push_back(items.textItem("hobby " + std::to_string(i)));
+  items.finish(hobbies == 0 ? "the number of hobbies" : "hobby " + std::to_string(hobbies));
   return form;
 }
 
@@ -47,7 +48,11 @@ OrderForm readOrderForm(FileTable& files) {
   std::vector<std::string> lines;
   while (!files.atEnd(kOrderFile)) lines.push_back(files.readLine(kOrderFile));
   files.close(kOrderFile);
-  return parseOrderForm(std::move(lines));
+  try {
+    return parseOrderForm(std::move(lines));
+  } catch (const FileError& error) {
+    throw FileError(error.what(), files.pathOf(kOrderFileName), error.advice());
+  }
 }
 
 }  // namespace cobalt

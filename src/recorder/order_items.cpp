@@ -8,7 +8,7 @@
 namespace cobalt {
 namespace {
 
-// The report must fit the two screen rows the error is shown on.
+// Quoted texts stay short, so the report stays a few rows on the screen.
 constexpr std::size_t kLongestQuotedText = 10;
 
 std::string trimmed(std::string_view text) {
@@ -25,17 +25,41 @@ std::string shown(std::string_view text) {
   return "\"" + out + "\"";
 }
 
+constexpr const char* kOrderAdvice = "Correct the order form ORDER and record it again; the old files are kept.";
+
 }  // namespace
 
 OrderItems::OrderItems(std::vector<std::string> lines) : lines_(std::move(lines)) {}
 
+void OrderItems::finish(std::string_view last) {
+  // What is left of the line the last item came from, then every later line.
+  std::size_t from = line_;
+  if (line_ < lines_.size() && column_ > 0) {
+    const std::string rest = trimmed(std::string_view(lines_[line_]).substr(std::min(column_, lines_[line_].size())));
+    if (!rest.empty()) {
+      itemLine_ = line_ + 1;
+      fail("more after " + std::string(last) + ", the form's last item: found " + shown(rest) +
+           (splitPerson_ ? commaHint() : " (an item holding a comma must be in double quotes)"));
+    }
+    ++from;
+  }
+  for (std::size_t at = from; at < lines_.size(); ++at) {
+    const std::string rest = trimmed(lines_[at]);
+    if (rest.empty() || rest == "\x1a") continue;
+    itemLine_ = at + 1;
+    fail("more after " + std::string(last) + ", the form's last item: found " + shown(rest) +
+         (splitPerson_ ? commaHint() : " (does a count before it say too few?)"));
+  }
+}
+
 void OrderItems::fail(std::string_view problem) const {
-  throw FileError("\"ORDER\" line " + std::to_string(itemLine_) + ": " + std::string(problem));
+  throw FileError("\"ORDER\" line " + std::to_string(itemLine_) + ": " + std::string(problem), {}, kOrderAdvice);
 }
 
 void OrderItems::endsBefore(std::string_view what) const {
   throw FileError("\"ORDER\" ends before " + std::string(what) + " (it has " + std::to_string(lines_.size()) +
-                  (lines_.size() == 1 ? " line)" : " lines)"));
+                      (lines_.size() == 1 ? " line)" : " lines)"),
+                  {}, kOrderAdvice);
 }
 
 std::string OrderItems::line(std::string_view what) {
@@ -73,7 +97,19 @@ std::string OrderItems::nextItem(std::string_view what, bool skipLeadingBlanks) 
   return item;
 }
 
-std::string OrderItems::columnItem(std::string_view what) { return nextItem(what, false); }
+std::string OrderItems::columnItem(std::string_view what) {
+  const std::size_t line = line_;
+  std::string item = nextItem(what, false);
+  // Ended by a comma: a separator between people, or a comma meant as part of a name that
+  // shifts every item after it. Should a later item then be wrong, the report says where.
+  if (line_ == line && !splitPerson_) splitPerson_ = "line " + std::to_string(line + 1) + " has a comma after " + shown(item);
+  return item;
+}
+
+std::string OrderItems::commaHint() const {
+  if (!splitPerson_) return "";
+  return " (" + *splitPerson_ + ": a comma ends an item, so put a person holding a comma in double quotes)";
+}
 
 std::string OrderItems::textItem(std::string_view what) { return trimmed(nextItem(what, true)); }
 
@@ -81,7 +117,7 @@ int OrderItems::count(std::string_view what, int most) {
   const std::string item = textItem(what);
   const auto value = parseNumber(item);
   if (!value || *value != std::floor(*value) || *value < 0 || *value > most)
-    fail(std::string(what) + " must be 0 to " + std::to_string(most) + ", not " + shown(item));
+    fail(std::string(what) + " must be 0 to " + std::to_string(most) + ", not " + shown(item) + commaHint());
   return static_cast<int>(*value);
 }
 

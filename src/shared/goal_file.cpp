@@ -80,6 +80,17 @@ std::string goalTimeText(int seconds) {
   return twoDigits(minutes) + ":" + twoDigits(rest);
 }
 
+bool isGoalSet(const GoalFields& fields) {
+  const auto blank = [](std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; };
+  return !blank(fields.maxMissed) && !blank(fields.goalTime);
+}
+
+int GoalTable::firstUnsetGoal() const {
+  for (int k = 1; k <= kGoalRecords; ++k)
+    if (!isGoalSet(goals[static_cast<std::size_t>(k - 1)])) return k;
+  return 0;
+}
+
 GoalFile::GoalFile(FileTable& files) : files_(files) {}
 
 void GoalFile::open(const std::vector<int>& widths) {
@@ -94,6 +105,7 @@ Goal GoalFile::readGoal(int record) {
   // The goal is a whole number: a fraction in the field goes to the nearest one.
   goal.maxMissed = toInt16(std::round(numericValue(files_.field(kFileNumber, 0))));
   goal.goalTime = files_.field(kFileNumber, 1);
+  goal.set = isGoalSet({files_.field(kFileNumber, 0), goal.goalTime});
   files_.close(kFileNumber);
   return goal;
 }

@@ -20,6 +20,7 @@ inline constexpr int kCounterMax = 999;
 struct Goal {
   std::int16_t maxMissed = 0;
   std::string goalTime;  // "mm:ss" as stored (five characters)
+  bool set = true;       // false when the record leaves a goal blank (never written)
 };
 
 // 1 for "+", 2 for "-", 3 for "X", 4 for "/" or the division sign; 0 otherwise.
@@ -46,9 +47,15 @@ struct GoalFields {
   std::string maxMissed;  // 3 characters as read (2 plus a blank when written)
   std::string goalTime;   // 5 characters
 };
+// A goal is set when neither of its fields is blank: a record never written (or past the end
+// of the file) reads as blanks, and its time goal can never be met.
+bool isGoalSet(const GoalFields& fields);
+
 struct GoalTable {
   std::array<GoalFields, kGoalRecords> goals;  // records 1-4
   std::string rewardMessage;                   // record 5, all 39 characters
+  // The first record 1-4 whose goal is not set; 0 when every goal is.
+  int firstUnsetGoal() const;
 };
 
 // Lowest and highest value a results cell holds; writes clamp to them (4 characters).

@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <sstream>
 
 #include "block/program_names.h"
+#include "host/file_io.h"
 #include "support/headless_run.h"
 
 namespace cobalt {
@@ -57,6 +60,80 @@ TEST(CommandLine, BadInputGetsAClearErrorAndRunsNothing) {
     EXPECT_NE(outcome.err.find(reason), std::string::npos) << outcome.err;
   }
   EXPECT_EQ(disk.read("ZER100.DAT"), before);
+}
+
+// Files named on the command line that are not small regular files: refused naming the file,
+// exit 2, never a hang (a pipe) or unbounded memory (/dev/zero).
+TEST(CommandLine, KeyScriptsAndBlocksMustBeSmallOrdinaryFiles) {
+  TempDisk disk;
+  disk.addShippedFiles();
+  const std::string d = disk.path().string();
+  std::filesystem::create_directory(disk.path() / "folder");
+  ASSERT_EQ(::mkfifo((disk.path() / "pipe").c_str(), 0600), 0);
+  std::ofstream(disk.path() / "big") << std::string(kMostFileBytes + 1, ' ');
+  std::filesystem::create_symlink(disk.path() / "gone", disk.path() / "dangling");
+  const std::pair<std::string, std::string> files[] = {
+      {"/dev/zero", "is not an ordinary file"},  {d + "/folder", "is a folder"},
+      {d + "/pipe", "is not an ordinary file"},  {d + "/big", "is too large"},
+      {d + "/dangling", "is a link to a file that is not there"}, {d + "/missing", "is missing"},
+  };
+  for (const auto& [file, reason] : files)
+    for (const std::string option : {"--keys", "--block"}) {
+      const auto outcome = run({"--headless", "--disk", d, option, file, kFactTest});
+      EXPECT_EQ(outcome.code, 2) << option << " " << file;
+      EXPECT_NE(outcome.err.find(file), std::string::npos) << outcome.err;
+      EXPECT_NE(outcome.err.find(reason), std::string::npos) << outcome.err;
+    }
+}
+
+TEST(CommandLine, ADiskThatIsAFileIsNotAFolder) {
+  TempDisk disk;
+  const auto outcome = run({"--headless", "--disk", (disk.path() / "x").string(), kFactTest});
+  EXPECT_NE(outcome.err.find("does not exist"), std::string::npos);
+  disk.write("ZER100.DAT", "");
+  const auto file = run({"--headless", "--disk", (disk.path() / "ZER100.DAT").string(), kFactTest});
+  EXPECT_EQ(file.code, 2);
+  EXPECT_NE(file.err.find("is not a folder"), std::string::npos) << file.err;
+}
+
+// An output asked for and not written fails the run, though the program itself ended well.
+TEST(CommandLine, OutputsThatCannotBeWrittenFailTheRun) {
+  TempDisk disk;
+  disk.addShippedFiles();
+  const std::string d = disk.path().string();
+  const std::vector<std::string> outputs[] = {
+      {"--screen-at-end", d + "/no/such/folder/screen.json"},
+      {"--png-at-end", d + "/no/such/folder/screen.png"},
+      {"--trace", "/dev/full"},
+  };
+  for (const auto& output : outputs) {
+    std::vector<std::string> args = {"--headless", "--disk", d};
+    args.insert(args.end(), output.begin(), output.end());
+    args.push_back(kSecondDiskTitle);
+    const auto outcome = run(args);
+    EXPECT_NE(outcome.code, 0) << output[0];
+    EXPECT_NE(outcome.err.find("cannot write"), std::string::npos) << output[0] << ": " << outcome.err;
+  }
+  // The same run with outputs that can be written ends well.
+  EXPECT_EQ(run({"--headless", "--disk", d, "--screen-at-end", d + "/s.json", "--trace", d + "/t", kSecondDiskTitle}).code, 0);
+}
+
+TEST(CommandLine, RestoreDiskPutsTheShippedFilesBack) {
+  TempDisk shipped;
+  shipped.addShippedFiles();
+  TempDisk disk;
+  disk.write("zer100.dat", "DAMAGED");  // found in any letter case
+  disk.write("MESS", "ALSO DAMAGED");
+  disk.write("notes.txt", "the teacher's own");
+  const auto outcome = run({"--restore-disk", "--disk", disk.path().string()});
+  EXPECT_EQ(outcome.code, 0) << outcome.err;
+  EXPECT_NE(outcome.out.find("MESS"), std::string::npos) << outcome.out;
+  EXPECT_EQ(disk.read("zer100.dat"), shipped.read("ZER100.DAT"));
+  EXPECT_FALSE(std::filesystem::exists(disk.path() / "ZER100.DAT")) << "no second goal file beside it";
+  EXPECT_EQ(disk.read("MESS"), shipped.read("MESS"));
+  EXPECT_EQ(disk.read("ORDER"), shipped.read("ORDER"));
+  EXPECT_EQ(disk.read("notes.txt"), "the teacher's own");
+  EXPECT_EQ(run({"--restore-disk", "FACTTEST"}).code, 2);
 }
 
 TEST(Chain, AnUnknownProgramIsAClearError) {

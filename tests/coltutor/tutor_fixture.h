@@ -12,12 +12,13 @@
 #include <vector>
 
 #include "block/program_names.h"
+#include "block/settings_block.h"
 #include "coltutor/coltutor.h"
 #include "coltutor/level_one/problems.h"
+#include "coltutor/tutor_host.h"
 #include "host/headless/headless_host.h"
 #include "host/screen.h"
 #include "menus/menus.h"
-#include "block/settings_block.h"
 #include "shared/big_glyphs.h"
 #include "support/headless_run.h"
 #include "support/trace.h"
@@ -34,13 +35,11 @@ struct TutorOutcome : Trace {
 class TutorTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    fillDefaultGlyphsAndTunes(block);
-    ASSERT_TRUE(setBlockField(block, "colourMap", "colour").empty());
+    block = tutorTestBlock();
     block.operation = "+";
     block.level = 1;
     block.guidedFirst = 0;
     block.randomSeed = 7;
-    block.soundOn = 0;
   }
 
   // The problems the tutor will draw for the block's seed (sound off: nothing else draws).
@@ -55,15 +54,9 @@ class TutorTest : public ::testing::Test {
   }
 
   TutorOutcome run(const std::string& keyScript) {
-    HeadlessOptions options{disk.path()};
-    if (clockStartSeconds) options.clockStartSeconds = *clockStartSeconds;
-    options.script = scriptItems(keyScript);
-    HeadlessHost host(std::move(options));
     TutorOutcome outcome;
-    host.addListener(traceInto(outcome, [&](const nlohmann::json& event) {
-      if (snapshotWhen && snapshotWhen(event)) outcome.snapshots.push_back(host.screen());
-    }));
-    host.beginProgram(kColumnTutor);
+    const auto hostOwned = tutorHost(disk, keyScript, outcome, outcome.snapshots, snapshotWhen, clockStartSeconds);
+    HeadlessHost& host = *hostOwned;
     try {
       runColumnTutor(host, block);
     } catch (const ChainRequest& chain) {

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "block/program_names.h"
+#include "host/files.h"
+#include "shared/results_history.h"
 #include "support/headless_run.h"
 
 namespace cobalt {
@@ -52,6 +54,14 @@ TEST(CloseWindow, TheTutorSavesTheCountersOfTheProblemsDone) {
   const std::string record11 = disk.read("ZER100.DAT").substr(10 * 39, 39);
   // Slot 2, cell 1 holds the problems right at the first try, left-aligned.
   EXPECT_EQ(record11.substr(13, 4), " 2  ") << "[" << record11 << "]";
+  // The section's line of the results history is written on the way out too, once.
+  FileTable files(disk.path());
+  const HistoryRead history = readHistory(files);
+  ASSERT_EQ(history.entries.size(), 1u) << disk.read(kHistoryFileName);
+  EXPECT_EQ(history.entries[0].kind, HistoryKind::TutorSection);
+  EXPECT_EQ(history.entries[0].rightFirstTry, 2);
+  EXPECT_EQ(history.entries[0].wrongFirstTry, 0);
+  EXPECT_EQ(history.entries[0].problemsDone, 2);
 }
 
 }  // namespace

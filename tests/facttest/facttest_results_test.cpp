@@ -121,7 +121,9 @@ TEST(FactTestResultsEdges, BlankGoalRecordGivesNoMissesAllowed) {
   options.sets = {"childName=ANN", "operation=-", "colourMap=mono"};
   const RunResult run = runDriven(options, [&brain](const Events& e) { return brain(e); });
   ASSERT_EQ(brain.announcement.size(), 25u);
-  EXPECT_EQ(trimmed(brain.announcement[15]), "WITHOUT MISSING MORE THAN 0.");
+  // The announcement says so instead of showing blanks for goals; the test runs on the records.
+  EXPECT_EQ(trimmed(brain.announcement[11]), "NO GOAL IS SET FOR THIS OPERATION");
+  EXPECT_EQ(trimmed(brain.announcement[13]), "DO THEM AS WELL AS YOU CAN");
   ASSERT_EQ(brain.results.size(), 25u);
   // Blanks sort before digits: no time meets a blank goal.
   EXPECT_EQ(trimmed(brain.results[15]), kSpeed);

@@ -131,12 +131,27 @@ TEST_F(GoalEditorSession, NoAtTheStopQuestionGoesOnTypingTheMessage) {
   EXPECT_EQ(goalFile().substr(0, 4 * kRecord), goalFileBefore().substr(0, 4 * kRecord));
 }
 
-TEST_F(GoalEditorSession, MissingGoalFileShowsBlankFieldsAndSaveWritesAllFiveRecords) {
-  const RunResult result = run("S");
-  ASSERT_TRUE(result.chain()) << result.errorOutput;
-  EXPECT_EQ(row(result, 8), padded("1. +", 40));
-  EXPECT_EQ(row(result, 19), std::string(40, ' '));
-  EXPECT_EQ(goalFile(), std::string(5 * kRecord, ' '));
+// Goals never written show as unset, and S will not save a table with an unset goal: it says
+// which line to set, and the file stays as it was.
+TEST_F(GoalEditorSession, MissingGoalFileShowsUnsetGoalsAndSaveRefusesThemUntilEachIsSet) {
+  const RunResult refused = run("S<wait 2><F10><wait 1>Y");
+  ASSERT_TRUE(refused.chain()) << refused.errorOutput;
+  EXPECT_EQ((*refused.chain())["to"], kPracticeMenu) << "left by F10, not by a save";
+  // Both fields of all four lines, on the table and again when it is drawn with the notice.
+  EXPECT_EQ(printsOf(refused, "UNSET"), 2 * 8);
+  EXPECT_EQ(printsOf(refused, "NO GOAL ON LINE 1: C SETS IT, F10 QUITS"), 1);
+  EXPECT_EQ(goalFile(), "") << "nothing saved";
+
+  // Lines 1 to 3 set, line 4 still not: refused again, naming line 4; then all four save.
+  const RunResult partly = run("C12<Enter>60<Enter>C23<Enter>70<Enter>C34<Enter>80<Enter>S<wait 2><F10><wait 1>Y");
+  EXPECT_EQ(printsOf(partly, "NO GOAL ON LINE 4: C SETS IT, F10 QUITS"), 1);
+  EXPECT_EQ(goalFile(), "");
+  const RunResult saved = run("C12<Enter>60<Enter>C23<Enter>70<Enter>C34<Enter>80<Enter>C45<Enter>90<Enter>S");
+  ASSERT_TRUE(saved.chain());
+  EXPECT_EQ((*saved.chain())["to"], kTeacherMenu);
+  EXPECT_EQ(record(goalFile(), 1).substr(0, 8), " 2 01:00");
+  EXPECT_EQ(record(goalFile(), 4).substr(0, 8), " 5 01:30");
+  EXPECT_EQ(goalFile().size(), 5 * kRecord);
 }
 
 }  // namespace

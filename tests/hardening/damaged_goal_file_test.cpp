@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <optional>
 #include <set>
 #include <string>
 
+#include "host/file_io.h"
 #include "block/program_names.h"
 #include "shared/goal_file.h"
 #include "support/headless_run.h"
@@ -45,7 +47,12 @@ std::string garbageInEveryField() {
 struct Damage {
   const char* name;
   std::string bytes;
+  // What a text editor left: the file reads as these records (a line end at the end dropped, a
+  // short last record padded with blanks).
+  std::optional<std::string> handEditedRecords = std::nullopt;
   bool wholeRecords() const { return bytes.size() % kGoalRecordLength == 0; }
+  bool readable() const { return wholeRecords() || handEditedRecords.has_value(); }
+  std::string records() const { return handEditedRecords.value_or(bytes); }
 };
 
 std::vector<Damage> damages() {
@@ -54,7 +61,11 @@ std::vector<Damage> damages() {
       {"Empty", ""},
       {"CutInARecord", shipped.substr(0, 100)},
       {"OneByteShort", shipped.substr(0, shipped.size() - 1)},
-      {"OneByteLong", shipped + "\n"},
+      {"OneByteLong", shipped + "9"},
+      {"TrailingLineEnd", shipped + "\n", shipped},
+      {"TrailingCrLf", shipped + "\r\n", shipped},
+      {"LastRecordShortThenLineEnd", shipped.substr(0, shipped.size() - 5) + "\n", shipped.substr(0, shipped.size() - 5) + "     "},
+      {"TwoTrailingLineEnds", shipped + "\n\n"},
       {"ManyRecordsLong", shipped + std::string(kGoalRecordLength * 200, '9')},
       {"Binary", randomBytes(kGoalRecordLength * kShippedRecords, 13)},
       {"BinaryTorn", randomBytes(kGoalRecordLength * kShippedRecords + 17, 14)},
@@ -67,7 +78,19 @@ struct Program {
   std::string keys;             // leaves the program the usual way
   std::string leavesTo;         // the program it chains to when it keeps running
   std::set<int> recordsItWrites;  // records it may change
+  std::string leavesToWithAnUnsetGoal = leavesTo;  // when a goal record is blank
 };
+
+// True when every goal record 1-4 has both goal fields (columns 1-3 and 4-8) not blank.
+bool everyGoalSet(const std::string& records) {
+  for (size_t k = 0; k < 4; ++k)
+    for (const auto& [from, width] : {std::pair<size_t, size_t>{0, 3}, {3, 5}}) {
+      const size_t at = k * kGoalRecordLength + from;
+      const std::string field = at < records.size() ? records.substr(at, width) : "";
+      if (field.find_first_not_of(' ') == std::string::npos) return false;
+    }
+  return true;
+}
 
 const std::set<int> kTutorResults = {11, 12, 13, 14, 16, 17, 18, 19};
 
@@ -76,7 +99,8 @@ std::vector<Program> programs() {
       {kFactTest, "<wait 3><Esc><wait 2>Y<wait 2>", kPracticeMenu, {}},
       {kColumnTutor, "<wait 3>1<Enter><wait 3><Esc><wait 2>Y<wait 2>", kPracticeMenu, kTutorResults},
       // Leaves with S, which saves the table as read: a save must not change what it read.
-      {kGoalEditor, "<wait 2>S<wait 2>", kTeacherMenu, {}},
+      // With a goal unset S refuses to save, and F10 leaves without saving.
+      {kGoalEditor, "<wait 2>S<wait 2><F10><wait 2>Y<wait 2>", kTeacherMenu, {}, kPracticeMenu},
   };
 }
 
@@ -121,15 +145,19 @@ TEST_P(DamagedGoalFile, KeepsRunningOrStopsWithAReportAndWritesOnlyItsOwnRecords
                                                   "randomSeed=3", "colourMap=colour"}});
   const std::string after = disk.read(kGoalFileName);
 
-  if (c.damage.wholeRecords()) {
+  if (c.damage.readable()) {
     EXPECT_EQ(result.exitCode, 0) << result.errorOutput;
     EXPECT_TRUE(result.eventsOf("error").empty());
     ASSERT_TRUE(result.chain().has_value()) << result.printedText();
-    EXPECT_EQ((*result.chain())["to"], c.program.leavesTo);
-    for (int record : changedRecords(c.damage.bytes, after))
-      EXPECT_TRUE(c.program.recordsItWrites.count(record)) << "record " << record << " changed";
-    // What was there before stays there: a file only ever grows by records.
-    EXPECT_GE(after.size(), c.damage.bytes.size());
+    EXPECT_EQ((*result.chain())["to"],
+              everyGoalSet(c.damage.records()) ? c.program.leavesTo : c.program.leavesToWithAnUnsetGoal);
+    if (after != c.damage.bytes) {
+      for (int record : changedRecords(c.damage.records(), after))
+        EXPECT_TRUE(c.program.recordsItWrites.count(record)) << "record " << record << " changed";
+      // What was there before stays there: a file only ever grows by records.
+      EXPECT_GE(after.size(), c.damage.records().size());
+      EXPECT_EQ(after.size() % kGoalRecordLength, 0u) << "a file written back is whole records";
+    }
   } else {
     EXPECT_NE(result.exitCode, 0);
     EXPECT_FALSE(result.chain().has_value());
@@ -143,6 +171,8 @@ TEST_P(DamagedGoalFile, KeepsRunningOrStopsWithAReportAndWritesOnlyItsOwnRecords
   }
   // No stray temporary file is left behind either way.
   EXPECT_FALSE(disk.exists(std::string(kGoalFileName) + ".new"));
+  for (const auto& entry : std::filesystem::directory_iterator(disk.path()))
+    EXPECT_FALSE(entry.path().filename().string().ends_with(kTemporarySuffix)) << entry.path();
 }
 
 INSTANTIATE_TEST_SUITE_P(Hardening, DamagedGoalFile, testing::ValuesIn(cases()),

@@ -2,9 +2,6 @@
 // system call of the save in turn, killed there, and the disk must hold the old file or the new
 // one, byte for byte, never a torn mixture, and still read as a goal file.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/ptrace.h>
-#include <sys/wait.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -14,12 +11,12 @@
 #include "host/files.h"
 #include "shared/goal_file.h"
 #include "support/headless_run.h"
+#include "support/killed_child.h"
 
 namespace cobalt {
 namespace {
 
-constexpr int kTraceRefused = 77;
-constexpr int kSaveFailed = 78;
+using test::KillOutcome;
 
 // The shipped goal file with counters in the results records, so every kind of save changes it.
 std::string goalFileWithCounters() {
@@ -31,40 +28,22 @@ std::string goalFileWithCounters() {
   return bytes;
 }
 
-enum class KillOutcome { Finished, Killed, TraceRefused };
-
 // Runs `save` in a traced child and kills it at its `stopsAllowed`-th system-call stop (every
 // call stops twice, on entry and on exit). Finished when the save ran to its end first.
 KillOutcome runSaveKilledAt(const std::filesystem::path& folder, const std::function<void(GoalFile&)>& save,
                             int stopsAllowed) {
-  const pid_t child = ::fork();
-  if (child == 0) {
-    if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) ::_exit(kTraceRefused);
-    ::raise(SIGSTOP);
-    try {
-      FileTable files(folder);
-      GoalFile goals(files);
-      save(goals);
-    } catch (...) {
-      ::_exit(kSaveFailed);
-    }
-    ::_exit(0);
+  const KillOutcome outcome = test::runKilledAtStop(
+      [&] {
+        FileTable files(folder);
+        GoalFile goals(files);
+        save(goals);
+      },
+      stopsAllowed);
+  if (outcome == KillOutcome::Failed) {
+    ADD_FAILURE() << "the save itself failed";
+    return KillOutcome::Finished;
   }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  if (WIFEXITED(status)) return WEXITSTATUS(status) == kTraceRefused ? KillOutcome::TraceRefused : KillOutcome::Finished;
-  ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
-  for (int stop = 0; stop < stopsAllowed; ++stop) {
-    ::ptrace(PTRACE_SYSCALL, child, nullptr, nullptr);
-    ::waitpid(child, &status, 0);
-    if (WIFEXITED(status)) {
-      EXPECT_EQ(WEXITSTATUS(status), 0) << "the save itself failed";
-      return KillOutcome::Finished;
-    }
-  }
-  ::kill(child, SIGKILL);
-  ::waitpid(child, &status, 0);
-  return KillOutcome::Killed;
+  return outcome;
 }
 
 struct SaveCase {

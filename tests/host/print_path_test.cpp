@@ -112,6 +112,20 @@ TEST_F(PrintPathTest, ARefusedJobKeepsThePdfAndSaysWhere) {
   }
 }
 
+// No print command at all: the notice says so and where the printout was kept.
+TEST_F(PrintPathTest, NoLpCommandSaysSoAndWhereThePdfIsKept) {
+  for (const PrintRoute& route : {PrintRoute{PrintRoute::Kind::Queue, ""}, PrintRoute{PrintRoute::Kind::Desktop}}) {
+    test::FakeDesktop desktop(false);
+    ::setenv("LPDEST", "office", 1);  // a printer named, but nothing to print with
+    const PrintOutcome out = deliverPrintout(pdf_, route);
+    ::unsetenv("LPDEST");
+    EXPECT_EQ(out.result, PrintOutcome::Result::Saved);
+    EXPECT_EQ(out.notice, "NO PRINTER: NO lp COMMAND TO PRINT WITH, SAVED TO " + pdf_.string());
+    EXPECT_EQ(out.shortNotice, "NO PRINTER: SAVED PRINT001.PDF");
+    EXPECT_TRUE(fs::exists(pdf_));
+  }
+}
+
 TEST_F(PrintPathTest, QueueAndSaveRoutesAskNothing) {
   test::FakeDesktop desktop;
   desktop.setDefaultPrinter("office");

@@ -183,7 +183,7 @@ TEST_F(PdfPrinterTest, PagesGoToTheFileAsTheyArePrinted) {
   const auto pendingBytes = [this]() -> std::uintmax_t {
     std::uintmax_t bytes = 0;
     for (const auto& entry : fs::directory_iterator(folder_))
-      if (entry.path().filename().string().starts_with("PRINT001.PDF.tmp")) bytes += entry.file_size();
+      if (entry.path().filename().string().starts_with(".PRINT001.PDF.")) bytes += entry.file_size();
     return bytes;
   };
   PrintPage page;

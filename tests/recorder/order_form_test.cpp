@@ -6,6 +6,7 @@
 
 #include "host/files.h"
 #include "recorder/order_form_text.h"
+#include "support/headless_run.h"
 
 namespace cobalt {
 namespace {
@@ -106,6 +107,18 @@ FormText fullForm() {
   return f;
 }
 
+std::string withChild(const std::string& child) {
+  FormText f = fullForm();
+  f.child = child;
+  return f.text();
+}
+
+std::string withHobbies(const std::vector<std::string>& hobbies) {
+  FormText f = fullForm();
+  f.hobbies = hobbies;
+  return f.text();
+}
+
 std::string withHobbyCount(const std::string& count) {
   std::string text = fullForm().text();
   const auto at = text.rfind("\n1\nREAD\n");
@@ -133,7 +146,37 @@ INSTANTIATE_TEST_SUITE_P(
         BadForm{"empty form file", "", "\"ORDER\" ends before header line 1 (it has 0 lines)"},
         BadForm{"long text is cut in the report", withCount("TWENTY-ONE SISTERS AND MORE"),
                 "\"ORDER\" line 8: the number of sisters must be 0 to 20, not "
-                "\"TWENTY-ONE...\""}));
+                "\"TWENTY-ONE...\""},
+        // The comma cut the child in two and shifted every item: the report names the comma.
+        BadForm{"comma in a person's name", withChild("MORGAN, KATIE"),
+                "\"ORDER\" line 7: the number of sisters must be 0 to 20, not \"\" (line 5 has a comma after "
+                "\"MORGAN\": a comma ends an item, so put a person holding a comma in double quotes)"},
+        BadForm{"comma in the last item", withHobbies({"READ, SWIM"}),
+                "\"ORDER\" line 18: more after hobby 1, the form's last item: found \"SWIM\" (an item holding a "
+                "comma must be in double quotes)"},
+        BadForm{"items past the last one counted", fullForm().text() + "SWIM\n\n",
+                "\"ORDER\" line 19: more after hobby 1, the form's last item: found \"SWIM\" (does a count "
+                "before it say too few?)"},
+        BadForm{"no hobbies and more", withHobbies({}) + "READ\n",
+                "\"ORDER\" line 18: more after the number of hobbies, the form's last item: found \"READ\" (does "
+                "a count before it say too few?)"}));
+
+// What a text editor does to the form is harmless: CRLF line ends, blank lines at the end.
+TEST(OrderForm, ReadsTheSameWithCrLfAndBlankLinesAtTheEnd) {
+  const std::string text = fullForm().text();
+  std::string crlf;
+  for (const char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  for (const std::string& edited : {crlf, text + "\n", crlf + "\r\n  \r\n"}) {
+    test::TempDisk disk;
+    disk.write("ORDER", edited);
+    FileTable files(disk.path());
+    const OrderForm form = readOrderForm(files);
+    EXPECT_EQ(form.child.personName, "KATIE");
+    ASSERT_EQ(form.pets.size(), 1u);
+    EXPECT_EQ(form.pets[0].name, "BUDDY");
+    EXPECT_EQ(form.hobbies, (std::vector<std::string>{"READ"}));
+  }
+}
 
 }  // namespace
 }  // namespace cobalt

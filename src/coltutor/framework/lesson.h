@@ -3,6 +3,7 @@
 // through it or the child's own try, five times a set. A family is one Lesson; what its
 // sections do differently is data (its section struct), and what the sets do differently is
 // the SetPacing it hands in.
+#include "coltutor/framework/result_counters.h"
 #include "coltutor/framework/tutor_screen.h"
 
 namespace cobalt {
@@ -15,6 +16,8 @@ class Lesson {
   virtual void guidedProblem() = 0;
   virtual void ownProblem() = 0;
   virtual void saveCounters() = 0;
+  // The section's counts as they stand (those loaded at its start included).
+  virtual FirstTryCounters firstTryCounts() const = 0;
 };
 
 struct SetPacing {

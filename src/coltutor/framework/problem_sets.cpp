@@ -17,6 +17,7 @@ constexpr int kOnYourOwnDelay = 2000;
 void runProblemSets(TutorSession& session, Lesson& lesson, const SetPacing& pacing) {
   Host& host = session.host;
   SettingsBlock& block = session.block;
+  session.trackLesson(lesson);
   for (;;) {
     for (int problemCount = 1; problemCount <= kProblemsPerSet; ++problemCount) {
       lesson.newProblem();
@@ -25,6 +26,7 @@ void runProblemSets(TutorSession& session, Lesson& lesson, const SetPacing& paci
         lesson.guidedProblem();
       else
         lesson.ownProblem();
+      session.problemDone();
       if (pacing.pauseAfterProblem > 0) pause(host, pacing.pauseAfterProblem);
     }
     if (block.guidedFirst != 0) {

@@ -50,6 +50,7 @@ class LeftAlignedCounters {
   void save(GoalFile& goalFile) const;
 
   FirstTryCounters& counts() { return counters_.counts; }
+  const FirstTryCounters& counts() const { return counters_.counts; }
   const SlotCounters& counters() const { return counters_; }
 
  private:

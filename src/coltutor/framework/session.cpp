@@ -1,6 +1,8 @@
 #include "coltutor/framework/session.h"
 
 #include "block/program_names.h"
+#include "coltutor/framework/lesson.h"
+#include "coltutor/framework/section_history.h"
 #include "block/settings_block.h"
 #include "host/host.h"
 #include "shared/stop_dialog.h"
@@ -27,7 +29,29 @@ void TutorSession::startScreen(int backgroundEntry) {
 
 void TutorSession::setCounterSaver(std::function<void()> save) {
   saveCounters_ = std::move(save);
-  host.setLeavingStep([this] { saveIfStopSaves(); });
+  host.setLeavingStep([this] {
+    saveIfStopSaves();
+    recordSection();
+  });
+}
+
+void TutorSession::trackLesson(const Lesson& lesson) {
+  lesson_ = &lesson;
+  countsAtStart_ = lesson.firstTryCounts();
+  startedAt_ = host.now();
+  problemsDone_ = 0;
+}
+
+void TutorSession::recordSection() {
+  if (!lesson_ || recorded_) return;
+  recorded_ = true;
+  const FirstTryCounters now = lesson_->firstTryCounts();
+  SectionTally tally;
+  tally.rightFirstTry = now.rightFirstTry - countsAtStart_.rightFirstTry;
+  tally.wrongFirstTry = now.wrongFirstTry - countsAtStart_.wrongFirstTry;
+  tally.problemsDone = problemsDone_;
+  tally.seconds = static_cast<long>(host.now() - startedAt_);
+  recordTutorSection(host, block, tally);
 }
 
 void TutorSession::saveIfStopSaves() {
@@ -35,11 +59,16 @@ void TutorSession::saveIfStopSaves() {
 }
 
 void TutorSession::offerStop() {
-  stopDialog(host, StopDialogExit{[this] { saveIfStopSaves(); }, kPracticeMenu});
+  stopDialog(host, StopDialogExit{[this] {
+                                    saveIfStopSaves();
+                                    recordSection();
+                                  },
+                                  kPracticeMenu});
 }
 
 void TutorSession::saveAndLeave() {
   if (saveCounters_) saveCounters_();
+  recordSection();
   host.setLeavingStep({});
   host.chain(kPracticeMenu);
 }

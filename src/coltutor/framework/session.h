@@ -3,12 +3,15 @@
 // and the way out through the stop dialog (with the section's saving step).
 #include <functional>
 
+#include "coltutor/framework/result_counters.h"
+
 #include "coltutor/framework/lesson_section.h"
 #include "shared/big_glyphs.h"
 
 namespace cobalt {
 
 class Host;
+class Lesson;
 struct SettingsBlock;
 
 class TutorSession {
@@ -32,6 +35,11 @@ class TutorSession {
   // The running section's way of saving its counters. It runs when the child stops (if the
   // block's operation and level call for it) and when the window is closed.
   void setCounterSaver(std::function<void()> save);
+  // The section's problems begin: what the results history counts from here on.
+  void trackLesson(const Lesson& lesson);
+  // One problem, guided or the child's own, is done.
+  void problemDone() { ++problemsDone_; }
+
   // Esc at an answer prompt: returns only when the child answers no.
   void offerStop();
   // The normal way out, after "MORE PRACTICE?" was answered no.
@@ -39,8 +47,15 @@ class TutorSession {
 
  private:
   void saveIfStopSaves();
+  // The section's line in the results history, written once, however the section is left.
+  void recordSection();
 
   std::function<void()> saveCounters_;
+  const Lesson* lesson_ = nullptr;
+  FirstTryCounters countsAtStart_;
+  double startedAt_ = 0;
+  int problemsDone_ = 0;
+  bool recorded_ = false;
 };
 
 }  // namespace cobalt

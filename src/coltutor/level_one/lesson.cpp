@@ -78,6 +78,8 @@ class LevelOneLesson final : public Lesson {
     if (section_.clearAfterOwnProblem) host_.cls();
   }
 
+  FirstTryCounters firstTryCounts() const override { return counters_.counts(); }
+
   void saveCounters() override {
     GoalFile goalFile(host_.files());
     counters_.save(goalFile);

@@ -60,6 +60,10 @@ class LevelTwoLesson final : public Lesson {
     host_.cls();
   }
 
+  FirstTryCounters firstTryCounts() const override {
+    return std::visit([](const auto& counters) { return counters.counts(); }, counters_);
+  }
+
   void saveCounters() override {
     GoalFile goalFile(host_.files());
     std::visit([&](const auto& counters) { counters.save(goalFile); }, counters_);

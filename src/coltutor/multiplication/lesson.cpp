@@ -61,6 +61,8 @@ class MultiplicationLesson final : public Lesson {
     host_.cls();
   }
 
+  FirstTryCounters firstTryCounts() const override { return counters_.counts(); }
+
   void saveCounters() override {
     GoalFile goalFile(host_.files());
     counters_.save(goalFile);

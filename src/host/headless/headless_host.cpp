@@ -20,6 +20,10 @@ HeadlessHost::HeadlessHost(HeadlessOptions options) : Host(options.disk), option
 
 double HeadlessHost::secondsSinceMidnight() const { return options_.clockStartSeconds + now_; }
 
+long HeadlessHost::daysSinceEpoch() const {
+  return options_.startDay + static_cast<long>(std::floor(secondsSinceMidnight() / 86400.0));
+}
+
 void HeadlessHost::waitUntil(double time) {
   if (time > now_) now_ = time;
 }

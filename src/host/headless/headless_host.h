@@ -11,6 +11,9 @@
 
 namespace cobalt {
 
+// A fixed first school day, so headless runs write the same dates every time: 2026-09-07.
+inline constexpr long kHeadlessStartDay = 20703;
+
 struct HeadlessOptions {
   std::filesystem::path disk;
   std::vector<ScriptItem> script;
@@ -18,6 +21,7 @@ struct HeadlessOptions {
   std::istream* driverInput = nullptr;   // commands (driver mode)
   std::ostream* driverOutput = nullptr;  // events and answers (driver mode)
   double clockStartSeconds = 8 * 3600;   // time of day at the start
+  long startDay = kHeadlessStartDay;     // the date at the start, days since 1970-01-01
 };
 
 class HeadlessHost final : public Host {
@@ -32,6 +36,8 @@ class HeadlessHost final : public Host {
 
  protected:
   double secondsSinceMidnight() const override;
+  // The start date, one day on each time virtual time passes midnight.
+  long daysSinceEpoch() const override;
   void onEmptyKeyRead() override;
   void waitUntil(double time) override;
   void onKeyDelivered() override;

@@ -30,6 +30,9 @@ Fields fieldsOf(const HostEvent& event) {
     Fields operator()(const event::Tune& e) { return {"tune", {{"text", toUtf8(e.text)}}}; }
     Fields operator()(const event::Warning& e) { return {"warning", {{"message", e.message}}}; }
     Fields operator()(const event::PrinterLine& e) { return {"printer", {{"text", toUtf8(e.text)}}}; }
+    Fields operator()(const event::PrinterDocument& e) {
+      return {"printer", {{"document", toUtf8(e.title)}, {"bytes", e.bytes}}};
+    }
     Fields operator()(const event::Printed& e) {
       static constexpr const char* kResults[] = {"sent", "saved", "opened", "refused"};
       return {"printed",
@@ -42,7 +45,12 @@ Fields fieldsOf(const HostEvent& event) {
       if (e.record > 0) out.fields["record"] = e.record;
       return out;
     }
-    Fields operator()(const event::Error& e) { return {"error", {{"message", toUtf8(e.message)}}}; }
+    Fields operator()(const event::Error& e) {
+      Fields out{"error", {{"message", toUtf8(e.message)}}};
+      if (!e.path.empty()) out.fields["path"] = e.path;
+      if (!e.advice.empty()) out.fields["advice"] = toUtf8(e.advice);
+      return out;
+    }
     Fields operator()(const event::BigText& e) {
       return {"big", {{"x", e.x}, {"y", e.y}, {"colour", e.colour}, {"text", toUtf8(e.text)}}};
     }

@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "block/program_names.h"
+#include "block/settings_block.h"
+#include "coltutor/framework/session.h"
 #include "coltutor/level_two/layout.h"
 #include "coltutor/level_two/problems.h"
-#include "coltutor/framework/session.h"
+#include "coltutor/tutor_host.h"
 #include "host/headless/headless_host.h"
-#include "host/headless/trace.h"
 #include "menus/menus.h"
-#include "block/settings_block.h"
 #include "shared/big_glyphs.h"
 #include "support/headless_run.h"
 
@@ -44,13 +44,11 @@ struct WalkOutcome : Trace {
 class LevelTwoTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    fillDefaultGlyphsAndTunes(block);
-    ASSERT_TRUE(setBlockField(block, "colourMap", "colour").empty());
+    block = tutorTestBlock();
     block.operation = "+";
     block.level = 2;
     block.guidedFirst = 1;
     block.randomSeed = 5;
-    block.soundOn = 0;
     block.decimalMode = 0;
   }
 
@@ -58,14 +56,9 @@ class LevelTwoTest : public ::testing::Test {
   using Walk = std::function<void(TutorSession&, const LevelTwoLayout&, LevelTwoProblem&)>;
 
   WalkOutcome walk(const Walk& guided, LevelTwoProblem problem, const std::string& keyScript) {
-    HeadlessOptions options{disk.path()};
-    options.script = scriptItems(keyScript);
-    HeadlessHost host(std::move(options));
     WalkOutcome outcome;
-    host.addListener(traceInto(outcome, [&](const nlohmann::json& event) {
-      if (snapshotWhen && snapshotWhen(event)) outcome.snapshots.push_back(host.screen());
-    }));
-    host.beginProgram(kColumnTutor);
+    const auto hostOwned = tutorHost(disk, keyScript, outcome, outcome.snapshots, snapshotWhen);
+    HeadlessHost& host = *hostOwned;
     TutorSession session(host, block, LessonSection::LevelTwoAddition);
     session.startScreen(1);
     const LevelTwoLayout layout;

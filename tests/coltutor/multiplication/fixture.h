@@ -12,14 +12,14 @@
 #include <vector>
 
 #include "block/program_names.h"
+#include "block/settings_block.h"
 #include "coltutor/framework/lesson_section.h"
+#include "coltutor/framework/session.h"
 #include "coltutor/multiplication/layout.h"
 #include "coltutor/multiplication/problems.h"
-#include "coltutor/framework/session.h"
+#include "coltutor/tutor_host.h"
 #include "host/headless/headless_host.h"
-#include "host/headless/trace.h"
 #include "menus/menus.h"
-#include "block/settings_block.h"
 #include "shared/big_glyphs.h"
 #include "support/headless_run.h"
 
@@ -101,24 +101,17 @@ struct PieceOutcome : Trace {
 class MultiplicationTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    fillDefaultGlyphsAndTunes(block);
-    ASSERT_TRUE(setBlockField(block, "colourMap", "colour").empty());
+    block = tutorTestBlock();
     block.operation = "X";
     block.level = 1;
-    block.soundOn = 0;
     block.randomSeed = 7;
   }
 
   // Runs `piece` in a multiplication session on a fresh tutor screen, keys from the script.
   PieceOutcome runPiece(const std::string& keyScript, const std::function<void(TutorSession&)>& piece) {
-    HeadlessOptions options{disk.path()};
-    options.script = scriptItems(keyScript);
-    HeadlessHost host(std::move(options));
     PieceOutcome outcome;
-    host.addListener(traceInto(outcome, [&](const nlohmann::json& event) {
-      if (snapshotWhen && snapshotWhen(event)) outcome.snapshots.push_back(host.screen());
-    }));
-    host.beginProgram(kColumnTutor);
+    const auto hostOwned = tutorHost(disk, keyScript, outcome, outcome.snapshots, snapshotWhen);
+    HeadlessHost& host = *hostOwned;
     TutorSession session(host, block, LessonSection::Multiplication);
     session.startScreen(1);
     try {

@@ -1,0 +1,120 @@
+// The browser build's figures (bench/web-run): the download's size, page load to the first
+// frame of the title, and CPU while the facts test waits for a key, in headless Chromium.
+import { readFile, readdir } from 'node:fs/promises';
+import path from 'node:path';
+import { gzipSync } from 'node:zlib';
+
+import { launchBrowser, serve, typeKeys, waitForFirstFrame, webFolder } from '../tests/web/support.js';
+
+const kLoads = 5;
+const kIdleSeconds = 10;
+const ticksPerSecond = 100;
+
+async function sizes() {
+  const rows = [];
+  for (const name of ['cobalt.wasm', 'cobalt.js', 'cobalt.data', 'index.html', 'single/index.html']) {
+    const bytes = await readFile(path.join(webFolder, name));
+    rows.push([name, bytes.length, gzipSync(bytes, { level: 9 }).length]);
+  }
+  return rows;
+}
+
+// CPU seconds of a process and every process under it, from /proc.
+async function treeCpuSeconds(pid) {
+  const children = new Map();
+  let total = 0;
+  for (const entry of await readdir('/proc')) {
+    if (!/^[0-9]+$/.test(entry)) continue;
+    try {
+      const stat = await readFile(`/proc/${entry}/stat`, 'utf8');
+      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      const parent = Number(fields[1]);
+      if (!children.has(parent)) children.set(parent, []);
+      children.get(parent).push({ pid: Number(entry), cpu: (Number(fields[11]) + Number(fields[12])) / ticksPerSecond });
+    } catch {
+      // a process that ended meanwhile
+    }
+  }
+  const walk = (id) => {
+    for (const child of children.get(id) || []) {
+      total += child.cpu;
+      walk(child.pid);
+    }
+  };
+  walk(pid);
+  return total;
+}
+
+async function firstPictureMs(browser, url) {
+  const page = await browser.newPage();
+  await page.goto(url);
+  await page.waitForFunction(() => window.Module && Module.cobaltWeb && Module.cobaltWeb.firstPictureMs !== null,
+    { timeout: 30000 });
+  const ms = await page.evaluate(() => Module.cobaltWeb.firstPictureMs);
+  return { page, ms };
+}
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.floor(sorted.length / 2)];
+}
+
+async function idleShare(browser, page) {
+  const pid = browser.process().pid;
+  const metrics = async () => (await page.metrics()).TaskDuration;
+  const startCpu = await treeCpuSeconds(pid);
+  const startTask = await metrics();
+  const startWall = performance.now();
+  await new Promise((resolve) => setTimeout(resolve, kIdleSeconds * 1000));
+  const wall = (performance.now() - startWall) / 1000;
+  return {
+    browser: (await treeCpuSeconds(pid) - startCpu) / wall,
+    page: (await metrics() - startTask) / wall,
+  };
+}
+
+const server = await serve();
+const browser = await launchBrowser();
+try {
+  const cold = [];
+  const warm = [];
+  for (let i = 0; i < kLoads; ++i) {
+    // A new context has its own cache and storage: a first visit.
+    const context = await browser.createBrowserContext();
+    const first = await firstPictureMs(context, server.url + '?program=TITLE1');
+    cold.push(first.ms);
+    await first.page.close();
+    const again = await firstPictureMs(context, server.url + '?program=TITLE1');
+    warm.push(again.ms);
+    await again.page.close();
+    await context.close();
+  }
+
+  const blank = await browser.newPage();
+  await blank.goto(server.url + 'nothing.html');
+  const baseline = await idleShare(browser, blank);
+  await blank.close();
+
+  const page = await browser.newPage();
+  await page.goto(server.url + '?program=TITLE1');
+  await waitForFirstFrame(page);
+  // The facts test's announcement, waiting for a key, as the window's figure measures it.
+  await typeKeys(page, 'F+');
+  // The sound, woken by the first key, rests after two seconds of silence.
+  await new Promise((resolve) => setTimeout(resolve, 3000));
+  const idle = await idleShare(browser, page);
+  await page.close();
+
+  const percent = (share) => `${(share * 100).toFixed(1)}%`;
+  console.log('| figure | value |');
+  console.log('|---|---|');
+  for (const [name, raw, gzipped] of await sizes())
+    console.log(`| ${name} | ${(raw / 1024).toFixed(0)} KB (${(gzipped / 1024).toFixed(0)} KB gzipped) |`);
+  console.log(`| page load to the title's first frame, first visit | ${median(cold).toFixed(0)} ms (median of ${kLoads}) |`);
+  console.log(`| page load to the title's first frame, again (cached) | ${median(warm).toFixed(0)} ms (median of ${kLoads}) |`);
+  console.log(`| idle at a key wait, the whole browser | ${percent(idle.browser)} of a core (an empty page: ${percent(baseline.browser)}) |`);
+  console.log(`| idle at a key wait, the page's main thread | ${percent(idle.page)} of a core (an empty page: ${percent(baseline.page)}) |`);
+} finally {
+  await browser.close();
+  await server.close();
+}

@@ -1,0 +1,58 @@
+#include "facttest/test_history.h"
+
+#include <algorithm>
+
+#include "block/settings_block.h"
+#include "facttest/result_screen.h"
+#include "host/host.h"
+
+namespace cobalt {
+
+namespace {
+
+constexpr std::string_view kEqualsTail = " =";
+
+HistoryOperation historyOperationOf(FactOperation operation) {
+  switch (operation) {
+    case FactOperation::Addition: return HistoryOperation::Addition;
+    case FactOperation::Subtraction: return HistoryOperation::Subtraction;
+    case FactOperation::Multiplication: return HistoryOperation::Multiplication;
+    case FactOperation::Division: return HistoryOperation::Division;
+  }
+  return HistoryOperation::Addition;
+}
+
+}  // namespace
+
+void noteMissedFact(FactTestState& state, const Fact& fact) {
+  std::string shown = fact.problemText;
+  if (shown.ends_with(kEqualsTail)) shown.resize(shown.size() - kEqualsTail.size());
+  if (std::find(state.missedFacts.begin(), state.missedFacts.end(), shown) == state.missedFacts.end())
+    state.missedFacts.push_back(shown);
+}
+
+HistoryEntry factTestEntry(const SettingsBlock& block, const FactTestState& state, const std::string& date,
+                           const std::string& time) {
+  HistoryEntry entry;
+  entry.kind = HistoryKind::FactTest;
+  entry.date = date;
+  entry.time = time;
+  entry.child = block.childName;
+  entry.operation = historyOperationOf(state.operation);
+  entry.seconds = state.clock.seconds();
+  entry.factsAsked = factCountFor(state.operation);
+  entry.missedCount = state.wrongCount;
+  entry.goalMaxMissed = std::max<int>(state.goals.maxMissed, 0);
+  entry.goalTime = state.goals.goalTime;
+  entry.goalMet = judgeResult(state.clock.timeText(), state.goals.goalTime, state.wrongCount,
+                              state.goals.maxMissed, state.clock.pastLongestShown())
+                      .goalMet();
+  entry.missedFacts = state.missedFacts;
+  return entry;
+}
+
+void recordFactTest(Host& host, const SettingsBlock& block, const FactTestState& state) {
+  appendHistory(host.files(), factTestEntry(block, state, host.dateToday(), host.timeOfDay()));
+}
+
+}  // namespace cobalt

@@ -1,0 +1,181 @@
+#include "host/web/web_host.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <ctime>
+#include <string>
+
+#include "host/host.h"
+#include "host/sdl/picture_scaling.h"
+#include "host/sdl/window_notice.h"
+#include "host/web/web_keys.h"
+
+// The page's side lives in host.js (Module.cobaltWeb); these only hand values across.
+EM_JS(double, cobalt_web_now_ms, (), { return performance.now(); });
+EM_JS(double, cobalt_web_seconds_since_midnight, (), {
+  const d = new Date();
+  return d.getHours() * 3600 + d.getMinutes() * 60 + d.getSeconds() + d.getMilliseconds() / 1000;
+});
+EM_ASYNC_JS(void, cobalt_web_sleep, (double ms), { await Module.cobaltWeb.sleep(ms); });
+EM_ASYNC_JS(void, cobalt_web_wait_for_key, (double ms), { await Module.cobaltWeb.waitForKey(ms); });
+EM_JS(int, cobalt_web_next_key, (char* buffer, int size), { return Module.cobaltWeb.nextKey(buffer, size); });
+EM_JS(int, cobalt_web_take_dirty, (), { return Module.cobaltWeb.takeDirty() ? 1 : 0; });
+EM_JS(int, cobalt_web_canvas_width, (), { return Module.cobaltWeb.canvasSize()[0]; });
+EM_JS(int, cobalt_web_canvas_height, (), { return Module.cobaltWeb.canvasSize()[1]; });
+EM_JS(void, cobalt_web_present,
+      (const std::uint32_t* pixels, int width, int height, std::uint32_t border, int x, int y, int rectWidth,
+       int rectHeight),
+      { Module.cobaltWeb.present(pixels, width, height, border, x, y, rectWidth, rectHeight); });
+EM_JS(void, cobalt_web_tone, (double frequencyHz, double start, double seconds, double now),
+      { Module.cobaltWeb.tone(frequencyHz, start, seconds, now); });
+EM_JS(void, cobalt_web_printout, (const char* path), { Module.cobaltWeb.printout(UTF8ToString(path)); });
+EM_JS(void, cobalt_web_fatal, (const char* message), { Module.cobaltWeb.fatal(UTF8ToString(message)); });
+EM_JS(void, cobalt_web_toggle_fullscreen, (), { Module.cobaltWeb.toggleFullscreen(); });
+
+namespace cobalt {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A key or a resize ends a key wait at once. Otherwise a key wait wakes for a program that
+// polls the clock between reads (a time limit, a clock on the screen): soon at first, then
+// less often while nothing changes, so a child thinking costs the tab nothing.
+constexpr double kFirstIdleWaitSeconds = 0.015;
+constexpr double kLongestIdleWaitSeconds = 0.25;
+// A two-pixel column slide across the tutor screen, about 85 steps, takes half a second.
+constexpr double kSlideStepSeconds = 0.5 / 85;
+constexpr double kNoticeSeconds = 4;
+constexpr int kKeyNameBytes = 64;
+
+class WebHost final : public Host {
+ public:
+  explicit WebHost(const WebHostOptions& options)
+      : Host(options.disk), disk_(options.disk), squarePixels_(options.squarePixels) {
+    // A child gets fresh worksheets and problems every time (--seed overrides).
+    seedRandom(static_cast<int>(std::time(nullptr) ^ (std::time(nullptr) >> 16)));
+    present();
+  }
+
+  double now() const override { return (cobalt_web_now_ms() - startMs_) / 1000.0; }
+
+ protected:
+  double secondsSinceMidnight() const override { return cobalt_web_seconds_since_midnight(); }
+
+  void onEmptyKeyRead() override {
+    pumpEvents();
+    // A picture that changed since the last look means the program is busy: wake soon again.
+    if (presentIfChanged()) idleWaitSeconds_ = kFirstIdleWaitSeconds;
+    if (!keysWaiting()) {
+      cobalt_web_wait_for_key(idleWaitSeconds_ * 1000.0);
+      idleWaitSeconds_ = std::min(idleWaitSeconds_ * 2, kLongestIdleWaitSeconds);
+    }
+    pumpEvents();
+    if (presentIfChanged()) idleWaitSeconds_ = kFirstIdleWaitSeconds;
+  }
+
+  void waitUntil(double time) override {
+    for (;;) {
+      pumpEvents();
+      presentIfChanged();
+      const double remaining = time - now();
+      if (remaining <= 0) return;
+      sleepFor(remaining);
+    }
+  }
+
+  void onSlideStep() override {
+    present();
+    slideDue_ = std::max(slideDue_ + kSlideStepSeconds, now());
+    waitUntil(slideDue_);
+  }
+
+  void onToneStart(double frequencyHz, double startTime, double seconds) override {
+    cobalt_web_tone(frequencyHz, startTime, seconds, now());
+  }
+
+  void onPrintJobFinished(const PrintOutcome& outcome) override {
+    notice_ = outcome.shortNotice;
+    noticeUntil_ = now() + kNoticeSeconds;
+    dirty_ = true;
+    // The page offers the printout's file to open (and print from the browser) or download.
+    if (!outcome.file.empty()) cobalt_web_printout(outcome.file.string().c_str());
+  }
+
+  void onFatalError(std::string_view message) override {
+    cobalt_web_fatal(std::string(message).c_str());
+    present();
+    // The report stays until it has been seen: a key.
+    char name[kKeyNameBytes];
+    while (cobalt_web_next_key(name, sizeof name) < 0) {
+      sleepFor(1.0);
+      if (cobalt_web_take_dirty()) present();
+    }
+  }
+
+ private:
+  static void sleepFor(double seconds) { cobalt_web_sleep(std::max(0.0, seconds) * 1000.0); }
+
+  void pumpEvents() {
+    char name[kKeyNameBytes];
+    for (int modifiers; (modifiers = cobalt_web_next_key(name, sizeof name)) >= 0;) {
+      const PageKey down = translatePageKey(name, (modifiers & 1) != 0);
+      if (down.command == PageCommand::ToggleFullscreen)
+        cobalt_web_toggle_fullscreen();
+      else if (!down.key.empty())
+        typeKey(down.key);
+    }
+    if (cobalt_web_take_dirty()) dirty_ = true;
+    if (noticeUntil_ > 0 && now() >= noticeUntil_) {
+      noticeUntil_ = 0;
+      dirty_ = true;
+    }
+  }
+
+  // True when a new picture went to the page.
+  bool presentIfChanged() { return (dirty_ || screen().version() != presentedVersion_) && present(); }
+
+  bool present() {
+    RgbImage image = screen().render();
+    if (noticeUntil_ > 0) drawNotice(image, notice_);
+    const int borderIndex = screen().mode() == 1 ? screen().graphicsBackground() : screen().border();
+    const std::uint32_t border = displayColour(borderIndex & 15);
+    const PictureRect rect = pictureRect(cobalt_web_canvas_width(), cobalt_web_canvas_height(), squarePixels_);
+    presentedVersion_ = screen().version();
+    // A program that redraws the same pixels while it waits (an underline at every key read)
+    // costs the tab nothing.
+    const bool same = !dirty_ && border == presentedBorder_ && rect.x == presentedRect_.x && rect.y == presentedRect_.y &&
+                      rect.width == presentedRect_.width && rect.height == presentedRect_.height &&
+                      image.width == presented_.width && image.height == presented_.height &&
+                      image.pixels == presented_.pixels;
+    dirty_ = false;
+    if (same) return false;
+    cobalt_web_present(image.pixels.data(), image.width, image.height, border, rect.x, rect.y, rect.width,
+                       rect.height);
+    presented_ = std::move(image);
+    presentedBorder_ = border;
+    presentedRect_ = rect;
+    return true;
+  }
+
+  fs::path disk_;
+  bool squarePixels_ = false;
+  double startMs_ = cobalt_web_now_ms();
+  std::uint64_t presentedVersion_ = ~std::uint64_t{0};
+  RgbImage presented_;
+  std::uint32_t presentedBorder_ = 0;
+  PictureRect presentedRect_;
+  bool dirty_ = true;
+  double slideDue_ = 0;
+  double idleWaitSeconds_ = kFirstIdleWaitSeconds;
+  std::string notice_;
+  double noticeUntil_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Host> makeWebHost(const WebHostOptions& options) { return std::make_unique<WebHost>(options); }
+
+}  // namespace cobalt

@@ -1,0 +1,18 @@
+#pragma once
+// The host in a browser tab (emscripten): the page's canvas, key events, Web Audio and the
+// data folder kept in browser storage, for the whole run.
+#include <filesystem>
+#include <memory>
+
+namespace cobalt {
+
+class Host;
+
+struct WebHostOptions {
+  std::filesystem::path disk;  // the data folder, prepared already (kept in browser storage)
+  bool squarePixels = false;   // square pixels instead of the 4:3 picture
+};
+
+std::unique_ptr<Host> makeWebHost(const WebHostOptions& options);
+
+}  // namespace cobalt

@@ -1,0 +1,56 @@
+#include "host/web/web_keys.h"
+
+#include <array>
+#include <utility>
+
+#include "host/charset.h"
+#include "host/keys.h"
+
+namespace cobalt {
+
+namespace {
+
+struct NamedKey {
+  std::string_view name;
+  unsigned char scanCode;
+};
+
+constexpr std::array kCursorKeys{
+    NamedKey{"ArrowUp", keys::kUpScan},       NamedKey{"ArrowDown", keys::kDownScan},
+    NamedKey{"ArrowLeft", keys::kLeftScan},   NamedKey{"ArrowRight", keys::kRightScan},
+    NamedKey{"Home", keys::kHomeScan},        NamedKey{"End", keys::kEndScan},
+    NamedKey{"PageUp", keys::kPageUpScan},    NamedKey{"PageDown", keys::kPageDownScan},
+    NamedKey{"Insert", keys::kInsertScan},    NamedKey{"Delete", keys::kDeleteScan},
+};
+
+// "F1" to "F9"; F10 is the package's own key.
+int functionKeyNumber(std::string_view name) {
+  if (name.size() != 2 || name[0] != 'F' || name[1] < '1' || name[1] > '9') return 0;
+  return name[1] - '0';
+}
+
+}  // namespace
+
+PageKey translatePageKey(std::string_view browserKey, bool alt) {
+  if (browserKey == "Enter") {
+    if (alt) return {"", PageCommand::ToggleFullscreen};
+    return {keys::enter};
+  }
+  if (browserKey == "Backspace") return {keys::backspace};
+  if (browserKey == "Escape") return {keys::escape};
+  if (browserKey == "Tab") return {keys::tab};
+  if (browserKey == "F10") return {keys::f10};
+  if (const int number = functionKeyNumber(browserKey))
+    return {keys::extended(static_cast<unsigned char>(keys::kF1Scan + number - 1))};
+  for (const NamedKey& named : kCursorKeys)
+    if (browserKey == named.name) return {keys::extended(named.scanCode)};
+  // One character: the browser names a printable key by what it types (shift and layout
+  // included). A character the package cannot show gives nothing; with Alt held, as in the
+  // window, a character is stray.
+  if (alt) return {};
+  const auto bytes = fromUtf8(std::string(browserKey));
+  if (bytes && bytes->size() == 1 && static_cast<unsigned char>((*bytes)[0]) >= 32) return {*bytes};
+  return {};
+}
+
+}  // namespace cobalt

@@ -1,0 +1,23 @@
+#pragma once
+// The teacher's report of one or more children's disks: the PDF and the CSV, made from each
+// disk's results history.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace cobalt {
+
+struct ReportSource {
+  std::string name;  // the child; "" takes the name the history holds last, else the folder's
+  std::filesystem::path disk;
+};
+
+struct ReportFiles {
+  std::string pdf;
+  std::string csv;
+};
+
+// Throws ReportError when a chart or the PDF cannot be made, FileError when a disk cannot be read.
+ReportFiles makeReport(const std::vector<ReportSource>& sources, bool classSummary, const std::string& madeOn);
+
+}  // namespace cobalt

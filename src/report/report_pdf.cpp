@@ -1,0 +1,390 @@
+#include "report/report_pdf.h"
+
+#include <hpdf.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "host/printer_pdf.h"
+#include "report/progress_chart.h"
+#include "report/report_error.h"
+
+namespace cobalt {
+
+namespace {
+
+// The page, in points from the bottom-left corner.
+constexpr float kMargin = 40;
+constexpr float kRight = kReportPageWidth - kMargin;
+constexpr float kTitleBaseline = kReportPageHeight - 50;
+constexpr float kSubtitleBaseline = kTitleBaseline - 14;
+constexpr float kFirstBlockTop = kSubtitleBaseline - 14;
+constexpr float kFooterBaseline = 26;
+constexpr float kContentBottom = 44;  // nothing but the footer below this
+
+// One operation's block: heading, a line of figures, the chart on the left, the fact table on
+// the right.
+constexpr float kBlockHeight = 130;
+constexpr float kHeadingDrop = 10;
+constexpr float kDetailDrop = 21;
+constexpr float kChartTopDrop = 27;
+constexpr float kChartWidth = 362;
+constexpr float kChartHeight = 98;
+constexpr int kChartPixelsPerPoint = 2;
+constexpr float kCellSize = 9;
+constexpr float kGridTopDrop = 30;
+constexpr float kGridLeft = kRight - kFactGridSize * kCellSize;
+constexpr float kCaptionDrop = 128;
+
+constexpr float kTitleSize = 15;
+constexpr float kHeadingSize = 9.5f;
+constexpr float kTextSize = 8;
+constexpr float kSmallSize = 6.5f;
+constexpr float kRowHeight = 9.5f;
+
+constexpr float kDarkest = 0.2f;
+
+void ignoreLibraryError(HPDF_STATUS, HPDF_STATUS, void*) {}
+
+std::string number(long value) { return std::to_string(value); }
+
+std::string timeOrNone(long seconds) { return seconds < 0 ? "-" : minutesAndSeconds(seconds); }
+
+std::string factList(const std::vector<FactCount>& facts) {
+  std::string text;
+  for (const auto& f : facts) {
+    if (!text.empty()) text += ", ";
+    text += f.fact + " (" + number(f.count) + ")";
+  }
+  return text.empty() ? "NONE" : text;
+}
+
+// What the rows and columns of an operation's table stand for.
+const char* gridCaption(HistoryOperation operation) {
+  switch (operation) {
+    case HistoryOperation::Addition: return "ROW + COLUMN";
+    case HistoryOperation::Subtraction: return "(ROW + COLUMN) - COLUMN";
+    case HistoryOperation::Multiplication: return "ROW X COLUMN";
+    case HistoryOperation::Division: return "(ROW X COLUMN) / COLUMN";
+  }
+  return "";
+}
+
+class ReportDocument {
+ public:
+  ReportDocument() : doc_(HPDF_New(ignoreLibraryError, nullptr)) {
+    if (!doc_) throw ReportError("cannot make the report PDF (no memory)");
+    HPDF_SetCompressionMode(doc_, HPDF_COMP_ALL);
+    HPDF_SetInfoAttr(doc_, HPDF_INFO_CREATOR, "Cobalt Math");
+    HPDF_SetInfoAttr(doc_, HPDF_INFO_TITLE, "Results report");
+    regular_ = HPDF_GetFont(doc_, "Helvetica", "WinAnsiEncoding");
+    bold_ = HPDF_GetFont(doc_, "Helvetica-Bold", "WinAnsiEncoding");
+    check("fonts");
+  }
+  ~ReportDocument() { HPDF_Free(doc_); }
+  ReportDocument(const ReportDocument&) = delete;
+  ReportDocument& operator=(const ReportDocument&) = delete;
+
+  void newPage(const std::string& footer) {
+    if (page_) finishPage();
+    page_ = HPDF_AddPage(doc_);
+    HPDF_Page_SetWidth(page_, kReportPageWidth);
+    HPDF_Page_SetHeight(page_, kReportPageHeight);
+    footer_ = footer;
+    ++pageNumber_;
+    check("page");
+  }
+
+  void text(float x, float baseline, float size, bool bold, const std::string& bytes, float grey = 0) {
+    const std::string shown = toWinAnsiText(bytes);
+    HPDF_Page_SetRGBFill(page_, grey, grey, grey);
+    HPDF_Page_BeginText(page_);
+    HPDF_Page_SetFontAndSize(page_, bold ? bold_ : regular_, size);
+    HPDF_Page_TextOut(page_, x, baseline, shown.c_str());
+    HPDF_Page_EndText(page_);
+  }
+
+  float width(float size, bool bold, const std::string& bytes) {
+    HPDF_Page_SetFontAndSize(page_, bold ? bold_ : regular_, size);
+    return HPDF_Page_TextWidth(page_, toWinAnsiText(bytes).c_str());
+  }
+
+  void centred(float centreX, float baseline, float size, bool bold, const std::string& bytes, float grey = 0) {
+    text(centreX - width(size, bold, bytes) / 2, baseline, size, bold, bytes, grey);
+  }
+
+  void rightAligned(float rightX, float baseline, float size, bool bold, const std::string& bytes) {
+    text(rightX - width(size, bold, bytes), baseline, size, bold, bytes);
+  }
+
+  void box(const PdfRect& r, float fillGrey, float lineGrey) {
+    HPDF_Page_SetRGBFill(page_, fillGrey, fillGrey, fillGrey);
+    HPDF_Page_SetRGBStroke(page_, lineGrey, lineGrey, lineGrey);
+    HPDF_Page_SetLineWidth(page_, 0.4f);
+    HPDF_Page_Rectangle(page_, r.x, r.y, r.width, r.height);
+    HPDF_Page_FillStroke(page_);
+  }
+
+  void rule(float y) {
+    HPDF_Page_SetRGBStroke(page_, 0.6f, 0.6f, 0.6f);
+    HPDF_Page_SetLineWidth(page_, 0.5f);
+    HPDF_Page_MoveTo(page_, kMargin, y);
+    HPDF_Page_LineTo(page_, kRight, y);
+    HPDF_Page_Stroke(page_);
+  }
+
+  void picture(const RgbPicture& picture, const PdfRect& at) {
+    HPDF_Image image = HPDF_LoadRawImageFromMem(doc_, picture.rgb.data(), static_cast<HPDF_UINT>(picture.width),
+                                                static_cast<HPDF_UINT>(picture.height), HPDF_CS_DEVICE_RGB, 8);
+    check("chart");
+    HPDF_Page_DrawImage(page_, image, at.x, at.y, at.width, at.height);
+  }
+
+  std::string save() {
+    if (page_) finishPage();
+    HPDF_SaveToStream(doc_);
+    check("save");
+    std::string bytes(HPDF_GetStreamSize(doc_), '\0');
+    HPDF_UINT32 size = static_cast<HPDF_UINT32>(bytes.size());
+    HPDF_ResetStream(doc_);
+    HPDF_ReadFromStream(doc_, reinterpret_cast<HPDF_BYTE*>(bytes.data()), &size);
+    bytes.resize(size);
+    if (bytes.empty()) throw ReportError("cannot make the report PDF (empty)");
+    return bytes;
+  }
+
+ private:
+  void finishPage() {
+    rule(kFooterBaseline + 10);
+    text(kMargin, kFooterBaseline, kSmallSize, false, footer_, 0.25f);
+    rightAligned(kRight, kFooterBaseline, kSmallSize, false, "PAGE " + number(pageNumber_));
+    check("page");
+  }
+
+  void check(const char* what) const {
+    if (HPDF_GetError(doc_) != HPDF_OK) throw ReportError(std::string("cannot make the report PDF (") + what + ")");
+  }
+
+  HPDF_Doc doc_;
+  HPDF_Font regular_ = nullptr;
+  HPDF_Font bold_ = nullptr;
+  HPDF_Page page_ = nullptr;
+  std::string footer_;
+  int pageNumber_ = 0;
+};
+
+std::string damagedFooter(const ChildResults& child, const std::string& madeOn) {
+  std::string footer = "COBALT MATH REPORT OF " + madeOn + ". ";
+  if (child.damagedLines == 0) return footer + "EVERY LINE OF THE RESULTS HISTORY WAS READ.";
+  return footer + number(child.damagedLines) +
+         (child.damagedLines == 1 ? " LINE" : " LINES") +
+         " OF THE RESULTS HISTORY COULD NOT BE READ (DAMAGED OR EDITED BY HAND) AND " +
+         (child.damagedLines == 1 ? "WAS" : "WERE") + " LEFT OUT.";
+}
+
+void factGrid(ReportDocument& pdf, int block, const OperationResults& results, HistoryOperation operation) {
+  const int most = results.mostMissedCount();
+  const float top = kFirstBlockTop - static_cast<float>(block) * kBlockHeight;
+  for (int c = 0; c < kFactGridSize; ++c) {
+    const PdfRect cell = factGridCell(block, 0, c);
+    pdf.centred(cell.x + kCellSize / 2, cell.y + cell.height + 2, kSmallSize, true, number(c));
+  }
+  for (int r = 0; r < kFactGridSize; ++r) {
+    const PdfRect first = factGridCell(block, r, 0);
+    pdf.rightAligned(first.x - 2, first.y + 2.5f, kSmallSize, true, number(r));
+    for (int c = 0; c < kFactGridSize; ++c) {
+      const int count = results.missedFacts[static_cast<size_t>(r)][static_cast<size_t>(c)];
+      const PdfRect cell = factGridCell(block, r, c);
+      const float shade = missedShade(count, most);
+      pdf.box(cell, shade, 0.7f);
+      if (count > 0)
+        pdf.centred(cell.x + kCellSize / 2, cell.y + 2.4f, kSmallSize - 1.5f, false, number(count), shade < 0.55f ? 1 : 0);
+    }
+  }
+  pdf.rightAligned(kRight, top - kCaptionDrop, kSmallSize, false, gridCaption(operation));
+}
+
+void operationBlock(ReportDocument& pdf, int block, const ChildResults& child, HistoryOperation operation) {
+  const OperationResults& op = child.of(operation);
+  const float top = kFirstBlockTop - static_cast<float>(block) * kBlockHeight;
+  const int tests = static_cast<int>(op.tests.size());
+  pdf.text(kMargin, top - kHeadingDrop, kHeadingSize, true,
+           operationTitle(operation) + ": " + number(tests) + (tests == 1 ? " TEST" : " TESTS") + ", GOAL " +
+               (op.goalTime.empty() ? "-" : op.goalTime) + " AND AT MOST " + number(op.goalMaxMissed) +
+               " MISSED, GOAL MET " + number(op.goalsMet()) + " OF " + number(tests));
+  pdf.text(kMargin, top - kDetailDrop, kTextSize, false,
+           "BEST TIME " + timeOrNone(op.bestSeconds()) + "    LATEST TIME " + timeOrNone(op.latestSeconds()) +
+               "    LATEST MISSED " + number(op.tests.back().missedCount) + "    MISSED MOST: " +
+               factList(child.mostMissed[static_cast<size_t>(operation)]));
+  const RgbPicture chart = renderProgressChart(op, static_cast<int>(kChartWidth) * kChartPixelsPerPoint,
+                                               static_cast<int>(kChartHeight) * kChartPixelsPerPoint);
+  pdf.picture(chart, {kMargin, top - kChartTopDrop - kChartHeight, kChartWidth, kChartHeight});
+  factGrid(pdf, block, op, operation);
+}
+
+// The lessons' table from `top` down; returns where it ended.
+float lessonTable(ReportDocument& pdf, float top, const ChildResults& child, const std::string& footer) {
+  // Right edges of the figures' columns, after the lesson's name.
+  constexpr float kColumns[] = {kMargin, 250, 310, 375, 440, 510, kRight};
+  float y = top - kHeadingDrop;
+  pdf.text(kMargin, y, kHeadingSize, true, "TUTOR LESSONS: RIGHT AT THE FIRST TRY");
+  if (child.lessons.empty()) {
+    pdf.text(kMargin, y - kRowHeight, kTextSize, false, "NO LESSONS YET.");
+    return y - kRowHeight;
+  }
+  auto header = [&](float at) {
+    const char* names[] = {"LESSON", "SECTIONS", "PROBLEMS", "RIGHT FIRST", "WRONG FIRST", "FIRST-TRY RATE", "TIME"};
+    pdf.text(kColumns[0], at, kTextSize, true, names[0]);
+    for (int i = 1; i < 7; ++i) pdf.rightAligned(kColumns[i], at, kTextSize, true, names[i]);
+  };
+  y -= kRowHeight + 2;
+  header(y);
+  for (const auto& [key, lesson] : child.lessons) {
+    y -= kRowHeight;
+    if (y < kContentBottom) {
+      pdf.newPage(footer);
+      y = kTitleBaseline;
+      pdf.text(kMargin, y, kHeadingSize, true, "TUTOR LESSONS OF " + child.name + " (GOING ON)");
+      y -= kRowHeight + 2;
+      header(y);
+      y -= kRowHeight;
+    }
+    const int rate = lesson.firstTryPercent();
+    const std::string cells[] = {lessonName(key),
+                                 number(lesson.sections),
+                                 number(lesson.problemsDone),
+                                 number(lesson.rightFirstTry),
+                                 number(lesson.wrongFirstTry),
+                                 rate < 0 ? "-" : number(rate) + "%",
+                                 minutesAndSeconds(lesson.seconds)};
+    pdf.text(kColumns[0], y, kTextSize, false, cells[0]);
+    for (int i = 1; i < 7; ++i) pdf.rightAligned(kColumns[i], y, kTextSize, false, cells[i]);
+  }
+  return y;
+}
+
+void childPages(ReportDocument& pdf, const ChildResults& child, const std::string& madeOn) {
+  const std::string footer = damagedFooter(child, madeOn);
+  pdf.newPage(footer);
+  pdf.text(kMargin, kTitleBaseline, kTitleSize, true, "RESULTS OF " + (child.name.empty() ? "A CHILD" : child.name));
+  pdf.text(kMargin, kSubtitleBaseline, kTextSize, false,
+           child.firstDate.empty() ? "NO TESTS OR LESSONS YET."
+                                   : "FACTS TESTS AND TUTOR LESSONS FROM " + child.firstDate + " TO " + child.lastDate +
+                                         ". THE TABLES: HOW MANY TESTS EACH FACT WAS MISSED IN.");
+  int block = 0;
+  for (int k = 0; k < kHistoryOperations; ++k) {
+    const auto operation = static_cast<HistoryOperation>(k);
+    if (child.of(operation).empty()) continue;
+    operationBlock(pdf, block++, child, operation);
+  }
+  float top = kFirstBlockTop - static_cast<float>(block) * kBlockHeight;
+  if (block == 0) {
+    pdf.text(kMargin, top - kHeadingDrop, kHeadingSize, true, "FACTS TESTS: NONE YET");
+    top -= 2 * kRowHeight;
+  }
+  lessonTable(pdf, top - 4, child, footer);
+}
+
+std::string classCell(const OperationResults& op) {
+  if (op.empty()) return "-";
+  return timeOrNone(op.latestSeconds()) + " " + number(op.goalsMet()) + "/" + number(static_cast<long>(op.tests.size()));
+}
+
+int classFirstTryPercent(const ChildResults& child) {
+  LessonResults all;
+  for (const auto& [key, lesson] : child.lessons) {
+    all.rightFirstTry += lesson.rightFirstTry;
+    all.wrongFirstTry += lesson.wrongFirstTry;
+  }
+  return all.firstTryPercent();
+}
+
+void classSummaryPage(ReportDocument& pdf, const ReportRequest& request) {
+  int damaged = 0;
+  std::string damagedNames;
+  for (const auto& child : request.children) {
+    if (child.damagedLines == 0) continue;
+    damaged += child.damagedLines;
+    damagedNames += (damagedNames.empty() ? "" : ", ") + child.name;
+  }
+  const std::string footer =
+      "COBALT MATH REPORT OF " + request.madeOn + ". " +
+      (damaged == 0 ? std::string("EVERY LINE OF THE CHILDREN'S RESULTS HISTORIES WAS READ.")
+                    : number(damaged) + " DAMAGED LINES LEFT OUT (" + damagedNames + ").");
+  pdf.newPage(footer);
+  pdf.text(kMargin, kTitleBaseline, kTitleSize, true, "CLASS SUMMARY");
+  pdf.text(kMargin, kSubtitleBaseline, kTextSize, false,
+           number(static_cast<long>(request.children.size())) +
+               " CHILDREN. EACH OPERATION: THE LATEST TEST TIME, THEN GOALS MET / TESTS TAKEN.");
+  constexpr float kColumns[] = {kMargin, 175, 275, 375, 475};
+  auto header = [&](float y) {
+    pdf.text(kColumns[0], y, kTextSize, true, "CHILD");
+    for (int k = 0; k < kHistoryOperations; ++k)
+      pdf.text(kColumns[k + 1], y, kTextSize, true, operationTitle(static_cast<HistoryOperation>(k)));
+    pdf.rightAligned(kRight, y, kTextSize, true, "TUTOR RATE");
+  };
+  float y = kFirstBlockTop - kHeadingDrop;
+  header(y);
+  std::array<std::vector<FactCount>, kHistoryOperations> classMissed;
+  for (const auto& child : request.children) {
+    y -= kRowHeight;
+    if (y < kContentBottom) {
+      pdf.newPage(footer);
+      y = kTitleBaseline;
+      header(y);
+      y -= kRowHeight;
+    }
+    pdf.text(kColumns[0], y, kTextSize, false, child.name);
+    for (int k = 0; k < kHistoryOperations; ++k) {
+      pdf.text(kColumns[k + 1], y, kTextSize, false, classCell(child.of(static_cast<HistoryOperation>(k))));
+      for (const auto& fact : child.mostMissed[static_cast<size_t>(k)]) {
+        auto& facts = classMissed[static_cast<size_t>(k)];
+        auto at = std::find_if(facts.begin(), facts.end(), [&](const FactCount& f) { return f.fact == fact.fact; });
+        if (at == facts.end()) facts.push_back(fact);
+        else at->count += fact.count;
+      }
+    }
+    const int rate = classFirstTryPercent(child);
+    pdf.rightAligned(kRight, y, kTextSize, false, rate < 0 ? "-" : number(rate) + "%");
+  }
+  y -= 2 * kRowHeight;
+  if (y < kContentBottom + 6 * kRowHeight) {
+    pdf.newPage(footer);
+    y = kTitleBaseline;
+  }
+  pdf.text(kMargin, y, kHeadingSize, true, "FACTS THE CLASS MISSED MOST (TESTS MISSED IN, AMONG EACH CHILD'S MOST MISSED)");
+  for (int k = 0; k < kHistoryOperations; ++k) {
+    auto facts = classMissed[static_cast<size_t>(k)];
+    std::stable_sort(facts.begin(), facts.end(), [](const FactCount& a, const FactCount& b) { return a.count > b.count; });
+    if (facts.size() > kMostMissedShown) facts.resize(kMostMissedShown);
+    y -= kRowHeight;
+    pdf.text(kMargin, y, kTextSize, true, operationTitle(static_cast<HistoryOperation>(k)) + ":");
+    pdf.text(kColumns[1], y, kTextSize, false, factList(facts));
+  }
+}
+
+}  // namespace
+
+PdfRect factGridCell(int block, int row, int column) {
+  const float top = kFirstBlockTop - static_cast<float>(block) * kBlockHeight - kGridTopDrop;
+  return {kGridLeft + static_cast<float>(column) * kCellSize, top - static_cast<float>(row + 1) * kCellSize, kCellSize,
+          kCellSize};
+}
+
+float missedShade(int count, int most) {
+  if (count <= 0 || most <= 0) return 1;
+  return 1 - (1 - kDarkest) * static_cast<float>(std::min(count, most)) / static_cast<float>(most);
+}
+
+std::string renderReportPdf(const ReportRequest& request) {
+  ReportDocument pdf;
+  for (const ChildResults& child : request.children) childPages(pdf, child, request.madeOn);
+  if (request.classSummary) classSummaryPage(pdf, request);
+  if (request.children.empty() && !request.classSummary) {
+    pdf.newPage("COBALT MATH REPORT OF " + request.madeOn + ".");
+    pdf.text(kMargin, kTitleBaseline, kTitleSize, true, "NO RESULTS YET");
+  }
+  return pdf.save();
+}
+
+}  // namespace cobalt

@@ -1,0 +1,41 @@
+#pragma once
+// The teacher's report as a PDF: a page for each child (per operation the chart of the tests
+// over the dates and the table of facts shaded by how often each was missed; the tutor's
+// first-try rate per lesson; a footer naming the history lines that could not be read) and,
+// for a class, a summary page.
+#include <string>
+#include <vector>
+
+#include "report/report_model.h"
+
+namespace cobalt {
+
+// US Letter in points, as the worksheets print.
+inline constexpr float kReportPageWidth = 612;
+inline constexpr float kReportPageHeight = 792;
+
+struct PdfRect {
+  float x = 0;  // left, points from the left edge
+  float y = 0;  // bottom, points from the bottom edge
+  float width = 0;
+  float height = 0;
+};
+
+// Where the fact table's cell stands on a child's page, for the `block`-th operation shown
+// there (0 for the first operation that has tests).
+PdfRect factGridCell(int block, int row, int column);
+
+// The grey of a cell missed `count` times when the most missed fact was missed `most` times:
+// 1 (white) for never, darker the more often, 0.2 at the most.
+float missedShade(int count, int most);
+
+struct ReportRequest {
+  std::vector<ChildResults> children;
+  bool classSummary = false;  // a summary page after the children's pages
+  std::string madeOn;         // "yyyy-mm-dd", printed on every page
+};
+
+// Throws ReportError when the PDF or the charts cannot be made.
+std::string renderReportPdf(const ReportRequest& request);
+
+}  // namespace cobalt

@@ -1,0 +1,267 @@
+// What every browser test shares: the built page served from a local port, a headless
+// Chromium of its own, the package's own key names, screens read off the canvas and the
+// headless host's screens for the same keys.
+import { execFile } from 'node:child_process';
+import { createServer } from 'node:http';
+import { cp, mkdtemp, readdir, readFile, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { promisify } from 'node:util';
+import puppeteer from 'puppeteer-core';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+export const projectRoot = path.resolve(here, '../..');
+export const webFolder = process.env.COBALT_WEB_FOLDER || path.join(projectRoot, 'build-web');
+export const cobaltBinary = process.env.COBALT_BINARY || path.join(projectRoot, 'build', 'cobalt');
+const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
+const run = promisify(execFile);
+
+const kTypes = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript',
+  '.wasm': 'application/wasm',
+  '.data': 'application/octet-stream',
+};
+
+// A plain static server on 127.0.0.1, as a school's web server would be: no special headers.
+export async function serve(folder = webFolder) {
+  const server = createServer(async (request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    const file = path.join(folder, name.endsWith('/') ? name + 'index.html' : name);
+    if (!file.startsWith(folder)) {
+      response.writeHead(403).end();
+      return;
+    }
+    try {
+      const body = await readFile(file);
+      response.writeHead(200, { 'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream' });
+      response.end(body);
+    } catch {
+      response.writeHead(404).end();
+    }
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    close: () => new Promise((resolve) => server.close(resolve)),
+  };
+}
+
+// A fresh profile each time, so no storage is left from another run.
+export async function launchBrowser() {
+  const profile = await mkdtemp(path.join(tmpdir(), 'cobalt-chromium-'));
+  const args = [
+    '--headless=new', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`,
+    '--window-size=1280,800',
+  ];
+  // Chromium's sandbox refuses to start as root; anyone else keeps it.
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args, defaultViewport: null });
+  const close = browser.close.bind(browser);
+  browser.close = async () => {
+    await close();
+    await rm(profile, { recursive: true, force: true });
+  };
+  return browser;
+}
+
+// Opens the page with the query given and waits for the package's first frame. The page's
+// own console errors and uncaught errors are collected in `errors`.
+export async function openPackage(browser, baseUrl, query = '', { fixedClock = true } = {}) {
+  const page = await browser.newPage();
+  const errors = [];
+  watchErrors(page, errors);
+  if (fixedClock) await fixClock(page);
+  await page.goto(baseUrl + (query ? '?' + query : ''));
+  await waitForFirstFrame(page);
+  return { page, errors };
+}
+
+export function watchErrors(page, errors) {
+  page.on('console', (message) => {
+    if (message.type() === 'error') errors.push('console: ' + message.text());
+  });
+  page.on('pageerror', (error) => errors.push('page: ' + error.message));
+}
+
+export async function waitForFirstFrame(page) {
+  await page.waitForFunction(() => window.Module && Module.cobaltWeb && Module.cobaltWeb.presented > 0, {
+    timeout: 30000,
+  });
+}
+
+// Keys in the key-script notation: characters as themselves, <Enter> <Esc> <Backspace>
+// <F10> <Tab> <Space> name keys.
+const kNamedKeys = { Enter: 'Enter', Esc: 'Escape', Backspace: 'Backspace', F10: 'F10', Tab: 'Tab', Space: ' ' };
+export function parseKeys(script) {
+  const keys = [];
+  for (let i = 0; i < script.length; ) {
+    const named = /^<([A-Za-z0-9]+)>/.exec(script.slice(i));
+    if (named && kNamedKeys[named[1]]) {
+      keys.push(kNamedKeys[named[1]]);
+      i += named[0].length;
+    } else if (script[i] === '\n') {
+      ++i;
+    } else {
+      keys.push(script[i]);
+      ++i;
+    }
+  }
+  return keys;
+}
+
+// Presses each key when the program waits for one, as a child would, then waits until the
+// program waits again with nothing left to do.
+export async function typeKeys(page, script) {
+  for (const key of parseKeys(script)) {
+    await waitUntilIdle(page);
+    await page.keyboard.press(key);
+  }
+  await waitUntilIdle(page);
+}
+
+// The program is waiting for a key, has no key left to read, and the picture has stood
+// still for a few frames.
+export async function waitUntilIdle(page, timeout = 20000) {
+  await page.waitForFunction(
+    () => {
+      const web = Module.cobaltWeb;
+      const now = performance.now();
+      const state = web.presented;
+      if (web.keys.length || !web.waitingForKey || web.lastState !== state) {
+        web.lastState = state;
+        web.stateSince = now;
+        return false;
+      }
+      return now - web.stateSince > 150;
+    },
+    { timeout, polling: 30 },
+  );
+}
+
+// The screen as its source pixels (320 or 640 wide, 200 high), read off the canvas: the
+// centre of each source pixel, which square-pixel pages draw unsmoothed.
+export async function canvasScreen(page) {
+  return page.evaluate(() => {
+    const frame = Module.cobaltWeb.lastFrame;
+    const canvas = Module.canvas;
+    const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    const rgb = [];
+    for (let y = 0; y < frame.imageHeight; ++y) {
+      const cy = Math.floor(frame.y + ((y + 0.5) * frame.height) / frame.imageHeight);
+      for (let x = 0; x < frame.imageWidth; ++x) {
+        const cx = Math.floor(frame.x + ((x + 0.5) * frame.width) / frame.imageWidth);
+        const at = (cy * canvas.width + cx) * 4;
+        rgb.push((pixels[at] << 16) | (pixels[at + 1] << 8) | pixels[at + 2]);
+      }
+    }
+    return { width: frame.imageWidth, height: frame.imageHeight, rgb };
+  });
+}
+
+// The headless host's runs, one after the other on one fresh copy of the shipped disk, each
+// following its chains unless followChains is false: the screen at the end of the last (decoded by the browser itself) and
+// the disk's files (base64) as the runs left them. Each run is { program, keys, options }.
+export async function headlessRuns(page, runs) {
+  const folder = await mkdtemp(path.join(tmpdir(), 'cobalt-headless-'));
+  try {
+    const disk = path.join(folder, 'disk');
+    await cp(path.join(projectRoot, 'data'), disk, { recursive: true });
+    const png = path.join(folder, 'screen.png');
+    for (const { program, keys = '', options = [], followChains = true } of runs) {
+      await writeFile(path.join(folder, 'keys'), keys);
+      try {
+        await run(cobaltBinary, ['--headless', ...(followChains ? ['--follow-chains'] : []), '--keys', path.join(folder, 'keys'),
+          '--png-at-end', png, '--disk', disk, ...options, program]);
+      } catch (error) {
+        // A script that ends with the program still waiting ends the run with code 3: the
+        // screen at that point is the one wanted.
+        if (error.code !== 3) throw error;
+      }
+    }
+    const files = {};
+    for (const name of await readdir(disk)) files[name] = (await readFile(path.join(disk, name))).toString('base64');
+    const base64 = (await readFile(png)).toString('base64');
+    const screen = await page.evaluate(async (data) => {
+      const image = new Image();
+      image.src = 'data:image/png;base64,' + data;
+      await image.decode();
+      const canvas = document.createElement('canvas');
+      canvas.width = image.width;
+      canvas.height = image.height;
+      const context = canvas.getContext('2d');
+      context.drawImage(image, 0, 0);
+      const pixels = context.getImageData(0, 0, image.width, image.height).data;
+      const rgb = [];
+      for (let i = 0; i < pixels.length; i += 4) rgb.push((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
+      return { width: image.width, height: image.height, rgb };
+    }, base64);
+    return { screen, files };
+  } finally {
+    await rm(folder, { recursive: true, force: true });
+  }
+}
+
+// Waits until the page shows exactly the screen given (programs move on in real time in the
+// tab: a pause, a slide); fails with how the last look differed.
+export async function expectScreen(page, expected, timeout = 20000) {
+  const until = Date.now() + timeout;
+  let difference = '';
+  for (;;) {
+    difference = screenDifference(await canvasScreen(page), expected);
+    if (!difference || Date.now() > until) break;
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  return difference;
+}
+
+// The time of day the host reads (a Date made without arguments) stands at a fixed time, as
+// the headless host's --clock sets it, so programs that mix the time of day into their
+// problems pick the same ones; startClock lets it run on from there (for waits with a time
+// limit). Date.now() stays real: the data folder's file times come from it, and browser
+// storage tells changed files by their times. The host's pacing runs on the monotonic clock.
+export async function fixClock(page, localTime = '2026-01-05T08:00:05') {
+  await page.evaluateOnNewDocument((time) => {
+    const RealDate = Date;
+    const clock = { fixed: new RealDate(time).getTime(), since: null };
+    clock.now = () => clock.fixed + (clock.since === null ? 0 : performance.now() - clock.since);
+    window.cobaltTestClock = clock;
+    class FixedDate extends RealDate {
+      constructor(...args) {
+        if (args.length) super(...args);
+        else super(clock.now());
+      }
+    }
+    window.Date = FixedDate;
+  }, localTime);
+}
+
+export async function startClock(page) {
+  await page.evaluate(() => {
+    window.cobaltTestClock.since = performance.now();
+  });
+}
+
+// The failure text of a test: what went wrong and what the page said on its console.
+export function withErrors(message, errors) {
+  return errors.length ? `${message}\nthe page's console:\n  ${errors.join('\n  ')}` : message;
+}
+
+// How two screens differ, for a failure message: the count and the first few pixels.
+export function screenDifference(actual, expected) {
+  if (actual.width !== expected.width || actual.height !== expected.height)
+    return `the page shows ${actual.width}x${actual.height}, headless ${expected.width}x${expected.height}`;
+  const differing = [];
+  for (let i = 0; i < expected.rgb.length; ++i) {
+    if (actual.rgb[i] !== expected.rgb[i]) differing.push(i);
+  }
+  if (!differing.length) return '';
+  const where = differing.slice(0, 5).map((i) => {
+    const x = i % expected.width;
+    const y = Math.floor(i / expected.width);
+    return `(${x},${y}) page ${actual.rgb[i].toString(16)} headless ${expected.rgb[i].toString(16)}`;
+  });
+  return `${differing.length} pixels differ, first ${where.join(', ')}`;
+}
