@@ -203,6 +203,20 @@ TEST_F(PdfPrinterTest, PagesGoToTheFileAsTheyArePrinted) {
   EXPECT_EQ(pendingBytes(), 0u) << "the temporary file became the printout";
 }
 
+// A finished document (the teacher's report) is a job of its own: its bytes as they are, under
+// the next free name, the same way to paper.
+TEST_F(PdfPrinterTest, ADocumentIsAJobOfItsOwn) {
+  auto printer = makePdfPrinter(folder_);
+  printer->line("A SHEET");
+  ASSERT_TRUE(printer->endJob().has_value());
+  const std::optional<PrintOutcome> report = printer->document("%PDF-1.4 the report");
+  ASSERT_TRUE(report.has_value());
+  EXPECT_EQ(report->shortNotice, "SAVED TO PRINT002.PDF");
+  EXPECT_EQ(report->file, fs::absolute(folder_ / "PRINT002.PDF").lexically_normal());
+  EXPECT_EQ(readAll(folder_ / "PRINT002.PDF"), "%PDF-1.4 the report");
+  EXPECT_FALSE(makeNullPrinter()->document("%PDF-").has_value());
+}
+
 // A job cut short (the window closed mid-run) leaves no file behind.
 TEST_F(PdfPrinterTest, AnUnfinishedJobLeavesNothing) {
   {
