@@ -40,6 +40,7 @@ class ChildProcess {
   ChildProcess& operator=(const ChildProcess&) = delete;
 
   bool started() const { return pid_ > 0 && output_; }
+  pid_t pid() const { return pid_; }
 
   // The next line the child writes; false at its end.
   bool readLine(std::string& line) {

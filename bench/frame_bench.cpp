@@ -13,6 +13,10 @@
 #if COBALT_WITH_SDL
 #include <SDL.h>
 
+#include <chrono>
+#include <thread>
+
+#include "host/sdl/sdl_speaker.h"
 #include "host/sdl/sdl_window.h"
 #endif
 
@@ -63,14 +67,16 @@ void RenderFrame(benchmark::State& state) {
 BENCHMARK(RenderFrame)->ArgName("mode")->Arg(0)->Arg(1);
 
 #if COBALT_WITH_SDL
-// Render and present in a real window; needs a display (bench/run uses Xvfb when there is none).
+// Render and present a whole changed frame in a real window, in software (0) or through the
+// graphics card (1); needs a display (bench/run uses Xvfb when there is none). The CPU time is
+// the whole process's: the graphics library's own threads included.
 void PresentFrameInWindow(benchmark::State& state) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     state.SkipWithError("no display to open a window on");
     return;
   }
   std::string error;
-  auto window = SdlWindow::open(false, false, error);
+  auto window = SdlWindow::open({.graphicsCard = state.range(0) == 1, .title = "bench"}, error);
   if (!window) {
     state.SkipWithError(("no window: " + error).c_str());
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -78,15 +84,73 @@ void PresentFrameInWindow(benchmark::State& state) {
   }
   Screen screen;
   screen.setMode(1);
-  screen.line(0, 0, 319, 199, 3);
+  int colour = 1;
   for (auto _ : state) {
-    window->present(screen.render(), 0);
+    screen.line(0, 0, 319, 199, colour);
+    colour = colour % 3 + 1;
+    window->present(screen.render(), 0, true);
     SDL_PumpEvents();
   }
   window.reset();
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
-BENCHMARK(PresentFrameInWindow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PresentFrameInWindow)->ArgName("gl")->Arg(0)->Arg(1)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// One slide step as the window shows it: a two-cell column moved two pixels, only the changed
+// rows drawn and sent (software path).
+void PresentSlideStepInWindow(benchmark::State& state) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    state.SkipWithError("no display to open a window on");
+    return;
+  }
+  std::string error;
+  auto window = SdlWindow::open({.title = "bench"}, error);
+  if (!window) {
+    state.SkipWithError(("no window: " + error).c_str());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return;
+  }
+  Screen screen;
+  screen.setMode(1);
+  window->present(screen.render(), 0, true);
+  int x = kColumnX;
+  for (auto _ : state) {
+    screen.box(x, kColumnY, x + kCellSize - 1, kColumnY + 2 * kCellSize + 4, 0, true);
+    x = x == kColumnX ? kColumnX + kSlideStepPixels : kColumnX;
+    screen.box(x, kColumnY, x + kCellSize - 1, kColumnY + 2 * kCellSize + 4, 3, true);
+    window->present(screen.render(), 0, false);
+    SDL_PumpEvents();
+  }
+  window.reset();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+BENCHMARK(PresentSlideStepInWindow)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// The first tone after a silence: the speaker has closed its device and opens it again (SDL's
+// audio started, the device opened and unpaused) before the tone can be queued. bench/run uses
+// SDL's dummy driver when no other is chosen; on a desktop pass SDL_AUDIODRIVER=pulseaudio (or
+// pipewire, alsa) to measure the real device.
+void FirstToneAfterSilence(benchmark::State& state) {
+  SdlSpeaker speaker(false);
+  double time = 0;
+  for (auto _ : state) {
+    const auto began = std::chrono::steady_clock::now();
+    speaker.play(440, time, 0.01);
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
+    if (!speaker.deviceOpen()) {
+      state.SkipWithError("no sound device");
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // played out
+    time += 100;  // and long silent: the speaker closes
+    speaker.closeIfSilent(time);
+    if (speaker.deviceOpen()) {
+      state.SkipWithError("the silent speaker did not close");
+      return;
+    }
+  }
+}
+BENCHMARK(FirstToneAfterSilence)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 #endif
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "bench_disk.h"
+#include "guided_set.h"
 #include "block/program_names.h"
 #include "coltutor/level_one/problems.h"
 #include "facttest/fact_test_brain.h"
@@ -33,24 +34,8 @@ void WholeFactsTest(benchmark::State& state) {
 }
 BENCHMARK(WholeFactsTest)->Unit(benchmark::kMillisecond);
 
-constexpr int kTutorSeed = 7;
-constexpr int kGuidedProblems = 5;
-
-// The keys of a guided set of level-one addition problems (sound off: nothing but the problems
-// draws random numbers): each place's digit in turn, ones first, then Esc and yes to leave.
-std::string guidedSetKeys(const std::filesystem::path& disk) {
-  HeadlessHost host(HeadlessOptions{disk});
-  host.seedRandom(kTutorSeed);
-  const RandomSource random = [&host] { return host.random(); };
-  std::string keys;
-  for (int i = 0; i < kGuidedProblems; ++i) {
-    const TwoDigitProblem p = newAdditionProblem(random);
-    const int ones = (p.firstDigits[1] - '0') + (p.secondDigits[1] - '0');
-    const int tens = (p.firstDigits[0] - '0') + (p.secondDigits[0] - '0');
-    keys += std::to_string(ones) + std::to_string(tens);
-  }
-  return keys + "<Esc>y";
-}
+// Each place's digit in turn, then Esc and yes to leave.
+std::string guidedSetKeys(const std::filesystem::path& disk) { return bench::guidedSetDigits(disk) + "<Esc>y"; }
 
 void WholeGuidedTutorSet(benchmark::State& state) {
   test::TempDisk disk;
@@ -62,8 +47,7 @@ void WholeGuidedTutorSet(benchmark::State& state) {
     const auto result = test::runHeadless({.program = kColumnTutor,
                                            .disk = disk.path(),
                                            .keys = keys,
-                                           .sets = {"operation=+", "level=1", "guidedFirst=1", "soundOn=0",
-                                                    "randomSeed=" + std::to_string(kTutorSeed), "colourMap=colour"}});
+                                           .sets = bench::guidedSetFields()});
     if (!result.chain() || result.printedText().find("NOW TRY IT ON YOUR OWN!") == std::string::npos)
       state.SkipWithError("the tutor set did not run to its end");
     benchmark::DoNotOptimize(result.events.size());

@@ -44,19 +44,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   cobalt::fuzz::placeFile("target", bytes);
   fs::remove(path);
   switch (stand) {
-    case Stand::File: cobalt::fuzz::placeFile(kName, bytes); break;
+    case Stand::File:
+      cobalt::fuzz::placeFile(kName, bytes);
+      break;
     case Stand::TooLarge:
       cobalt::fuzz::placeFile(kName, bytes);
       fs::resize_file(path, cobalt::kMostFileBytes + 1 + bytes.size());  // sparse: no memory, no disk
       break;
-    case Stand::Folder: fs::create_directory(path); break;
-    case Stand::Pipe: check(::mkfifo(path.c_str(), 0600) == 0); break;
+    case Stand::Folder:
+      fs::create_directory(path);
+      break;
+    case Stand::Pipe:
+      check(::mkfifo(path.c_str(), 0600) == 0);
+      break;
     case Stand::LinkToFile:
       cobalt::fuzz::placeFile("target", bytes);
       fs::create_symlink(folder / "target", path);
       break;
-    case Stand::LinkToNothing: fs::create_symlink(folder / "nothing", path); break;
-    default: break;
+    case Stand::LinkToNothing:
+      fs::create_symlink(folder / "nothing", path);
+      break;
+    default:
+      break;
   }
 
   const bool readable = stand == Stand::File || stand == Stand::LinkToFile;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/program_registry.h"
 #include "host/calendar.h"
 
 namespace cobalt {
@@ -22,19 +23,22 @@ bool parseClock(const std::string& text, double& seconds) {
 
 std::string usageText() {
   return "usage:\n"
-         "  cobalt [--disk DIR] [--printer auto|pdf|lp[:QUEUE]|text:FILE|none] [--fullscreen]\n"
-         "         [--square-pixels] [--seed N] [--paper a4|letter] [--answer-key] [--blank-name]\n"
-         "         [PROGRAM]\n"
+         "  cobalt [--disk DIR | --child NAME] [--printer auto|pdf|lp[:QUEUE]|text:FILE|none]\n"
+         "         [--fullscreen | --windowed] [--square-pixels] [--mute] [--renderer software|gl]\n"
+         "         [--seed N] [--paper a4|letter] [--answer-key] [--blank-name] [PROGRAM]\n"
          "  cobalt --headless [--keys FILE] [--driver] [--trace FILE] [--clock HH:MM:SS]\n"
          "         [--block FILE] [--set FIELD=VALUE ...] [--follow-chains] [--png-at-end FILE]\n"
          "         [--screen-at-end FILE] [--printer SETTING] [--paper a4|letter] [--answer-key]\n"
-         "         [--blank-name] [--seed N] [--date YYYY-MM-DD] [--disk DIR] PROGRAM\n"
+         "         [--blank-name] [--seed N] [--date YYYY-MM-DD] [--disk DIR | --child NAME] PROGRAM\n"
          "  cobalt --report [--child NAME | --all-children | --disk DIR] [--out FILE] [--date YYYY-MM-DD]\n"
-         "  cobalt --restore-disk [--disk DIR]    puts the shipped files back in the data folder\n"
+         "  cobalt --restore-disk [--disk DIR | --child NAME]   puts the shipped files back on a disk\n"
+         "  cobalt --reset-passcode      clears the teacher area's passcode\n"
          "  cobalt --help | --version\n"
          "\n"
          "PROGRAM is one of TITLE1 (the default), TITLE2, FACTTEST, COLTUTOR, GOALEDIT, SHEETS,\n"
-         "RECORDER, TOLVEN2, TOLVEN, MENU, cobalt1 (in any letter case).\n"
+         "RECORDER, TOLVEN2, TOLVEN, MENU, cobalt1, CHILDREN, ADDCHILD, ORDFORM, PASSCODE (in any\n"
+         "letter case). Without --disk each child has a disk of its own in the per-user data folder;\n"
+         "with several children and no --child, the package first asks who is practising.\n"
          "\n"
          "Printouts are PDFs in the data folder. --printer auto (the window's default) sends them\n"
          "to the printer, or opens them in the PDF viewer when no printer is configured; pdf only\n"
@@ -55,10 +59,13 @@ Parsed<CommandLine> parseCommandLine(const std::vector<std::string>& args) {
     if (a == "--help" || a == "-h") cl.help = true;
     else if (a == "--version") cl.version = true;
     else if (a == "--headless") cl.headless = true;
+    else if (a == "--reset-passcode") cl.resetPasscode = true;
     else if (a == "--restore-disk") cl.restoreDisk = true;
     else if (a == "--driver") cl.driver = true;
     else if (a == "--follow-chains") cl.followChains = true;
     else if (a == "--fullscreen") cl.fullscreen = true;
+    else if (a == "--windowed") cl.fullscreen = false;
+    else if (a == "--mute") cl.mute = true;
     else if (a == "--square-pixels") cl.squarePixels = true;
     else if (a == "--answer-key") cl.answerKey = true;
     else if (a == "--blank-name") cl.blankName = true;
@@ -66,7 +73,7 @@ Parsed<CommandLine> parseCommandLine(const std::vector<std::string>& args) {
     else if (a == "--all-children") cl.allChildren = true;
     else if (a == "--disk" || a == "--keys" || a == "--trace" || a == "--block" || a == "--png-at-end" ||
              a == "--screen-at-end" || a == "--printer" || a == "--clock" || a == "--set" || a == "--seed" ||
-             a == "--date" || a == "--child" || a == "--out" || a == "--paper") {
+             a == "--date" || a == "--child" || a == "--out" || a == "--renderer" || a == "--paper") {
       const std::string* v = value(a.c_str());
       if (!v) return fail(a + " needs a value");
       if (a == "--disk") cl.disk = *v;
@@ -82,6 +89,10 @@ Parsed<CommandLine> parseCommandLine(const std::vector<std::string>& args) {
       else if (a == "--date") {
         cl.startDay = parseCivilDate(*v);
         if (!cl.startDay) return fail("--date wants YYYY-MM-DD, found \"" + *v + "\"");
+      }
+      else if (a == "--renderer") {
+        if (*v != "software" && *v != "gl") return fail("--renderer wants software or gl, found \"" + *v + "\"");
+        cl.graphicsCard = *v == "gl";
       }
       else if (a == "--seed") {
         char* end = nullptr;
@@ -111,13 +122,17 @@ Parsed<CommandLine> parseCommandLine(const std::vector<std::string>& args) {
     if (cl.headless || programGiven || cl.restoreDisk) return fail("--report makes a report and runs no program");
     if ((cl.child ? 1 : 0) + (cl.allChildren ? 1 : 0) + (cl.disk ? 1 : 0) > 1)
       return fail("--report takes one of --child NAME, --all-children and --disk DIR");
-  } else if (cl.child || cl.allChildren || cl.out) {
-    return fail("--child, --all-children and --out go with --report");
+  } else if (cl.allChildren || cl.out) {
+    return fail("--all-children and --out go with --report");
   }
   if (cl.startDay && !cl.headless && !cl.report) return fail("--date goes with --headless or --report");
-  if (cl.restoreDisk && (cl.headless || programGiven)) return fail("--restore-disk goes alone (with --disk DIR at most)");
-  if (cl.headless && !programGiven && !cl.help && !cl.version) return fail("--headless needs a PROGRAM");
+  if (cl.restoreDisk && (cl.headless || programGiven))
+    return fail("--restore-disk goes alone (with --disk DIR or --child NAME at most)");
+  if (cl.headless && !programGiven && !cl.help && !cl.version && !cl.resetPasscode)
+    return fail("--headless needs a PROGRAM");
+  if (programGiven && !findProgram(cl.program)) return fail("there is no program named \"" + cl.program + "\"");
   if (cl.driver && cl.keysFile) return fail("--driver and --keys do not go together");
+  if (cl.disk && cl.child) return fail("--disk and --child do not go together");
   return {cl, ""};
 }
 

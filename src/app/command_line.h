@@ -1,10 +1,10 @@
 #pragma once
-// cobalt [--disk DIR] [PROGRAM]
+// cobalt [--disk DIR | --child NAME] [PROGRAM]
 // cobalt --headless [--keys FILE] [--driver] [--trace FILE] [--clock HH:MM:SS] [--block FILE]
 //        [--set FIELD=VALUE ...] [--follow-chains] [--png-at-end FILE] [--disk DIR] PROGRAM
 // cobalt --report [--child NAME | --all-children | --disk DIR] [--out FILE]
-// cobalt --restore-disk [--disk DIR]
-// cobalt --help | --version
+// cobalt --restore-disk [--disk DIR | --child NAME]
+// cobalt --help | --version | --reset-passcode
 #include <optional>
 #include <string>
 #include <utility>
@@ -21,6 +21,8 @@ struct CommandLine {
   bool headless = false;
   bool restoreDisk = false;  // --restore-disk: put the shipped files back in the data folder
   std::optional<std::string> disk;
+  std::optional<std::string> child;  // --child NAME: that child's disk (to run, report or restore)
+  bool resetPasscode = false;        // --reset-passcode: clears the teacher area's passcode
   std::optional<std::string> keysFile;
   bool driver = false;
   std::optional<std::string> traceFile;
@@ -37,10 +39,11 @@ struct CommandLine {
   bool blankName = false;              // --blank-name: worksheets with the name line to fill in
   std::optional<int> seed;              // --seed N: the random generator's start (default: fixed
                                        // headless, the time of day in the window)
-  bool fullscreen = false;             // --fullscreen (window)
+  std::optional<bool> fullscreen;      // --fullscreen / --windowed (window; else as last time)
+  bool mute = false;                   // --mute (window: no sound at all this run)
+  std::optional<bool> graphicsCard;    // --renderer gl / software (window; else COBALT_RENDERER, else software)
   bool squarePixels = false;           // --square-pixels (window; default is the 4:3 picture)
   bool report = false;                 // --report: the teacher's report of the results history
-  std::optional<std::string> child;    // --child NAME
   bool allChildren = false;            // --all-children
   std::optional<std::string> out;      // --out FILE (the report's PDF; the CSV beside it)
   std::string program = kFirstDiskTitle;

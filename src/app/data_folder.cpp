@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "app/xdg_folders.h"
 #include "host/files.h"
 
 namespace cobalt {
@@ -48,13 +49,6 @@ bool isShippedFolder(const fs::path& folder) {
   return fs::is_regular_file(folder / kMarkerFile, error);
 }
 
-fs::path defaultFolder() {
-  if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && *dataHome == '/')
-    return fs::path(dataHome) / kFolderName;
-  const char* home = std::getenv("HOME");
-  if (!home || !*home) throw FileError("no home folder to keep the data in (HOME is not set): use --disk DIR");
-  return fs::path(home) / ".local" / "share" / kFolderName;
-}
 
 }  // namespace
 
@@ -75,19 +69,11 @@ fs::path shippedDataFolder() {
   return {};
 }
 
-fs::path dataFolderPath(const std::optional<std::string>& chosen) { return chosen ? fs::path(*chosen) : defaultFolder(); }
-
-fs::path prepareDataFolder(const std::optional<std::string>& chosen) {
-  const fs::path folder = dataFolderPath(chosen);
-  std::error_code error;
-  if (fs::exists(folder, error) && !fs::is_directory(folder, error))
-    throw FileError("the data folder " + folder.string() + " is a file, not a folder");
-  fs::create_directories(folder, error);
-  if (error) throw FileError("cannot create the data folder " + folder.string() + ": " + error.message());
-
+void addMissingShippedFiles(const fs::path& folder) {
   const fs::path shipped = shippedDataFolder();
+  std::error_code error;
   std::error_code sameError;
-  if (shipped.empty() || fs::equivalent(shipped, folder, sameError)) return folder;
+  if (shipped.empty() || fs::equivalent(shipped, folder, sameError)) return;
   for (const auto& entry : fs::directory_iterator(shipped, error)) {
     std::error_code kindError;
     if (!entry.is_regular_file(kindError)) continue;
@@ -97,6 +83,17 @@ fs::path prepareDataFolder(const std::optional<std::string>& chosen) {
     writeFileAtomically(folder / name, readBytes(entry.path()));
   }
   if (error) throw FileError("cannot list the shipped files in " + shipped.string() + ": " + error.message());
+}
+
+fs::path perUserDataFolder() { return packageFolderIn("XDG_DATA_HOME", ".local/share"); }
+
+fs::path prepareDataFolder(const fs::path& folder) {
+  std::error_code error;
+  if (fs::exists(folder, error) && !fs::is_directory(folder, error))
+    throw FileError("the data folder " + folder.string() + " is a file, not a folder");
+  fs::create_directories(folder, error);
+  if (error) throw FileError("cannot create the data folder " + folder.string() + ": " + error.message());
+  addMissingShippedFiles(folder);
   return folder;
 }
 

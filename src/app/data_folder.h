@@ -1,7 +1,7 @@
 #pragma once
-// The data folder ("the disk"): every data file of both disks. By default a per-user folder
-// (XDG data home), filled on first run from the files shipped under data/ and never
-// overwritten afterwards; --disk DIR chooses another.
+// A data folder ("the disk"): every data file of both disks, filled from the files shipped
+// under data/ and never overwritten afterwards. The per-user data folder (XDG data home) holds
+// one such disk a child (child_disks.h); --disk DIR names one folder as the disk.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -9,16 +9,19 @@
 
 namespace cobalt {
 
-// The folder the package uses: `chosen` when given, else the per-user default. Creates it
-// when missing and copies in each shipped file it does not have yet. Throws FileError.
-std::filesystem::path prepareDataFolder(const std::optional<std::string>& chosen);
+// Creates the folder when missing and copies in each shipped file it does not have yet.
+// Throws FileError.
+std::filesystem::path prepareDataFolder(const std::filesystem::path& folder);
+
+// XDG data home / cobalt-math. Throws FileError without a home folder.
+std::filesystem::path perUserDataFolder();
+
+// Copies in each shipped file the folder does not have yet, in any letter case. Throws FileError.
+void addMissingShippedFiles(const std::filesystem::path& folder);
 
 // Puts every shipped file back in the folder (created when missing), replacing what is there,
 // all at once. Returns their names. Throws FileError.
 std::vector<std::string> restoreShippedFiles(const std::filesystem::path& folder);
-
-// The folder --disk names, or the per-user default.
-std::filesystem::path dataFolderPath(const std::optional<std::string>& chosen);
 
 // Where the shipped files are (the project's data/ folder, or the installed copy).
 std::filesystem::path shippedDataFolder();

@@ -5,10 +5,13 @@
 #include <utility>
 
 #include "block/program_names.h"
+#include "children/children.h"
 #include "coltutor/coltutor.h"
 #include "facttest/facttest.h"
 #include "goaledit/goaledit.h"
 #include "menus/menus.h"
+#include "orderform/orderform.h"
+#include "passcode/passcode.h"
 #include "recorder/recorder.h"
 #include "sheets/sheets.h"
 #include "titles/titles.h"
@@ -27,21 +30,30 @@ std::string upperCase(std::string_view name) {
 
 const std::vector<ProgramInfo>& allPrograms() {
   static const std::vector<ProgramInfo> programs = [] {
-    const std::pair<std::string_view, ProgramEntry> table[] = {
-        {kFirstDiskTitle, runTitle1},
-        {kSecondDiskTitle, runTitle2},
-        {kFactTest, runFactTest},
-        {kColumnTutor, runColumnTutor},
-        {kGoalEditor, runGoalEditor},
-        {kWorksheetPrinter, runWorksheetPrinter},
-        {kRecorder, runRecorder},
-        {kPracticeMenu, runPracticeMenu},
-        {kTeacherMenu, runTeacherMenu},
-        {kSecondDiskMenu, runSecondDiskMenu},
-        {kSecondDiskActivity, runSecondDiskActivity},
+    struct Entry {
+      std::string_view name;
+      ProgramEntry run;
+      std::string_view title;
+    };
+    const Entry table[] = {
+        {kFirstDiskTitle, runTitle1, "first disk"},
+        {kSecondDiskTitle, runTitle2, "second disk"},
+        {kFactTest, runFactTest, "facts test"},
+        {kColumnTutor, runColumnTutor, "column tutor"},
+        {kGoalEditor, runGoalEditor, "goals and reward"},
+        {kWorksheetPrinter, runWorksheetPrinter, "worksheets"},
+        {kRecorder, runRecorder, "order form"},
+        {kPracticeMenu, runPracticeMenu, "practice menu"},
+        {kTeacherMenu, runTeacherMenu, "teacher menu"},
+        {kSecondDiskMenu, runSecondDiskMenu, "second disk menu"},
+        {kSecondDiskActivity, runSecondDiskActivity, "my sentences"},
+        {kChildPicker, runChildPicker, "who is practising"},
+        {kAddChild, runAddChild, "add a child"},
+        {kOrderFormEditor, runOrderForm, "order form on screen"},
+        {kPasscodeSetting, runPasscodeSetting, "passcode"},
     };
     std::vector<ProgramInfo> upper;
-    for (const auto& [name, run] : table) upper.push_back({upperCase(name), run});
+    for (const auto& entry : table) upper.push_back({upperCase(entry.name), entry.run, std::string(entry.title)});
     return upper;
   }();
   return programs;

@@ -14,6 +14,7 @@ using ProgramEntry = void (*)(Host& host, SettingsBlock& block);
 struct ProgramInfo {
   std::string name;  // upper case, as the trace names it
   ProgramEntry run;
+  std::string title;  // as the window's title names it: "facts test"
 };
 
 const ProgramInfo* findProgram(std::string_view name);

@@ -47,7 +47,12 @@ std::vector<ReportSource> reportSources(const CommandLine& cl, std::string& erro
     if (sources.empty()) error = "there are no children's disks in " + childDisksFolder().string();
     return sources;
   }
-  return {{"", prepareDataFolder(std::nullopt)}};
+  // The only child's disk; with several, the report must be told whose.
+  const auto disks = allChildDisks();
+  if (disks.size() == 1) return {{disks.front().name, disks.front().folder}};
+  error = disks.empty() ? "there are no children's disks in " + childDisksFolder().string()
+                        : "several children have disks: choose one with --child NAME, or --all-children";
+  return {};
 }
 
 fs::path csvBeside(const fs::path& pdf) {

@@ -11,11 +11,17 @@
 #include "host/png.h"
 #include "host/printer_pdf.h"
 #include "menus/menus.h"
+#include "menus/practice_menu.h"
 #include "app/command_line.h"
+#include "app/child_disks.h"
 #include "app/data_folder.h"
 #include "app/print_settings.h"
+#include "passcode/passcode_prompt.h"
+#include "shared/text.h"
 #include "app/program_registry.h"
 #include "app/report_command.h"
+#include "app/user_settings.h"
+#include "block/program_names.h"
 #include "block/settings_block.h"
 
 #ifndef COBALT_VERSION
@@ -30,8 +36,18 @@ namespace {
 // --screen-at-end output could not be written.
 constexpr int kOutputFailed = 1;
 
-// The advice a report of a data file ends with when the file layer has none of its own.
-constexpr const char* kRestoreAdvice = "To put the shipped files back on the disk: cobalt --restore-disk";
+// The advice a report of a data file ends with when the file layer has none of its own: the
+// command that mends the disk in use, so a disk given by --disk is named in it.
+std::string restoreAdvice(const std::optional<std::string>& disk) {
+  std::string advice = "To put the shipped files back on the disk: cobalt --restore-disk";
+  if (!disk) return advice;
+  const bool plain = !disk->empty() && disk->find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                                                               "0123456789/._+,:=@%-") == std::string::npos;
+  std::string quoted = "'";
+  for (const char c : *disk) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  quoted += "'";
+  return advice + " --disk " + (plain ? *disk : quoted);
+}
 
 // The block a run starts with: empty but for the glyphs and tunes the practice menu would
 // have filled, then --block, then each --set in order.
@@ -63,7 +79,46 @@ std::optional<SettingsBlock> startingBlock(const CommandLine& cl, std::ostream& 
   return block;
 }
 
-int runChain(Host& host, SettingsBlock& block, std::string program, bool followChains, std::ostream& err) {
+// The switch as the practice menu offers it: a block the menu never filled gets the menu's
+// own first choices with it.
+void rememberSoundSwitch(SettingsBlock& block, bool on) {
+  PracticeChoices choices = choicesFromBlock(block);
+  choices.soundOn = on ? 1 : 0;
+  keepChoices(choices, block);
+}
+
+// Printed jobs land on the disk in use: when a child is chosen or added, the printer follows.
+class PrinterFollowsDisk final : public HostListener {
+ public:
+  PrinterFollowsDisk(Host& host, std::string setting, Paper paper)
+      : host_(host), setting_(std::move(setting)), paper_(paper) {}
+  void onEvent(double /*time*/, const HostEvent& event) override {
+    if (!std::holds_alternative<event::Disk>(event)) return;
+    std::string error;
+    if (auto printer = makePrinter(setting_, host_.files().folder(), paper_, error)) host_.setPrinter(std::move(printer));
+  }
+
+ private:
+  Host& host_;
+  std::string setting_;
+  Paper paper_;
+};
+
+// The programs a child must not open alone: behind the passcode, when one is set.
+bool isTeacherArea(std::string_view program) {
+  for (const std::string_view guarded :
+       {kTeacherMenu, kGoalEditor, kWorksheetPrinter, kRecorder, kOrderFormEditor, kAddChild, kPasscodeSetting})
+    if (program == guarded) return true;
+  return false;
+}
+
+// afterChoice: the program the run was asked for, started in place of the title screen once a
+// child is chosen (or added).
+int runChain(Host& host, SettingsBlock& block, std::string program, std::string afterChoice, bool followChains,
+             const std::string& advice, std::ostream& err) {
+  // Once the passcode is given the teacher area stays open until the chain leaves it.
+  bool teacherAreaOpen = false;
+  std::string cameFrom;
   for (;;) {
     const ProgramInfo* info = findProgram(program);
     if (!info) {
@@ -72,15 +127,28 @@ int runChain(Host& host, SettingsBlock& block, std::string program, bool followC
     }
     host.beginProgram(info->name);
     try {
+      const bool guarded = isTeacherArea(info->name);
+      if (guarded && !teacherAreaOpen && host.household()) {
+        const auto hash = host.household()->passcodeHash();
+        if (hash && !askForPasscode(host, block, *hash)) host.chain(cameFrom.empty() ? kPracticeMenu : cameFrom);
+      }
+      teacherAreaOpen = guarded;
       info->run(host, block);
       host.end(0);
-    } catch (const ChainRequest& chain) {
+    } catch (const ChainRequest& request) {
+      ChainRequest chain = request;
+      if (!afterChoice.empty() && (info->name == kChildPicker || info->name == kAddChild) &&
+          sameLetters(chain.program, kFirstDiskTitle)) {
+        chain.program = afterChoice;
+        afterChoice.clear();
+      }
       host.tell(event::Chain{chain.program, blockToJson(block).dump()});
       if (!findProgram(chain.program)) {
         host.reportError("there is no program named \"" + toUtf8(chain.program) + "\"");
         return 1;
       }
       if (!followChains) return 0;
+      cameFrom = info->name;
       program = chain.program;
     } catch (const EndRequest& end) {
       return end.code;
@@ -88,7 +156,7 @@ int runChain(Host& host, SettingsBlock& block, std::string program, bool followC
       if (stopped.code != 0) err << "cobalt: " << stopped.reason << '\n';
       return stopped.code;
     } catch (const FileError& error) {
-      host.reportError(error.what(), error.advice().empty() ? kRestoreAdvice : error.advice(), error.path());
+      host.reportError(error.what(), error.advice().empty() ? advice : error.advice(), error.path());
       return 1;
     } catch (const std::exception& error) {
       // A fault of the package itself: still a clear report, never a silent crash.
@@ -117,10 +185,37 @@ int runCobalt(const std::vector<std::string>& args, std::istream& in, std::ostre
     return 0;
   }
   if (cl.report) return runReportCommand(cl, out, err);
+  if (cl.resetPasscode) {
+    try {
+      ChildrenFolders(perUserDataFolder(), perUserConfigFolder()).setPasscodeHash(std::nullopt);
+    } catch (const FileError& error) {
+      err << "cobalt: " << error.what() << '\n';
+      return 1;
+    }
+    out << "cobalt: the teacher area has no passcode now\n";
+    return 0;
+  }
   if (cl.restoreDisk) {
     try {
-      const auto folder = dataFolderPath(cl.disk);
-      const auto names = restoreShippedFiles(folder);
+      std::filesystem::path folder;
+      std::vector<std::string> names;
+      if (cl.disk) {
+        folder = *cl.disk;
+        names = restoreShippedFiles(folder);
+      } else {
+        ChildrenFolders household(perUserDataFolder(), perUserConfigFolder());
+        household.moveSingleDiskIn();
+        const StartingDisk start = chooseStartingDisk(household.children(), cl.child, kFirstDiskTitle);
+        if (!start.error.empty() || start.disk.empty()) {
+          err << "cobalt: "
+              << (start.error.empty() ? "whose disk? name the child with --child NAME (or the folder with --disk DIR)"
+                                      : start.error)
+              << '\n';
+          return 2;
+        }
+        folder = start.disk;
+        names = household.restoreChildDisk(folder);
+      }
       out << "cobalt: the shipped files are back in " << folder.string() << ":";
       for (const auto& name : names) out << ' ' << name;
       out << '\n';
@@ -132,6 +227,30 @@ int runCobalt(const std::vector<std::string>& args, std::istream& in, std::ostre
   }
   auto block = startingBlock(cl, err);
   if (!block) return 2;
+
+  // Without --disk, the children's disks of the per-user data folder.
+  std::unique_ptr<ChildrenFolders> household;
+  std::filesystem::path disk;
+  std::string program = cl.program;
+  std::string afterChoice;
+  try {
+    if (!cl.disk) {
+      household = std::make_unique<ChildrenFolders>(perUserDataFolder(), perUserConfigFolder());
+      household->moveSingleDiskIn();
+      household->fillMissingShippedFiles();
+      const StartingDisk start = chooseStartingDisk(household->children(), cl.child, program);
+      if (!start.error.empty()) {
+        err << "cobalt: " << start.error << '\n';
+        return 2;
+      }
+      disk = start.disk.empty() ? household->dataFolder() : start.disk;
+      program = start.program;
+      afterChoice = start.afterChoice;
+    }
+  } catch (const FileError& error) {
+    err << "cobalt: " << error.what() << '\n';
+    return 2;
+  }
 
   std::unique_ptr<Host> host;
   try {
@@ -147,7 +266,7 @@ int runCobalt(const std::vector<std::string>& args, std::istream& in, std::ostre
           return 2;
         }
       } else {
-        options.disk = prepareDataFolder(std::nullopt);
+        options.disk = disk;
       }
       if (cl.keysFile) {
         auto script = parseKeyScript(readRegularFile(*cl.keysFile, "the key script " + *cl.keysFile));
@@ -168,7 +287,7 @@ int runCobalt(const std::vector<std::string>& args, std::istream& in, std::ostre
         err << "cobalt: this build has no window; run it with --headless (see --help)\n";
         return 2;
       }
-      host = windowHost(cl, prepareDataFolder(cl.disk));
+      host = windowHost(cl, cl.disk ? prepareDataFolder(*cl.disk) : disk);
       if (!host) return 2;
     }
   } catch (const FileError& error) {
@@ -203,10 +322,24 @@ int runCobalt(const std::vector<std::string>& args, std::istream& in, std::ostre
       return 2;
     }
     host->setPrinter(std::move(printer));
+    host->addListener(std::make_unique<PrinterFollowsDisk>(*host, cl.printer.value_or("auto"), preferences.paper));
   }
 
   host->setErrorOutput(err);
-  int code = runChain(*host, *block, cl.program, cl.followChains || !cl.headless, err);
+  // The window remembers the practice menu's sound switch for the next run.
+  const std::filesystem::path userFile = cl.headless ? std::filesystem::path() : userSettingsFile();
+  UserSettings remembered = readUserSettings(userFile);
+  if (remembered.soundOn) rememberSoundSwitch(*block, *remembered.soundOn);
+  host->setHousehold(household.get());
+  // --mute is for this run: the menu shows the switch off, and the choice kept stays as it was.
+  if (cl.mute && !cl.headless) rememberSoundSwitch(*block, false);
+  int code = runChain(*host, *block, program, afterChoice, cl.followChains || !cl.headless, restoreAdvice(cl.disk), err);
+  // Only a block the practice menu filled holds a sound switch somebody chose.
+  if (!userFile.empty() && !cl.mute && block->level != 0 && remembered.soundOn != block->withSound()) {
+    remembered = readUserSettings(userFile);  // the window may have changed it meanwhile
+    remembered.soundOn = block->withSound();
+    writeUserSettings(userFile, remembered);
+  }
   host->tell(event::End{code});
   // An output asked for and not written is a failed run, whatever the program did.
   const auto outputFailed = [&](const std::string& what) {

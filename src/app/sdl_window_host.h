@@ -1,15 +1,42 @@
 #pragma once
-// The window as the command line asks for it (built only where the window is).
+// The window as the command line and the user's last choices ask for it (built only where the
+// window is).
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
 #include "app/command_line.h"
+#include "app/program_registry.h"
+#include "app/user_settings.h"
 #include "host/sdl/sdl_host.h"
 
 namespace cobalt {
 
 inline std::unique_ptr<Host> makeSdlWindowHost(const CommandLine& commandLine, const std::filesystem::path& disk) {
-  return makeSdlHost({.fullscreen = commandLine.fullscreen, .squarePixels = commandLine.squarePixels}, disk);
+  const std::filesystem::path settingsFile = userSettingsFile();
+  const UserSettings remembered = readUserSettings(settingsFile);
+  const char* renderer = std::getenv("COBALT_RENDERER");
+  WindowOptions options{
+      .fullscreen = commandLine.fullscreen.value_or(remembered.fullscreen.value_or(false)),
+      .squarePixels = commandLine.squarePixels,
+      .mute = commandLine.mute,
+      .graphicsCard = commandLine.graphicsCard.value_or(renderer && std::strcmp(renderer, "gl") == 0),
+      .programTitle =
+          [](const std::string& program) {
+            const ProgramInfo* info = findProgram(program);
+            return info ? info->title : std::string();
+          },
+      // The choice made in the window is the one remembered; --fullscreen and --windowed are for one run.
+      .fullscreenChanged =
+          [settingsFile](bool fullscreen) {
+            UserSettings settings = readUserSettings(settingsFile);
+            settings.fullscreen = fullscreen;
+            writeUserSettings(settingsFile, settings);
+          },
+      .picturesFolder = userPicturesFolder(),
+  };
+  return makeSdlHost(options, disk);
 }
 
 }  // namespace cobalt

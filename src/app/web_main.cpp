@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "host/host.h"
-#include "host/web/web_host.h"
 #include "app/command_line.h"
 #include "app/run.h"
+#include "host/host.h"
+#include "host/web/web_host.h"
 
 EM_JS(void, cobalt_web_ended, (int code), { Module.cobaltWeb.ended(code); });
 

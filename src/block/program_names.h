@@ -15,5 +15,10 @@ inline constexpr char kTeacherMenu[] = "TOLVEN";
 inline constexpr char kSecondDiskMenu[] = "MENU";
 // The second disk spells its activity in lower case; names match in any letter case.
 inline constexpr char kSecondDiskActivity[] = "cobalt1";
+// Around the disks: who is practising, adding a child, the order form on screen, the passcode.
+inline constexpr char kChildPicker[] = "CHILDREN";
+inline constexpr char kAddChild[] = "ADDCHILD";
+inline constexpr char kOrderFormEditor[] = "ORDFORM";
+inline constexpr char kPasscodeSetting[] = "PASSCODE";
 
 }  // namespace cobalt

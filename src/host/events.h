@@ -67,6 +67,10 @@ struct Chain {
 struct End {
   int code = 0;
 };
+// The run goes on on another child's disk.
+struct Disk {
+  std::string folder;  // the folder's own name
+};
 // Headless: a key read found nothing and the driver is asked.
 struct Wait {};
 struct Stalled {
@@ -89,7 +93,7 @@ struct Png {
 using HostEvent = std::variant<event::Start, event::Mode, event::Cls, event::Print, event::Beep, event::Tone,
                                event::Tune, event::Warning, event::PrinterLine, event::PrinterDocument, event::Printed, FileEvent,
                                event::Error, event::BigText, event::Chain, event::End, event::Wait,
-                               event::Stalled, event::DriverError, event::ScreenRows, event::Png>;
+                               event::Stalled, event::DriverError, event::ScreenRows, event::Png, event::Disk>;
 
 class HostListener {
  public:

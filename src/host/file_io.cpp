@@ -180,7 +180,8 @@ std::optional<std::vector<JournalStep>> parseJournal(const std::string& text) {
 void applyJournal(const LockedFolder& folder, const std::vector<JournalStep>& steps) {
   for (const auto& step : steps) {
     if (step.temporary.empty()) {
-      if (::unlinkat(folder.fd(), step.target.c_str(), 0) != 0 && errno != ENOENT) cannotWrite(folder.path() / step.target, errno);
+      if (::unlinkat(folder.fd(), step.target.c_str(), 0) != 0 && errno != ENOENT)
+        cannotWrite(folder.path() / step.target, errno);
       continue;
     }
     if (::renameat(folder.fd(), step.temporary.c_str(), folder.fd(), step.target.c_str()) != 0 && errno != ENOENT)

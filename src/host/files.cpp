@@ -67,6 +67,11 @@ std::filesystem::path absoluteFolder(const std::filesystem::path& folder) {
 FileTable::FileTable(std::filesystem::path folder) : folder_(absoluteFolder(folder)) {}
 FileTable::~FileTable() = default;
 
+void FileTable::changeFolder(std::filesystem::path folder) {
+  closeAll();
+  folder_ = std::move(folder);
+}
+
 std::filesystem::path FileTable::pathOf(std::string_view name) const {
   if (name.empty() || name == "." || name == ".." || name.find('/') != std::string_view::npos ||
       name.find('\\') != std::string_view::npos || name.find('\0') != std::string_view::npos)

@@ -31,6 +31,8 @@ class FileTable {
   ~FileTable();
 
   const std::filesystem::path& folder() const { return folder_; }
+  // Another disk from now on (another child's): the files open on this one are closed first.
+  void changeFolder(std::filesystem::path folder);
   // Called for every open, record read/write and delete (the trace).
   void setListener(std::function<void(const FileEvent&)> listener) { listener_ = std::move(listener); }
 
@@ -96,7 +98,6 @@ class FileTable {
   std::filesystem::path folder_;
   std::map<int, std::unique_ptr<OpenFile>> open_;
   std::function<void(const FileEvent&)> listener_;
-  bool swept_ = false;
   bool inSet_ = false;
   std::map<std::string, std::optional<std::string>> set_;  // by file name in the folder
 };

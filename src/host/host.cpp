@@ -69,6 +69,12 @@ Host::Host(std::filesystem::path diskFolder)
   files_.setListener([this](const FileEvent& e) { tell(e); });
 }
 
+void Host::changeDisk(const std::filesystem::path& folder) {
+  finishPrinterJob();
+  files_.changeFolder(folder);
+  tell(event::Disk{folder.filename().string()});
+}
+
 Host::~Host() = default;
 
 // Runs what is due between two steps of the program: the F10 handler, or the leaving step
@@ -274,11 +280,17 @@ void Host::playTune(std::string_view tune) {
     return;
   }
   double start = std::max(soundEnd_, now());
+  double lastStart = start;
   for (const TuneNote& note : parsed.notes) {
-    if (!parsed.background && start > now()) waitUntil(start);
+    // Each note reaches the speaker a little before it is due, so the device has it before it
+    // plays up to there: a legato tune joins note to note without a gap.
+    if (!parsed.background && start - kToneHandAheadSeconds > now()) waitUntil(start - kToneHandAheadSeconds);
     if (note.frequencyHz > 0) onToneStart(note.frequencyHz, start, note.soundSeconds);
+    lastStart = start;
     start += note.totalSeconds;
   }
+  // A tune in the foreground holds the program until its last note begins.
+  if (!parsed.background && lastStart > now()) waitUntil(lastStart);
   soundEnd_ = start;
 }
 

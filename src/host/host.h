@@ -18,6 +18,7 @@
 
 #include "host/events.h"
 #include "host/files.h"
+#include "host/household.h"
 #include "host/printer.h"
 #include "host/screen.h"
 
@@ -93,6 +94,8 @@ class Host {
   // frequencyHz 32767 is silence. Waits for the previous tone to end, then starts this one.
   void tone(double frequencyHz, double durationTicks);
   void playTune(std::string_view tune);
+  // How long before it is due a tune's note is handed to the speaker.
+  static constexpr double kToneHandAheadSeconds = 0.05;
   // The counted delay: a busy loop of the given number of steps, about a thousand a second.
   void delay(int steps);
   static constexpr double kDelayStepsPerSecond = 1000.0;
@@ -117,6 +120,11 @@ class Host {
 
   // --- files
   FileTable& files() { return files_; }
+  // The children's disks and the passcode; nullptr when the run has none (a --disk run of
+  // scripts, a test host).
+  Household* household() const { return household_; }
+  // Runs on another disk from now on (a child was chosen or added).
+  void changeDisk(const std::filesystem::path& folder);
 
   // --- chaining
   [[noreturn]] void chain(std::string_view program);
@@ -139,6 +147,7 @@ class Host {
   void reportError(std::string_view message, std::string_view advice = {}, const std::filesystem::path& file = {});
   // Where error reports and warnings are written besides the screen (stderr unless set).
   void setErrorOutput(std::ostream& out) { errorOutput_ = &out; }
+  void setHousehold(Household* household) { household_ = household; }
   // Seconds since the run started (virtual headless).
   virtual double now() const = 0;
 
@@ -186,6 +195,7 @@ class Host {
   std::uint64_t randomState_ = 0x853c49e6748fea9bULL;
   std::vector<std::unique_ptr<HostListener>> listeners_;
   std::ostream* errorOutput_;
+  Household* household_ = nullptr;
 };
 
 }  // namespace cobalt

@@ -13,6 +13,10 @@ inline const std::string tab = "\t";
 inline const std::string f10 = std::string("\0D", 2);
 inline const std::string f11 = std::string("\0\x85", 2);
 inline const std::string f12 = std::string("\0\x86", 2);
+inline const std::string up = std::string("\0H", 2);
+inline const std::string down = std::string("\0P", 2);
+inline const std::string left = std::string("\0K", 2);
+inline const std::string right = std::string("\0M", 2);
 
 // The scan codes of the keys that give no character, as every realisation delivers them.
 inline std::string extended(unsigned char scanCode) { return std::string(1, '\0') + static_cast<char>(scanCode); }

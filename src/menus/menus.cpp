@@ -6,8 +6,8 @@
 
 #include "block/program_names.h"
 #include "host/host.h"
-#include "menus/menu_screen.h"
 #include "menus/results_screen.h"
+#include "shared/menu_screen.h"
 #include "shared/text.h"
 #include "block/settings_block.h"
 
@@ -60,6 +60,9 @@ void runTeacherMenu(Host& host, SettingsBlock& block) {
                     return std::string();
                   }},
                  {{"A", "PRINT A REPORT"}, nullptr, printReport},
+                 {{"O", "ORDER FORM"}, kOrderFormEditor},
+                 {{"C", "ADD A CHILD"}, kAddChild},
+                 {{"S", "PASSCODE"}, kPasscodeSetting},
                  {{"P", "BACK TO PRACTICE"}, kPracticeMenu},
                  {{"Q", "QUIT"}, nullptr}});
 }

@@ -6,7 +6,7 @@
 #include "block/program_names.h"
 #include "host/charset.h"
 #include "host/host.h"
-#include "menus/menu_screen.h"
+#include "shared/menu_screen.h"
 #include "menus/menus.h"
 #include "block/settings_block.h"
 #include "shared/pacing.h"

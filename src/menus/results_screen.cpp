@@ -4,7 +4,7 @@
 
 #include "host/files.h"
 #include "host/host.h"
-#include "menus/menu_screen.h"
+#include "shared/menu_screen.h"
 #include "report/report_error.h"
 #include "report/report.h"
 #include "shared/results_history.h"
@@ -109,7 +109,8 @@ std::string printReport(Host& host, const MenuColours& colours) {
     // The report is a help for the teacher, not part of the child's run: the menu goes on.
     return "THE REPORT COULD NOT BE MADE";
   }
-  return where.empty() ? "THE REPORT WAS PRINTED" : fitted(where);
+  // A printer that keeps nothing (none named headless, or one that takes only lines) says so.
+  return where.empty() ? "NO PRINTER TOOK THE REPORT" : fitted(where);
 }
 
 }  // namespace cobalt

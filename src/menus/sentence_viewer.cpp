@@ -6,7 +6,7 @@
 #include "block/program_names.h"
 #include "host/files.h"
 #include "host/host.h"
-#include "menus/menu_screen.h"
+#include "shared/menu_screen.h"
 #include "menus/menus.h"
 #include "block/settings_block.h"
 #include "shared/text.h"
@@ -30,11 +30,6 @@ struct SentenceLayout {
   static constexpr int hintRow = 25;
 };
 
-std::string trimRight(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
-
 // The numeric value of a free-format number text; -1 when it holds anything but blanks and
 // digits (a damaged header).
 int countValue(const std::string& text) {
@@ -54,7 +49,7 @@ std::vector<std::string> splitLines(const std::string& record) {
   size_t start = 0;
   for (;;) {
     const size_t end = record.find('\r', start);
-    lines.push_back(trimRight(record.substr(start, end - start)));
+    lines.push_back(withoutTrailingBlanks(record.substr(start, end - start)));
     if (end == std::string::npos) break;
     start = end + 1;
   }
@@ -105,7 +100,7 @@ PersonalSentences readPersonalSentences(FileTable& files) {
     files.readRecord(kFileNumber, 1);
     const std::string header = files.recordText(kFileNumber);
     const size_t nameEnd = header.find("  ");
-    result.childName = trimRight(header.substr(0, std::min<size_t>(nameEnd, kNameWidth)));
+    result.childName = withoutTrailingBlanks(header.substr(0, std::min<size_t>(nameEnd, kNameWidth)));
     int last = countValue(header.substr(kNameWidth, kCountWidth));
     if (last < 1 || last > records) last = records;
     for (int record = 2; record <= last; ++record) {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "recorder/order_form.h"
+#include "shared/order_form.h"
 
 namespace cobalt {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "recorder/order_form.h"
+#include "shared/order_form.h"
 
 namespace cobalt {
 

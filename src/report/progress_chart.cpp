@@ -1,6 +1,8 @@
 #include "report/progress_chart.h"
 
+#ifdef COBALT_WITH_PLPLOT
 #include <plplot.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -10,6 +12,16 @@
 #include "host/calendar.h"
 
 namespace cobalt {
+
+double axisStep(double top, bool wholeSteps) {
+  // Counts are whole: about four steps up the axis, never a fraction of one.
+  if (wholeSteps) return std::max(1.0, std::ceil(top / 4));
+  for (const double step : {0.25, 0.5, 1.0, 2.0, 5.0, 10.0, 15.0, 30.0, 60.0})
+    if (top / step <= 4) return step;
+  return std::ceil(top / 4 / 60) * 60;
+}
+
+#ifdef COBALT_WITH_PLPLOT
 
 namespace {
 
@@ -50,15 +62,39 @@ double tickDays(double rangeDays) {
 }
 
 struct Series {
-  std::vector<PLFLT> x;  // seconds since 1970 (the library's time axis)
+  std::vector<PLFLT> x;     // seconds since 1970 (the library's time axis)
   std::vector<PLFLT> y;
+  std::vector<PLFLT> goal;  // the goal in force at each point, below 0 for none
 };
 
+// The goal as the teacher set it over time: level from each test to the next, a step where it
+// changed, a gap where there was none.
+void drawGoal(const Series& series, double x0, double x1) {
+  plcol0(kGoalRed);
+  pllsty(2);
+  const size_t n = series.x.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (series.goal[i] < 0) continue;
+    const PLFLT from = i == 0 ? x0 : series.x[i];
+    const PLFLT to = i + 1 < n ? series.x[i + 1] : x1;
+    const PLFLT gx[2] = {from, to};
+    const PLFLT gy[2] = {series.goal[i], series.goal[i]};
+    plline(2, gx, gy);
+    if (i + 1 < n && series.goal[i + 1] >= 0 && series.goal[i + 1] != series.goal[i]) {
+      const PLFLT sx[2] = {to, to};
+      const PLFLT sy[2] = {series.goal[i], series.goal[i + 1]};
+      plline(2, sx, sy);
+    }
+  }
+  pllsty(1);
+}
+
 // One panel: axes, the series as a line with points, the goal as a dashed line.
-void drawPanel(double top, double bottom, double x0, double x1, const Series& series, double goal,
-               const char* label, int colour, bool dateLabels, bool wholeSteps) {
-  double yMax = goal > 0 ? goal : 0;
+void drawPanel(double top, double bottom, double x0, double x1, const Series& series, const char* label,
+               int colour, bool dateLabels, bool wholeSteps) {
+  double yMax = 0;
   for (const PLFLT y : series.y) yMax = std::max<double>(yMax, y);
+  for (const PLFLT g : series.goal) yMax = std::max<double>(yMax, g);
   yMax = yMax <= 0 ? 1 : yMax * 1.15;
   plvpor(0.09, 0.97, bottom, top);
   plwind(x0, x1, 0, yMax);
@@ -68,18 +104,10 @@ void drawPanel(double top, double bottom, double x0, double x1, const Series& se
   plbox("g", tick, 0, "g", 0, 0);
   plcol0(kBlack);
   pltimefmt("%d %b");
-  // Counts are whole: about four steps up the axis, never a fraction of one.
-  const double yStep = wholeSteps ? std::max(1.0, std::ceil(yMax / 4)) : 0;
+  const double yStep = axisStep(yMax, wholeSteps);
   plbox(dateLabels ? "bcnstd" : "bcstd", tick, 0, "bcnstv", yStep, wholeSteps ? 1 : 0);
   plmtex("l", 3.2, 0.5, 0.5, label);
-  if (goal >= 0) {
-    const PLFLT gx[2] = {x0, x1};
-    const PLFLT gy[2] = {goal, goal};
-    plcol0(kGoalRed);
-    pllsty(2);
-    plline(2, gx, gy);
-    pllsty(1);
-  }
+  drawGoal(series, x0, x1);
   plcol0(colour);
   const PLINT n = static_cast<PLINT>(series.x.size());
   if (n > 1) plline(n, series.x.data(), series.y.data());
@@ -87,6 +115,8 @@ void drawPanel(double top, double bottom, double x0, double x1, const Series& se
 }
 
 }  // namespace
+
+bool chartsAvailable() { return true; }
 
 RgbPicture renderProgressChart(const OperationResults& results, int widthPixels, int heightPixels) {
   RgbPicture picture;
@@ -106,8 +136,10 @@ RgbPicture renderProgressChart(const OperationResults& results, int widthPixels,
     const PLFLT x = static_cast<PLFLT>(*day) * kSecondsPerDay + static_cast<PLFLT>(seconds);
     times.x.push_back(x);
     times.y.push_back(static_cast<PLFLT>(t.seconds) / 60.0);
+    times.goal.push_back(t.goalSeconds >= 0 ? static_cast<PLFLT>(t.goalSeconds) / 60.0 : -1);
     missed.x.push_back(x);
     missed.y.push_back(t.missedCount);
+    missed.goal.push_back(t.goalMaxMissed);
   }
   double x0 = times.x.empty() ? 0 : *std::min_element(times.x.begin(), times.x.end());
   double x1 = times.x.empty() ? kSecondsPerDay : *std::max_element(times.x.begin(), times.x.end());
@@ -121,11 +153,20 @@ RgbPicture renderProgressChart(const OperationResults& results, int widthPixels,
   plinit();
   pladv(0);
   plschr(0, 1.5 * heightPixels / 300.0);
-  const long goal = goalSeconds(results.goalTime);
-  drawPanel(0.95, 0.60, x0, x1, times, goal >= 0 ? goal / 60.0 : -1, "MINUTES", kTimeBlue, false, false);
-  drawPanel(0.52, 0.17, x0, x1, missed, results.goalMaxMissed, "MISSED", kMissedPurple, true, true);
+  drawPanel(0.95, 0.60, x0, x1, times, "MINUTES", kTimeBlue, false, false);
+  drawPanel(0.52, 0.17, x0, x1, missed, "MISSED", kMissedPurple, true, true);
   plend();
   return picture;
 }
+
+#else
+
+// A build without the plotting library (the browser's) makes its report without charts.
+bool chartsAvailable() { return false; }
+RgbPicture renderProgressChart(const OperationResults&, int, int) {
+  throw ReportError("this build has no plotting library for the report's charts");
+}
+
+#endif
 
 }  // namespace cobalt

@@ -1,5 +1,7 @@
 #include "report/report.h"
 
+#include <algorithm>
+
 #include "host/files.h"
 #include "report/report_csv.h"
 #include "report/report_pdf.h"
@@ -16,6 +18,29 @@ std::string nameFor(const ReportSource& source, const HistoryRead& history) {
   return source.disk.filename().string();
 }
 
+// A disk the children of a family share holds several names: each child's lines apart, in the
+// order the children first appear, so nobody's figures are put under another's name.
+std::vector<std::pair<std::string, HistoryRead>> historiesByChild(const HistoryRead& history) {
+  std::vector<std::pair<std::string, HistoryRead>> children;
+  for (const HistoryEntry& e : history.entries) {
+    auto child = std::find_if(children.begin(), children.end(), [&](const auto& c) { return c.first == e.child; });
+    if (child == children.end()) child = children.insert(children.end(), {e.child, HistoryRead{{}, history.damagedLines}});
+    child->second.entries.push_back(e);
+  }
+  return children;
+}
+
+void addChildren(const ReportSource& source, const HistoryRead& history, std::vector<ChildResults>& children) {
+  auto byChild = historiesByChild(history);
+  const auto named = std::count_if(byChild.begin(), byChild.end(), [](const auto& c) { return !c.first.empty(); });
+  if (!source.name.empty() || named < 2) {
+    children.push_back(childResults(nameFor(source, history), history));
+    return;
+  }
+  for (auto& [name, lines] : byChild)
+    children.push_back(childResults(name.empty() ? source.disk.filename().string() : name, lines));
+}
+
 }  // namespace
 
 ReportFiles makeReport(const std::vector<ReportSource>& sources, bool classSummary, const std::string& madeOn) {
@@ -25,7 +50,7 @@ ReportFiles makeReport(const std::vector<ReportSource>& sources, bool classSumma
   for (const ReportSource& source : sources) {
     const FileTable files(source.disk);
     const HistoryRead history = readHistory(files);
-    request.children.push_back(childResults(nameFor(source, history), history));
+    addChildren(source, history, request.children);
   }
   return {renderReportPdf(request), reportCsv(request.children)};
 }

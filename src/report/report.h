@@ -8,7 +8,9 @@
 namespace cobalt {
 
 struct ReportSource {
-  std::string name;  // the child; "" takes the name the history holds last, else the folder's
+  // The child; "" takes the name the history holds last, else the folder's, and a page for
+  // each name when the history holds several.
+  std::string name;
   std::filesystem::path disk;
 };
 

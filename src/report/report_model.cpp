@@ -41,7 +41,7 @@ ChildResults childResults(const std::string& name, const HistoryRead& history) {
     if (e.date > child.lastDate) child.lastDate = e.date;
     if (e.kind == HistoryKind::FactTest) {
       OperationResults& op = child.operations[static_cast<size_t>(e.operation)];
-      op.tests.push_back({e.date, e.time, e.seconds, e.missedCount, e.goalMet});
+      op.tests.push_back({e.date, e.time, e.seconds, e.missedCount, e.goalMet, goalSeconds(e.goalTime), e.goalMaxMissed});
       op.goalTime = e.goalTime;
       op.goalMaxMissed = e.goalMaxMissed;
       for (const auto& fact : e.missedFacts) {

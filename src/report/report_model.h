@@ -19,6 +19,8 @@ struct TestPoint {
   long seconds = 0;
   int missedCount = 0;
   bool goalMet = false;
+  long goalSeconds = -1;  // the goal time in force, -1 when it was not of the "mm:ss" form
+  int goalMaxMissed = 0;
 };
 
 struct OperationResults {

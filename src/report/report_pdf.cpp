@@ -216,9 +216,11 @@ void operationBlock(ReportDocument& pdf, int block, const ChildResults& child, H
            "BEST TIME " + timeOrNone(op.bestSeconds()) + "    LATEST TIME " + timeOrNone(op.latestSeconds()) +
                "    LATEST MISSED " + number(op.tests.back().missedCount) + "    MISSED MOST: " +
                factList(child.mostMissed[static_cast<size_t>(operation)]));
-  const RgbPicture chart = renderProgressChart(op, static_cast<int>(kChartWidth) * kChartPixelsPerPoint,
-                                               static_cast<int>(kChartHeight) * kChartPixelsPerPoint);
-  pdf.picture(chart, {kMargin, top - kChartTopDrop - kChartHeight, kChartWidth, kChartHeight});
+  if (chartsAvailable()) {
+    const RgbPicture chart = renderProgressChart(op, static_cast<int>(kChartWidth) * kChartPixelsPerPoint,
+                                                 static_cast<int>(kChartHeight) * kChartPixelsPerPoint);
+    pdf.picture(chart, {kMargin, top - kChartTopDrop - kChartHeight, kChartWidth, kChartHeight});
+  }
   factGrid(pdf, block, op, operation);
 }
 

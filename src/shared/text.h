@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace cobalt {
 
@@ -24,5 +25,15 @@ int centredColumn(std::size_t length, int columns = kTextColumns);
 // Prints the text centred on the row without ending the line. A text longer than the row is
 // cut to its width, so it never wraps onto the next row or scrolls the screen.
 void printCentred(Host& host, int row, std::string_view text, int columns = kTextColumns);
+
+// A letter of the package's set as a capital: a-z, and the accented small letters of
+// Latin-1 (not the division sign among them, nor the ß and ÿ that have no capital here).
+char capitalLetter(char letter);
+std::string capitals(std::string_view text);
+// The same text in capitals, letter case aside ("Zoë" is "ZOË").
+bool sameLetters(std::string_view a, std::string_view b);
+
+// The words of text in rows of at most `width` characters; a word longer than a row is cut.
+std::vector<std::string> wrapWords(std::string_view text, std::size_t width);
 
 }  // namespace cobalt

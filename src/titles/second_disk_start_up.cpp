@@ -4,6 +4,7 @@
 
 #include "block/program_names.h"
 #include "host/host.h"
+#include "shared/text.h"
 #include "block/settings_block.h"
 #include "titles/title_screen.h"
 #include "titles/titles.h"
@@ -27,9 +28,8 @@ std::string readOneFieldRecord(FileTable& files, const char* name, int length) {
 }  // namespace
 
 std::string secondDiskName(std::string_view field) {
-  const size_t last = field.find_last_not_of(' ');
-  if (last == std::string_view::npos) return kNamelessChild;
-  return std::string(field.substr(0, last + 1));
+  const std::string name = withoutTrailingBlanks(field);
+  return name.empty() ? std::string(kNamelessChild) : name;
 }
 
 std::int16_t soundSettingFrom(std::string_view field) {

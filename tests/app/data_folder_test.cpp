@@ -72,17 +72,20 @@ TEST_F(DataFolderTest, AFileInPlaceOfTheFolderIsAFileError) {
   EXPECT_THROW(prepareDataFolder((root_ / "notafolder").string()), FileError);
 }
 
+// The per-user data folder holds the children's disks (child_disks_test.cpp): each a disk
+// filled like any other.
 TEST_F(DataFolderTest, DefaultFolderLivesInTheXdgDataHome) {
   const char* old = std::getenv("XDG_DATA_HOME");
   const std::string saved = old ? old : "";
   ::setenv("XDG_DATA_HOME", root_.c_str(), 1);
-  const fs::path folder = prepareDataFolder(std::nullopt);
+  const fs::path folder = perUserDataFolder();
   if (old)
     ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
   else
     ::unsetenv("XDG_DATA_HOME");
-  EXPECT_EQ(folder.parent_path(), root_);
-  EXPECT_TRUE(fs::exists(folder / "ZER100.DAT"));
+  EXPECT_EQ(folder, root_ / "cobalt-math");
+  const fs::path child = prepareDataFolder(folder / "children" / "1");
+  EXPECT_TRUE(fs::exists(child / "ZER100.DAT"));
 }
 
 // The shipped disk itself: what the programs will read on a first run.

@@ -53,6 +53,8 @@ TEST(CommandLine, BadInputGetsAClearErrorAndRunsNothing) {
       {{"--headless", "--disk", d + "/nowhere", kFactTest}, "does not exist"},
       {{"--headless", "--disk", d, "--bogus", kFactTest}, "unknown option"},
       {{"--headless", "--disk", d}, "needs a PROGRAM"},
+      {{"--headless", "--disk", d, "--child", "ANN", kFactTest}, "--disk and --child do not go together"},
+      {{"--headless", "--disk", d, kFactTest, "--child"}, "--child needs a value"},
   };
   for (const auto& [args, reason] : cases) {
     const auto outcome = run(args);
@@ -133,18 +135,45 @@ TEST(CommandLine, RestoreDiskPutsTheShippedFilesBack) {
   EXPECT_EQ(disk.read("MESS"), shipped.read("MESS"));
   EXPECT_EQ(disk.read("ORDER"), shipped.read("ORDER"));
   EXPECT_EQ(disk.read("notes.txt"), "the teacher's own");
-  EXPECT_EQ(run({"--restore-disk", "FACTTEST"}).code, 2);
+  EXPECT_EQ(run({"--restore-disk", kFactTest}).code, 2);
 }
 
-TEST(Chain, AnUnknownProgramIsAClearError) {
+// A damaged file's report ends with the command that mends the disk in use: a disk given by
+// --disk is named in it, quoted for the shell where it needs to be.
+TEST(CommandLine, TheAdviceOnADamagedFileNamesTheDiskInUse) {
+  TempDisk root;
+  const std::string plain = root.path().string();
+  const std::string spaced = (root.path() / "Anna's disk").string();
+  const std::pair<std::string, std::string> cases[] = {
+      {plain, plain},
+      {spaced, "'" + root.path().string() + "/Anna'\\''s disk'"},
+  };
+  TempDisk shipped;
+  shipped.addShippedFiles();
+  for (const auto& [folder, named] : cases) {
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "/ZER100.DAT", std::ios::binary) << shipped.read("ZER100.DAT").substr(1);
+    const auto outcome = run({"--headless", "--disk", folder, kFactTest});
+    EXPECT_EQ(outcome.code, 1) << folder;
+    const std::string advice = "To put the shipped files back on the disk: cobalt --restore-disk --disk " + named;
+    EXPECT_NE(outcome.err.find(advice + "\n"), std::string::npos) << outcome.err;
+  }
+}
+
+// An unknown program is a mistake on the command line, found before anything runs or any
+// window opens: the usage names it.
+TEST(CommandLine, AnUnknownProgramIsAClearError) {
   TempDisk disk;
-  auto result = test::runHeadless({.program = "NOSUCH", .disk = disk.path()});
-  EXPECT_EQ(result.exitCode, 1);
-  auto errors = result.eventsOf("error");
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_NE(errors[0]["message"].get<std::string>().find("NOSUCH"), std::string::npos);
-  EXPECT_EQ(result.events.back()["ev"], "end");
-  EXPECT_EQ(result.events.back()["code"], 1);
+  const std::string trace = (disk.path() / "trace.jsonl").string();
+  for (const auto& args : {std::vector<std::string>{"--headless", "--disk", disk.path().string(), "--trace", trace, "NOSUCH"},
+                           std::vector<std::string>{"--disk", disk.path().string(), "NOSUCH"}}) {
+    const auto outcome = run(args);
+    EXPECT_EQ(outcome.code, 2);
+    EXPECT_NE(outcome.err.find("there is no program named \"NOSUCH\""), std::string::npos) << outcome.err;
+    EXPECT_NE(outcome.err.find("usage:"), std::string::npos) << outcome.err;
+    EXPECT_NE(outcome.err.find("PROGRAM is one of"), std::string::npos) << outcome.err;
+  }
+  EXPECT_FALSE(std::filesystem::exists(trace)) << "nothing ran";
 }
 
 TEST(Chain, ProgramNamesIgnoreLetterCaseAndTheRunEndsAtTheFirstChain) {

@@ -21,7 +21,8 @@ constexpr int kSaves = 100;
 // Save `n` of editor `who`: every goal and the message say who and which.
 GoalTable tableOf(char who, int n) {
   GoalTable table;
-  for (int k = 0; k < kGoalRecords; ++k) table.goals[k] = {maxMissedText(static_cast<std::int16_t>(n % 90)), goalTimeText(n)};
+  for (int k = 0; k < kGoalRecords; ++k)
+    table.goals[k] = {maxMissedText(static_cast<std::int16_t>(n % 90)), goalTimeText(n)};
   table.rewardMessage = std::string("EDITOR ") + who + " SAVE " + std::to_string(n);
   return table;
 }

@@ -26,24 +26,44 @@ namespace fs = std::filesystem;
 using test::TempDisk;
 
 enum class Kind {
-  Empty, OneByte, Truncated, TrailingLineEnd, CrLf, ShortThenLineEnd, Junk, Zeros,  // contents
-  Folder, Pipe, LinkOut, DanglingLink, Unreadable                                  // not contents
+  Empty,
+  OneByte,
+  Truncated,
+  TrailingLineEnd,
+  CrLf,
+  ShortThenLineEnd,
+  Junk,
+  Zeros,  // contents
+  Folder,
+  Pipe,
+  LinkOut,
+  DanglingLink,
+  Unreadable  // not contents
 };
 
-constexpr Kind kAllKinds[] = {Kind::Empty,   Kind::OneByte, Kind::Truncated, Kind::TrailingLineEnd, Kind::CrLf,
-                              Kind::ShortThenLineEnd, Kind::Junk, Kind::Zeros, Kind::Folder, Kind::Pipe,
-                              Kind::LinkOut, Kind::DanglingLink, Kind::Unreadable};
+constexpr Kind kAllKinds[] = {Kind::Empty,     Kind::OneByte,
+                              Kind::Truncated, Kind::TrailingLineEnd,
+                              Kind::CrLf,      Kind::ShortThenLineEnd,
+                              Kind::Junk,      Kind::Zeros,
+                              Kind::Folder,    Kind::Pipe,
+                              Kind::LinkOut,   Kind::DanglingLink,
+                              Kind::Unreadable};
 constexpr Kind kNotContents[] = {Kind::Folder, Kind::Pipe, Kind::LinkOut, Kind::DanglingLink, Kind::Unreadable};
 
 const char* kindName(Kind kind) {
-  static const std::map<Kind, const char*> names = {
-      {Kind::Empty, "Empty"},         {Kind::OneByte, "OneByte"},
-      {Kind::Truncated, "Truncated"}, {Kind::TrailingLineEnd, "TrailingLineEnd"},
-      {Kind::CrLf, "CrLf"},           {Kind::ShortThenLineEnd, "ShortThenLineEnd"},
-      {Kind::Junk, "TenMegabytesOfJunk"}, {Kind::Zeros, "Zeros"},
-      {Kind::Folder, "Folder"},       {Kind::Pipe, "Pipe"},
-      {Kind::LinkOut, "SymlinkOutOfTheFolder"}, {Kind::DanglingLink, "DanglingSymlink"},
-      {Kind::Unreadable, "Unreadable"}};
+  static const std::map<Kind, const char*> names = {{Kind::Empty, "Empty"},
+                                                    {Kind::OneByte, "OneByte"},
+                                                    {Kind::Truncated, "Truncated"},
+                                                    {Kind::TrailingLineEnd, "TrailingLineEnd"},
+                                                    {Kind::CrLf, "CrLf"},
+                                                    {Kind::ShortThenLineEnd, "ShortThenLineEnd"},
+                                                    {Kind::Junk, "TenMegabytesOfJunk"},
+                                                    {Kind::Zeros, "Zeros"},
+                                                    {Kind::Folder, "Folder"},
+                                                    {Kind::Pipe, "Pipe"},
+                                                    {Kind::LinkOut, "SymlinkOutOfTheFolder"},
+                                                    {Kind::DanglingLink, "DanglingSymlink"},
+                                                    {Kind::Unreadable, "Unreadable"}};
   return names.at(kind);
 }
 
@@ -58,9 +78,10 @@ struct Reader {
   const char* file;
   const char* program;
   std::string keys;
-  std::set<std::string> writes;  // files the program means to write
-  int recordLength;              // 0: a text file
+  std::set<std::string> writes;             // files the program means to write
+  int recordLength;                         // 0: a text file
   std::map<Kind, Outcome> contentOutcomes;  // text files: what each content kind gives
+  std::string seed = "";         // the file's usual contents where the disk does not ship it
 };
 
 const std::string kNotRegular = "is not an ordinary file";
@@ -73,6 +94,16 @@ std::vector<Reader> readers() {
   const std::set<std::string> title1Writes = {"ZER100.DAT", "MESS"};
   const std::set<std::string> title2Writes = {"name", "sound"};
   const std::set<std::string> recorded = {"MESS", "BIRTH.DAY", "FRNDLST"};
+  // The results history, read by the teacher menu's RESULTS screen: a line it cannot read is
+  // skipped, so every content runs but one too large to read.
+  const std::string history =
+      "kind,date,time,child,operation,seconds,facts_asked,missed_count,goal_max_missed,goal_time,goal_met,"
+      "missed_facts,level,decimal,right_first_try,wrong_first_try,problems_done\n"
+      "test,2026-09-07,08:15:30,ANN,addition,245,100,3,4,05:00,yes,7 + 8;9 + 6,,,,,\n"
+      "lesson,2026-09-08,09:00:05,ANN,subtraction,612,,,,,,,2,yes,12,3,20\n";
+  std::map<Kind, Outcome> historyOutcomes;
+  for (const Kind kind : kAllKinds) historyOutcomes[kind] = Runs{};
+  historyOutcomes[Kind::Junk] = Stops{"is too large"};
   return {
       {"ZER100.DAT", kFactTest, leaveTest, {}, 39, {}},
       {"ZER100.DAT", kGoalEditor, leaveEditor, {"ZER100.DAT"}, 39, {}},
@@ -80,15 +111,33 @@ std::vector<Reader> readers() {
       {"MESS", kSecondDiskActivity, leaveViewer, {}, 41, {}},
       {"name", kSecondDiskTitle, title, title2Writes, 10, {}},
       {"sound", kSecondDiskTitle, title, title2Writes, 1, {}},
-      {"QMATH1.BAT", kFirstDiskTitle, title, title1Writes, 0,
-       {{Kind::Empty, Stops{"is empty"}}, {Kind::OneByte, Runs{}}, {Kind::Truncated, Runs{}},
-        {Kind::TrailingLineEnd, Runs{}}, {Kind::CrLf, Runs{}}, {Kind::ShortThenLineEnd, Runs{}},
-        {Kind::Junk, Stops{"is too large"}}, {Kind::Zeros, Runs{}}}},
-      {"ORDER", kRecorder, "", recorded, 0,
-       {{Kind::Empty, Stops{"ends before header line 1"}}, {Kind::OneByte, Stops{"ends before header line 2"}},
-        {Kind::Truncated, Stops{"ends before"}}, {Kind::TrailingLineEnd, Runs{}}, {Kind::CrLf, Runs{}},
-        {Kind::ShortThenLineEnd, Stops{"ends before"}}, {Kind::Junk, Stops{"is too large"}},
+      {"QMATH1.BAT",
+       kFirstDiskTitle,
+       title,
+       title1Writes,
+       0,
+       {{Kind::Empty, Stops{"is empty"}},
+        {Kind::OneByte, Runs{}},
+        {Kind::Truncated, Runs{}},
+        {Kind::TrailingLineEnd, Runs{}},
+        {Kind::CrLf, Runs{}},
+        {Kind::ShortThenLineEnd, Runs{}},
+        {Kind::Junk, Stops{"is too large"}},
+        {Kind::Zeros, Runs{}}}},
+      {"ORDER",
+       kRecorder,
+       "",
+       recorded,
+       0,
+       {{Kind::Empty, Stops{"ends before header line 1"}},
+        {Kind::OneByte, Stops{"ends before header line 2"}},
+        {Kind::Truncated, Stops{"ends before"}},
+        {Kind::TrailingLineEnd, Runs{}},
+        {Kind::CrLf, Runs{}},
+        {Kind::ShortThenLineEnd, Stops{"ends before"}},
+        {Kind::Junk, Stops{"is too large"}},
         {Kind::Zeros, Stops{"ends before header line 2"}}}},
+      {"RESULTS.CSV", kTeacherMenu, "<wait 2>R<wait 2><Space><wait 2>G", {}, 0, historyOutcomes, history},
   };
 }
 
@@ -116,15 +165,24 @@ std::string withCrLf(const std::string& text) {
 
 std::string contentsOf(Kind kind, const std::string& shipped, bool textFile) {
   switch (kind) {
-    case Kind::Empty: return "";
-    case Kind::OneByte: return "7";
-    case Kind::Truncated: return shipped.substr(0, shipped.size() / 2);
-    case Kind::TrailingLineEnd: return shipped + "\n";
-    case Kind::CrLf: return textFile ? withCrLf(shipped) : shipped + "\r\n";
-    case Kind::ShortThenLineEnd: return shipped.substr(0, shipped.size() - (shipped.size() + 1) / 2) + "\n";
-    case Kind::Junk: return randomBytes(10 * 1024 * 1024, 18);
-    case Kind::Zeros: return std::string(shipped.size(), '\0');
-    default: return shipped;
+    case Kind::Empty:
+      return "";
+    case Kind::OneByte:
+      return "7";
+    case Kind::Truncated:
+      return shipped.substr(0, shipped.size() / 2);
+    case Kind::TrailingLineEnd:
+      return shipped + "\n";
+    case Kind::CrLf:
+      return textFile ? withCrLf(shipped) : shipped + "\r\n";
+    case Kind::ShortThenLineEnd:
+      return shipped.substr(0, shipped.size() - (shipped.size() + 1) / 2) + "\n";
+    case Kind::Junk:
+      return randomBytes(10 * 1024 * 1024, 18);
+    case Kind::Zeros:
+      return std::string(shipped.size(), '\0');
+    default:
+      return shipped;
   }
 }
 
@@ -134,10 +192,14 @@ std::map<std::string, std::string> snapshot(const fs::path& folder) {
   for (const auto& entry : fs::directory_iterator(folder)) {
     const auto status = entry.symlink_status();
     const std::string name = entry.path().filename().string();
-    if (fs::is_symlink(status)) entries[name] = "link to " + fs::read_symlink(entry.path()).string();
-    else if (fs::is_regular_file(status)) entries[name] = "file " + test::readBytes(entry.path());
-    else if (fs::is_directory(status)) entries[name] = "folder";
-    else entries[name] = "special";
+    if (fs::is_symlink(status))
+      entries[name] = "link to " + fs::read_symlink(entry.path()).string();
+    else if (fs::is_regular_file(status))
+      entries[name] = "file " + test::readBytes(entry.path());
+    else if (fs::is_directory(status))
+      entries[name] = "folder";
+    else
+      entries[name] = "special";
   }
   return entries;
 }
@@ -147,7 +209,9 @@ struct Case {
   Kind kind;
   bool recorderOutput = false;  // the file is one RECORDER writes but does not read
 };
-void PrintTo(const Case& c, std::ostream* out) { *out << c.reader.program << " " << c.reader.file << " " << kindName(c.kind); }
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << c.reader.program << " " << c.reader.file << " " << kindName(c.kind);
+}
 
 std::vector<Case> cases() {
   std::vector<Case> all;
@@ -163,14 +227,19 @@ std::vector<Case> cases() {
 
 Outcome expected(const Case& c, const std::string& bytes) {
   switch (c.kind) {
-    case Kind::Folder: return Stops{c.recorderOutput ? "is a folder, so it cannot be replaced" : "is a folder"};
-    case Kind::Pipe: return Stops{c.recorderOutput ? "is not an ordinary file, so it cannot be replaced" : kNotRegular};
-    case Kind::DanglingLink: return c.recorderOutput ? Outcome{Runs{}} : Stops{"is a link to a file that is not there"};
-    case Kind::LinkOut: return Runs{};
+    case Kind::Folder:
+      return Stops{c.recorderOutput ? "is a folder, so it cannot be replaced" : "is a folder"};
+    case Kind::Pipe:
+      return Stops{c.recorderOutput ? "is not an ordinary file, so it cannot be replaced" : kNotRegular};
+    case Kind::DanglingLink:
+      return c.recorderOutput ? Outcome{Runs{}} : Stops{"is a link to a file that is not there"};
+    case Kind::LinkOut:
+      return Runs{};
     case Kind::Unreadable:
       // Root reads any file.
       return c.recorderOutput || ::geteuid() == 0 ? Outcome{Runs{}} : Stops{"cannot be read"};
-    default: break;
+    default:
+      break;
   }
   if (c.reader.recordLength > 0) return recordOutcome(c.kind, c.reader.recordLength, bytes);
   return c.reader.contentOutcomes.at(c.kind);
@@ -183,25 +252,40 @@ TEST_P(HostileDataFile, RunsOrStopsWithAReportAndTouchesNothingElse) {
   TempDisk disk, outside;
   disk.addShippedFiles();
   outside.addShippedFiles();
+  if (!c.reader.seed.empty()) {
+    disk.write(c.reader.file, c.reader.seed);
+    outside.write(c.reader.file, c.reader.seed);
+  }
   const fs::path file = disk.path() / c.reader.file;
   const std::string shipped = disk.read(c.reader.file);
   const std::string bytes = contentsOf(c.kind, shipped, c.reader.recordLength == 0);
   fs::remove(file);
   switch (c.kind) {
-    case Kind::Folder: fs::create_directory(file); break;
-    case Kind::Pipe: ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); break;
-    case Kind::LinkOut: fs::create_symlink(outside.path() / c.reader.file, file); break;
-    case Kind::DanglingLink: fs::create_symlink(outside.path() / "nothing here", file); break;
+    case Kind::Folder:
+      fs::create_directory(file);
+      break;
+    case Kind::Pipe:
+      ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+      break;
+    case Kind::LinkOut:
+      fs::create_symlink(outside.path() / c.reader.file, file);
+      break;
+    case Kind::DanglingLink:
+      fs::create_symlink(outside.path() / "nothing here", file);
+      break;
     case Kind::Unreadable:
       disk.write(c.reader.file, shipped);
       fs::permissions(file, fs::perms::none);
       break;
-    default: disk.write(c.reader.file, bytes);
+    default:
+      disk.write(c.reader.file, bytes);
   }
   const auto before = snapshot(disk.path());
   const auto outsideBefore = snapshot(outside.path());
 
-  const auto result = test::runHeadless({.program = c.reader.program, .disk = disk.path(), .keys = c.reader.keys,
+  const auto result = test::runHeadless({.program = c.reader.program,
+                                         .disk = disk.path(),
+                                         .keys = c.reader.keys,
                                          .sets = {"operation=+", "soundOn=0", "colourMap=colour"}});
   const auto after = snapshot(disk.path());
   if (c.kind == Kind::Unreadable && fs::exists(file)) fs::permissions(file, fs::perms::owner_all);
@@ -237,7 +321,8 @@ TEST_P(HostileDataFile, RunsOrStopsWithAReportAndTouchesNothingElse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hardening, HostileDataFile, testing::ValuesIn(cases()), [](const auto& one) {
-  std::string name = std::string(one.param.reader.program) + "_" + one.param.reader.file + "_" + kindName(one.param.kind);
+  std::string name =
+      std::string(one.param.reader.program) + "_" + one.param.reader.file + "_" + kindName(one.param.kind);
   for (char& ch : name)
     if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
   return name;

@@ -11,7 +11,7 @@
 
 #include "host/file_io.h"
 #include "host/files.h"
-#include "recorder/order_form.h"
+#include "shared/order_form.h"
 #include "recorder/recorder.h"
 #include "support/headless_run.h"
 #include "support/killed_child.h"
@@ -66,9 +66,9 @@ void saveOn(const std::filesystem::path& disk) {
 }
 
 struct Tally {
-  int torn = 0;          // neither the old set nor the new one, after the folder was opened again
+  int torn = 0;  // neither the old set nor the new one, after the folder was opened again
   int oldSets = 0, newSets = 0;
-  int journalLeft = 0;   // kills that left the set half replaced, finished by the next opening
+  int journalLeft = 0;  // kills that left the set half replaced, finished by the next opening
   int temporariesLeft = 0;
   bool finished = false;
 };
@@ -87,9 +87,12 @@ void check(const TempDisk& disk, const States& s, Tally& tally) {
   files.openRecordFile(1, "MESS", 41);
   files.close(1);
   const SetBytes now = setOn(disk);
-  if (now == s.oldSet) ++tally.oldSets;
-  else if (now == s.newSet) ++tally.newSets;
-  else ++tally.torn;
+  if (now == s.oldSet)
+    ++tally.oldSets;
+  else if (now == s.newSet)
+    ++tally.newSets;
+  else
+    ++tally.torn;
   for (const auto& entry : std::filesystem::directory_iterator(disk.path())) {
     const std::string name = entry.path().filename().string();
     EXPECT_FALSE(name == kSetJournalName || name.ends_with(kTemporarySuffix)) << name << " left after recovery";

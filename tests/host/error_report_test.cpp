@@ -18,7 +18,8 @@ std::string trimmed(const std::string& row) {
 
 TEST(ErrorReport, IsWrappedWholeWithItsAdviceOnFortyAndEightyColumns) {
   const std::string message =
-      "the file \"ZER100.DAT\" is damaged: it has 40 bytes, not a whole number of 39-byte records (record 2 has 1 byte)";
+      "the file \"ZER100.DAT\" is damaged: it has 40 bytes, not a whole number of 39-byte records (record 2 has 1 "
+      "byte)";
   const std::string advice = "To put the shipped files back on the disk: cobalt --restore-disk";
   for (int columns : {40, 80}) {
     test::TempDisk disk;
@@ -48,7 +49,8 @@ TEST(ErrorReport, IsWrappedWholeWithItsAdviceOnFortyAndEightyColumns) {
     EXPECT_EQ(trimmed(rows.back()), shown.back()) << "the report ends on the bottom row";
     EXPECT_EQ(shown.front().rfind("ERROR: ", 0), 0u);
     // The advice starts a row of its own.
-    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const std::string& line) { return line.rfind("To put", 0) == 0; }));
+    EXPECT_TRUE(
+        std::any_of(shown.begin(), shown.end(), [](const std::string& line) { return line.rfind("To put", 0) == 0; }));
     EXPECT_NE(errors.str().find((disk.path() / "ZER100.DAT").string()), std::string::npos) << errors.str();
     EXPECT_NE(errors.str().find(advice), std::string::npos);
   }

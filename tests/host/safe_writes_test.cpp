@@ -52,7 +52,8 @@ TEST(SafeWrites, ASymlinkAtTheOldTemporaryNameOrAtTheFileIsNeverFollowed) {
 TEST(SafeWrites, AFailedWriteKeepsTheOldFileAndLeavesNothingBehind) {
   TempDisk disk;
   disk.write("ZER100.DAT", std::string(39, '1'));
-  EXPECT_TRUE(failsWithFilesLimitedTo(100, [&] { writeFileAtomically(disk.path() / "ZER100.DAT", std::string(1000, '2')); }));
+  EXPECT_TRUE(
+      failsWithFilesLimitedTo(100, [&] { writeFileAtomically(disk.path() / "ZER100.DAT", std::string(1000, '2')); }));
   EXPECT_EQ(disk.read("ZER100.DAT"), std::string(39, '1'));
   EXPECT_EQ(namesIn(disk.path()), (std::vector<std::string>{"ZER100.DAT"}));
 }

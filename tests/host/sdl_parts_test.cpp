@@ -8,10 +8,10 @@
 #include "host/charset.h"
 #include "host/font.h"
 #include "host/keys.h"
-#include "host/sdl/picture_scaling.h"
+#include "host/picture_scaling.h"
 #include "host/sdl/sdl_keys.h"
 #include "host/sdl/square_wave.h"
-#include "host/sdl/window_notice.h"
+#include "host/window_notice.h"
 
 namespace cobalt {
 namespace {

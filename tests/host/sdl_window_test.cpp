@@ -21,7 +21,7 @@
 #include "host/charset.h"
 #include "host/host.h"
 #include "support/fake_desktop.h"
-#include "host/sdl/picture_scaling.h"
+#include "host/picture_scaling.h"
 #include "host/sdl/sdl_host.h"
 #include "app/run.h"
 #include "app/sdl_window_host.h"
@@ -115,6 +115,12 @@ class VirtualDisplay {
     }
   }
   const std::string& name() const { return name_; }
+  // A server that lost its display number to another one writes a second number and dies;
+  // the display named then belongs to the other test.
+  bool stillRunning() {
+    if (pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) != 0) pid_ = -1;  // gone, and reaped
+    return pid_ > 0;
+  }
 
  private:
   pid_t pid_ = -1;
@@ -143,7 +149,10 @@ class SdlWindowTest : public ::testing::Test {
     for (int attempt = 0; attempt < 3; ++attempt) {
       display_ = std::make_unique<VirtualDisplay>();
       if (display_->name().empty()) GTEST_SKIP() << "Xvfb did not start";
-      if (displayAnswers(display_->name())) break;
+      if (displayAnswers(display_->name())) {
+        std::this_thread::sleep_for(100ms);
+        if (display_->stillRunning()) break;
+      }
       display_.reset();
     }
     ASSERT_TRUE(display_) << "no Xvfb display answered";
@@ -151,6 +160,13 @@ class SdlWindowTest : public ::testing::Test {
     savedDisplay_ = old ? std::optional<std::string>(old) : std::nullopt;
     ::setenv("DISPLAY", display_->name().c_str(), 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);  // the speaker's timing without a sound card
+    // The user's settings and pictures go to a home of the test's own.
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME"}) {
+      const char* value = std::getenv(name);
+      savedEnvironment_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+    }
+    ::setenv("HOME", home_.path().c_str(), 1);
+    ::unsetenv("XDG_CONFIG_HOME");
     disk_.addShippedFiles();
   }
   void TearDown() override {
@@ -165,7 +181,23 @@ class SdlWindowTest : public ::testing::Test {
     else
       ::unsetenv("DISPLAY");
     ::unsetenv("SDL_AUDIODRIVER");
+    for (const auto& [name, value] : savedEnvironment_)
+      if (value)
+        ::setenv(name.c_str(), value->c_str(), 1);
+      else
+        ::unsetenv(name.c_str());
   }
+
+  // Closes the window as the child would and waits for the run to end; its exit code.
+  int stop() {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_EQ(run_.wait_for(kPatience), std::future_status::ready);
+    return run_.get();
+  }
+
+  std::string settingsFile() const { return readAll(home_.path() / ".config" / "cobalt-math" / "settings"); }
 
   // Starts the windowed package in the background, as main() does.
   void start(std::vector<std::string> args) {
@@ -224,10 +256,14 @@ class SdlWindowTest : public ::testing::Test {
   void press(const std::string& windowId, const std::string& xdotoolArgs) {
     ASSERT_EQ(std::system(("xdotool windowfocus --sync " + windowId + " " + xdotoolArgs).c_str()), 0);
   }
-  void expectWindowShowsTheHeadlessPicture(const std::string& id);
+  // `id` "root" looks at the whole display (a window in full screen).
+  void expectWindowShowsTheHeadlessPicture(const std::string& id, const std::string& program = kTeacherMenu,
+                                           const std::vector<std::string>& moreSets = {});
 
   std::unique_ptr<VirtualDisplay> display_;
   std::optional<std::string> savedDisplay_;
+  std::vector<std::pair<std::string, std::optional<std::string>>> savedEnvironment_;
+  test::TempDisk home_;
   test::TempDisk disk_;
   test::TempDisk work_;
   fs::path trace_ = work_.path() / "trace.jsonl";
@@ -236,13 +272,15 @@ class SdlWindowTest : public ::testing::Test {
 
 
 
-// The window against the headless host's picture of TOLVEN with kSets. The window is captured
-// again until it matches or patience runs out, so a frame still on its way is waited for.
-void SdlWindowTest::expectWindowShowsTheHeadlessPicture(const std::string& id) {
+// The window against the headless host's picture of the program with kSets. The window is
+// captured again until it matches or patience runs out, so a frame still on its way is waited for.
+void SdlWindowTest::expectWindowShowsTheHeadlessPicture(const std::string& id, const std::string& program,
+                                                        const std::vector<std::string>& moreSets) {
   test::RunOptions headless;
-  headless.program = kTeacherMenu;
+  headless.program = program;
   headless.disk = disk_.path();
   headless.sets = {"colourMap=colour", "childName=ANN"};
+  headless.sets.insert(headless.sets.end(), moreSets.begin(), moreSets.end());
   headless.extraArgs = {"--png-at-end", (work_.path() / "headless.png").string()};
   test::runHeadless(headless);
   const Picture drawn = readPicture(work_.path() / "headless.png");
@@ -331,6 +369,127 @@ TEST_F(SdlWindowTest, KeysReachTheProgramAndPrintingMatchesHeadless) {
   const std::string windowText = text(disk_.path() / "PRINT001.PDF");
   EXPECT_NE(windowText.find("ALL 100 \u00D7 PROBLEMS"), std::string::npos) << windowText;
   EXPECT_EQ(windowText, text(work_.path() / "PRINT001.PDF"));
+}
+
+// The practice menu's sound switch, as the menu shows it in the trace from event `from` on.
+std::vector<std::string> soundSwitchShown(const std::vector<json>& all, size_t from) {
+  std::vector<std::string> shown;
+  for (size_t i = from; i < all.size(); ++i)
+    if (all[i]["ev"] == "print" && all[i]["text"].get<std::string>().rfind("SOUND IS", 0) == 0)
+      shown.push_back(all[i]["text"]);
+  return shown;
+}
+
+// A key held down repeats on the desktop; the programs take it once. The title names the
+// program.
+TEST_F(SdlWindowTest, AHeldKeyCountsOnceAndTheTitleNamesTheProgram) {
+  start({kPracticeMenu});
+  const std::string id = window();
+  ASSERT_FALSE(id.empty());
+  const long shown = waitForEvent({{"ev", "print"}, {"text", "SOUND IS ON"}});
+  ASSERT_GE(shown, 0);
+  EXPECT_EQ(commandOutput("xdotool getwindowname " + id), "Cobalt Math: practice menu\n");
+  // Held for a second: the display repeats the key many times meanwhile.
+  press(id, "keydown s sleep 1.2 keyup s");
+  ASSERT_GE(waitForEvent({{"ev", "print"}, {"text", "SOUND IS OFF"}}, static_cast<size_t>(shown)), 0);
+  std::this_thread::sleep_for(300ms);  // any repeat would have switched it back by now
+  EXPECT_EQ(soundSwitchShown(events(), static_cast<size_t>(shown) + 1), std::vector<std::string>{"SOUND IS OFF"});
+  press(id, "key t");
+  ASSERT_GE(waitForEvent({{"ev", "start"}, {"program", kTeacherMenu}}), 0);
+  const auto until = std::chrono::steady_clock::now() + kPatience;
+  while (commandOutput("xdotool getwindowname " + id) != "Cobalt Math: teacher menu\n" &&
+         std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(50ms);
+  EXPECT_EQ(commandOutput("xdotool getwindowname " + id), "Cobalt Math: teacher menu\n");
+}
+
+// The sound switch and the full-screen choice are the user's: they come back at the next
+// start, from the config folder, and the data folder's files stay as they were.
+TEST_F(SdlWindowTest, SoundSwitchAndFullScreenSurviveARestart) {
+  const auto diskBefore = readAll(disk_.path() / "sound") + readAll(disk_.path() / "ZER100.DAT");
+  start({kPracticeMenu});
+  std::string id = window();
+  ASSERT_FALSE(id.empty());
+  ASSERT_GE(waitForEvent({{"ev", "print"}, {"text", "SOUND IS ON"}}), 0);
+  press(id, "key s");
+  ASSERT_GE(waitForEvent({{"ev", "print"}, {"text", "SOUND IS OFF"}}), 0);
+  press(id, "key F11");
+  const auto until = std::chrono::steady_clock::now() + kPatience;
+  while (settingsFile().find("fullscreen=on") == std::string::npos && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(50ms);
+  EXPECT_EQ(stop(), 0);
+  EXPECT_NE(settingsFile().find("sound=off"), std::string::npos) << settingsFile();
+  EXPECT_NE(settingsFile().find("fullscreen=on"), std::string::npos) << settingsFile();
+
+  // Started again: the menu offers the switch as it was left, in full screen.
+  std::vector<std::string> args = kSets;
+  args.push_back(kPracticeMenu);
+  start(args);
+  ASSERT_FALSE(window().empty());
+  const long again = waitForEvent({{"ev", "start"}, {"program", kPracticeMenu}});
+  ASSERT_GE(waitForEvent({{"ev", "print"}, {"text", "SOUND IS OFF"}}, static_cast<size_t>(again)), 0);
+  const std::vector<std::string> switchedOff = {"soundOn=0", "level=1"};
+  expectWindowShowsTheHeadlessPicture("root", kPracticeMenu, switchedOff);
+  EXPECT_EQ(stop(), 0);
+
+  // --windowed is for one run and does not change the choice kept.
+  args.insert(args.begin(), "--windowed");
+  start(args);
+  id = window();
+  ASSERT_FALSE(id.empty());
+  ASSERT_GE(waitForEvent({{"ev", "start"}, {"program", kPracticeMenu}}), 0);
+  expectWindowShowsTheHeadlessPicture(id, kPracticeMenu, switchedOff);
+  EXPECT_EQ(commandOutput("xdotool getwindowgeometry " + id).find("1280x1024"), std::string::npos);
+  EXPECT_EQ(stop(), 0);
+  EXPECT_NE(settingsFile().find("fullscreen=on"), std::string::npos) << settingsFile();
+  EXPECT_EQ(readAll(disk_.path() / "sound") + readAll(disk_.path() / "ZER100.DAT"), diskBefore);
+}
+
+// A run started with --mute says so on the practice menu, and leaves the choice kept alone.
+TEST_F(SdlWindowTest, MuteShowsTheSoundSwitchOffForThatRunOnly) {
+  start({"--mute", kPracticeMenu});
+  ASSERT_FALSE(window().empty());
+  const long shown = waitForEvent({{"ev", "print"}, {"text", "SOUND IS OFF"}});
+  EXPECT_GE(shown, 0);
+  EXPECT_EQ(soundSwitchShown(events(), 0), std::vector<std::string>{"SOUND IS OFF"});
+  EXPECT_EQ(stop(), 0);
+  EXPECT_EQ(settingsFile().find("sound=off"), std::string::npos) << settingsFile();
+}
+
+// F12 keeps what the child sees, the 4:3 picture at the window's scale, in the pictures folder.
+TEST_F(SdlWindowTest, F12SavesThePictureAsShownIntoThePicturesFolder) {
+  const std::string id = startTeacherMenu();
+  ASSERT_FALSE(id.empty());
+  ASSERT_GE(waitForEvent({{"ev", "print"}, {"text", "PRESS A KEY"}}), 0);
+  std::this_thread::sleep_for(200ms);
+  press(id, "key F12");
+  const fs::path pictures = home_.path() / "Pictures";
+  fs::path saved;
+  const auto until = std::chrono::steady_clock::now() + kPatience;
+  while (saved.empty() && std::chrono::steady_clock::now() < until) {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(pictures, ec))
+      if (entry.path().extension() == ".png") saved = entry.path();
+    std::this_thread::sleep_for(50ms);
+  }
+  ASSERT_FALSE(saved.empty()) << "no picture in " << pictures;
+  std::this_thread::sleep_for(200ms);  // written whole
+  const Picture picture = readPicture(saved);
+  EXPECT_EQ(picture.width, 960);
+  EXPECT_EQ(picture.height, 720);
+
+  test::RunOptions headless;
+  headless.program = kTeacherMenu;
+  headless.disk = disk_.path();
+  headless.sets = {"colourMap=colour", "childName=ANN"};
+  headless.extraArgs = {"--png-at-end", (work_.path() / "headless.png").string()};
+  test::runHeadless(headless);
+  const Picture drawn = readPicture(work_.path() / "headless.png");
+  int differing = 0;
+  for (int y = 0; y < drawn.height; ++y)
+    for (int x = 0; x < drawn.width; ++x)
+      differing += !similar(picture.at((2 * x + 1) * 3 / 2, (2 * y + 1) * 720 / 400), drawn.at(x, y));
+  EXPECT_LT(differing, drawn.width * drawn.height / 200);
 }
 
 // Without a display the windowed start says so and points to the headless mode.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "shared/results_history.h"
+#include "block/program_names.h"
 #include "support/headless_run.h"
 
 namespace cobalt::test {
@@ -49,7 +50,7 @@ TEST(TeacherMenuResults, ShowsTheLastTestsTheTimesAgainstTheGoalAndTheFactsMisse
   disk.addShippedFiles();
   writeHistory(disk);
   RunOptions options;
-  options.program = "TOLVEN";
+  options.program = kTeacherMenu;
   options.disk = disk.path();
   options.keys = "R";
   const RunResult run = runHeadless(options);
@@ -76,12 +77,12 @@ TEST(TeacherMenuResults, AKeyGoesBackToTheMenu) {
   TempDisk disk;
   disk.addShippedFiles();
   RunOptions options;
-  options.program = "TOLVEN";
+  options.program = kTeacherMenu;
   options.disk = disk.path();
   options.keys = "R<Space>G";
   const RunResult run = runHeadless(options);
   ASSERT_TRUE(run.chain().has_value());
-  EXPECT_EQ((*run.chain())["to"], "GOALEDIT");
+  EXPECT_EQ((*run.chain())["to"], kGoalEditor);
   EXPECT_NE(run.printedText().find("ADDITION: NO TESTS YET"), std::string::npos);
 }
 
@@ -90,7 +91,7 @@ TEST(TeacherMenuReport, PrintsTheReportOfTheDiskThroughThePrinter) {
   disk.addShippedFiles();
   writeHistory(disk);
   RunOptions options;
-  options.program = "TOLVEN";
+  options.program = kTeacherMenu;
   options.disk = disk.path();
   options.keys = "A";
   options.extraArgs = {"--printer", "pdf"};
@@ -111,6 +112,25 @@ TEST(TeacherMenuReport, PrintsTheReportOfTheDiskThroughThePrinter) {
   const std::string words = readBytes(text);
   EXPECT_NE(words.find("RESULTS OF ANN"), std::string::npos);
   EXPECT_NE(words.find("DIVISION: 1 TEST, GOAL 04:30 AND AT MOST 3 MISSED, GOAL MET 0 OF 1"), std::string::npos) << words;
+}
+
+}  // namespace
+}  // namespace cobalt::test
+
+namespace cobalt::test {
+namespace {
+
+TEST(TeacherMenuReport, APrinterThatKeepsNothingIsNotReportedAsPrinted) {
+  TempDisk disk;
+  disk.addShippedFiles();
+  writeHistory(disk);
+  RunOptions options;
+  options.program = "TOLVEN";
+  options.disk = disk.path();
+  options.keys = "A";
+  const RunResult run = runHeadless(options);
+  EXPECT_EQ(trimmed(run.screen[22]), "       NO PRINTER TOOK THE REPORT");
+  EXPECT_FALSE(disk.exists("PRINT001.PDF"));
 }
 
 }  // namespace

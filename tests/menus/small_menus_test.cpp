@@ -33,6 +33,7 @@ TEST(SmallMenusTest, EachChoiceChainsToItsProgramWithTheBlockUnchanged) {
   const Case cases[] = {
       {kTeacherMenu, "G", kGoalEditor},  {kTeacherMenu, "w", kWorksheetPrinter}, {kTeacherMenu, "P", kPracticeMenu},
       {kTeacherMenu, "QNP", kPracticeMenu}, {kSecondDiskMenu, "R", kRecorder}, {kSecondDiskMenu, "s", kSecondDiskActivity},
+      {kTeacherMenu, "O", kOrderFormEditor}, {kTeacherMenu, "c", kAddChild},   {kTeacherMenu, "S", kPasscodeSetting},
   };
   TempDisk disk;
   for (const auto& c : cases) {

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "block/program_names.h"
-#include "recorder/order_form_text.h"
+#include "shared/order_form_text.h"
 #include "support/headless_run.h"
 
 namespace cobalt {

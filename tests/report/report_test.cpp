@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/run.h"
+#include "block/program_names.h"
 #include "report/report_csv.h"
 #include "report/report_pdf.h"
 #include "shared/results_history.h"
@@ -203,15 +204,28 @@ class ReportOfAClass : public testing::Test {
   void SetUp() override {
     if (const char* old = std::getenv("XDG_DATA_HOME")) oldDataHome = old;
     ::setenv("XDG_DATA_HOME", home.path().c_str(), 1);
+    // Each child's disk as the package keeps it: a numbered folder, the child's name in the
+    // header record of its "MESS".
     const fs::path children = home.path() / "cobalt-math" / "children";
-    for (const char* name : {"BEN", "ANN", "CARL"}) fs::create_directories(children / name);
-    std::ofstream(children / "ANN" / kHistoryFileName) << knownHistory();
+    std::map<std::string, fs::path> disks;
+    int number = 1;
+    for (const char* name : {"BEN", "ANN", "CARL"}) {
+      const fs::path disk = children / std::to_string(number++);
+      fs::create_directories(disk);
+      std::string header = name;
+      header.resize(20, ' ');
+      header += " 1   1";
+      header.resize(41, ' ');
+      std::ofstream(disk / "MESS", std::ios::binary) << header;
+      disks[name] = disk;
+    }
+    std::ofstream(disks["ANN"] / kHistoryFileName) << knownHistory();
     std::string ben = std::string(kHistoryHeader) + "\n";
     HistoryEntry test = factTest("2026-09-08", 200, {"6 X 7"}, true);
     test.operation = HistoryOperation::Multiplication;
     test.child = "BEN";
     ben += historyLine(test) + "\n";
-    std::ofstream(children / "BEN" / kHistoryFileName) << ben;
+    std::ofstream(disks["BEN"] / kHistoryFileName) << ben;
   }
   void TearDown() override {
     if (oldDataHome) ::setenv("XDG_DATA_HOME", oldDataHome->c_str(), 1);
@@ -262,12 +276,45 @@ TEST_F(ReportOfAClass, OneChildByName) {
   EXPECT_NE(errors.find("no disk for a child named \"NOBODY\""), std::string::npos) << errors;
 }
 
+// Brother and sister on the one disk at home: a page each, nobody's tests under the other's
+// name, the lines of each child in their own order.
+TEST(ReportOfASharedDisk, GivesEachChildTheirOwnPage) {
+  if (!haveTool("pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  test::TempDisk disk;
+  std::string text = knownHistory();  // ANN: three addition tests and two lessons
+  HistoryEntry ben = factTest("2026-09-22", 200, {"6 X 7"}, true);
+  ben.operation = HistoryOperation::Multiplication;
+  ben.child = "BEN";
+  text += historyLine(ben) + "\n";
+  disk.write(kHistoryFileName, text);
+  const fs::path pdf = disk.path() / "home.pdf";
+  std::string errors;
+  ASSERT_EQ(runReport({"--report", "--disk", disk.path().string(), "--out", pdf.string()}, &errors), 0) << errors;
+  const fs::path textFile = disk.path() / "home.txt";
+  ASSERT_EQ(std::system(("pdftotext '" + pdf.string() + "' '" + textFile.string() + "'").c_str()), 0);
+  const std::string pages = readAll(textFile);
+  const size_t feed = pages.find('\f');
+  ASSERT_NE(feed, std::string::npos) << pages;
+  const std::string ann = pages.substr(0, feed), benPage = pages.substr(feed + 1);
+  EXPECT_NE(ann.find("RESULTS OF ANN"), std::string::npos) << ann;
+  EXPECT_NE(ann.find("ADDITION: 3 TESTS,"), std::string::npos) << ann;
+  EXPECT_EQ(ann.find("MULTIPLICATION"), std::string::npos) << ann;
+  EXPECT_NE(benPage.find("RESULTS OF BEN"), std::string::npos) << benPage;
+  EXPECT_NE(benPage.find("MULTIPLICATION: 1 TEST,"), std::string::npos) << benPage;
+  EXPECT_EQ(benPage.find("ADDITION:"), std::string::npos) << benPage;
+
+  const std::string csv = readAll(disk.path() / "home.csv");
+  EXPECT_NE(csv.find("\nANN,facts,addition,,,3,"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("\nBEN,facts,multiplication,,,1,"), std::string::npos) << csv;
+  EXPECT_EQ(csv.find("BEN,facts,addition"), std::string::npos) << csv;
+}
+
 TEST(ReportCommandLine, TakesOneSourceAndNoProgram) {
   const std::vector<std::vector<std::string>> refused = {
       {"--report", "--child", "ANN", "--all-children"},
       {"--report", "--disk", "x", "--child", "ANN"},
-      {"--report", "FACTTEST"},
-      {"--report", "--headless", "FACTTEST"},
+      {"--report", kFactTest},
+      {"--report", "--headless", kFactTest},
       {"--child", "ANN"},
       {"--report", "--date", "2026-13-01"},
   };

@@ -30,3 +30,28 @@ TEST(Text, WithoutTrailingBlanksKeepsLeadingAndInnerBlanks) {
 
 }  // namespace
 }  // namespace cobalt
+
+namespace cobalt {
+namespace {
+
+TEST(CapitalsTest, LettersOfThePackagesSetBecomeCapitals) {
+  // Bytes of the package's set: 233 é, 252 ü, 247 ö (246 is the division sign), 231 ç.
+  const std::pair<unsigned char, unsigned char> cases[] = {
+      {'a', 'A'}, {'z', 'Z'}, {'A', 'A'}, {'5', '5'}, {' ', ' '}, {233, 201}, {252, 220}, {231, 199},
+      {247, 214}, {246, 246}, {223, 223}, {255, 255}, {201, 201}, {215, 215},
+  };
+  for (const auto& [small, capital] : cases)
+    EXPECT_EQ(static_cast<unsigned char>(capitalLetter(static_cast<char>(small))), capital) << int(small);
+  EXPECT_TRUE(sameLetters("Zo\xeb", "ZO\xcb"));
+  EXPECT_FALSE(sameLetters("ANN", "ANNA"));
+}
+
+TEST(WrapWordsTest, WordsFillRowsAndALongWordIsCut) {
+  EXPECT_EQ(wrapWords("LINE 9: SISTER 1, HAIR: AT MOST 8 LETTERS HERE", 20),
+            (std::vector<std::string>{"LINE 9: SISTER 1,", "HAIR: AT MOST 8", "LETTERS HERE"}));
+  EXPECT_EQ(wrapWords("ABCDEFGHIJKL MN", 5), (std::vector<std::string>{"ABCDE", "FGHIJ", "KL MN"}));
+  EXPECT_TRUE(wrapWords("   ", 5).empty());
+}
+
+}  // namespace
+}  // namespace cobalt

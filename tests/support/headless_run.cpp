@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <random>
@@ -95,7 +96,8 @@ class BrainSource : public std::streambuf {
 
 RunResult run(const RunOptions& options, const DriverBrain* brain) {
   const fs::path work = uniqueTempFolder("cobalt-run");
-  std::vector<std::string> args = {"--headless", "--disk", options.disk.string()};
+  std::vector<std::string> args = {"--headless"};
+  if (!options.disk.empty()) args.insert(args.end(), {"--disk", options.disk.string()});
   const fs::path trace = work / "trace.jsonl";
   const fs::path screen = work / "screen.json";
   args.insert(args.end(), {"--screen-at-end", screen.string()});
@@ -165,6 +167,39 @@ void TempDisk::addShippedFiles() const {
   for (const auto& entry : fs::directory_iterator(fs::path(COBALT_SOURCE_DIR) / "data"))
     if (entry.is_regular_file()) fs::copy_file(entry.path(), path_ / entry.path().filename(), fs::copy_options::overwrite_existing);
 }
+
+namespace {
+
+std::optional<std::string> variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+void restore(const char* name, const std::optional<std::string>& value) {
+  if (value) ::setenv(name, value->c_str(), 1);
+  else ::unsetenv(name);
+}
+
+}  // namespace
+
+TempHome::TempHome()
+    : path_(uniqueTempFolder("cobalt-home")),
+      savedData_(variable("XDG_DATA_HOME")),
+      savedConfig_(variable("XDG_CONFIG_HOME")) {
+  ::setenv("XDG_DATA_HOME", (path_ / "data").c_str(), 1);
+  ::setenv("XDG_CONFIG_HOME", (path_ / "config").c_str(), 1);
+}
+
+TempHome::~TempHome() {
+  restore("XDG_DATA_HOME", savedData_);
+  restore("XDG_CONFIG_HOME", savedConfig_);
+  std::error_code ec;
+  fs::remove_all(path_, ec);
+}
+
+fs::path TempHome::dataFolder() const { return path_ / "data" / "cobalt-math"; }
+fs::path TempHome::configFolder() const { return path_ / "config" / "cobalt-math"; }
+fs::path TempHome::childFolder(int number) const { return dataFolder() / "children" / std::to_string(number); }
 
 RunResult runHeadless(const RunOptions& options) { return run(options, nullptr); }
 

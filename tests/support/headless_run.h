@@ -32,9 +32,28 @@ class TempDisk {
   std::filesystem::path path_;
 };
 
+// A fresh per-user data and config folder (XDG_DATA_HOME, XDG_CONFIG_HOME) for the test's
+// lifetime: runs without a disk use the children's disks kept there.
+class TempHome {
+ public:
+  TempHome();
+  ~TempHome();
+  TempHome(const TempHome&) = delete;
+  TempHome& operator=(const TempHome&) = delete;
+
+  std::filesystem::path dataFolder() const;    // the package's per-user data folder
+  std::filesystem::path configFolder() const;  // the package's per-user config folder
+  std::filesystem::path childFolder(int number) const;
+
+ private:
+  std::filesystem::path path_;
+  std::optional<std::string> savedData_;
+  std::optional<std::string> savedConfig_;
+};
+
 struct RunOptions {
   std::string program;
-  std::filesystem::path disk;
+  std::filesystem::path disk;  // none: the children's disks of the per-user data folder
   std::string keys;                  // a key script; none when empty and no driver
   std::vector<std::string> sets;     // FIELD=VALUE
   std::string blockJson;             // a whole block; none when empty

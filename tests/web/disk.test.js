@@ -54,7 +54,7 @@ async function reloadWhenSaved(page, query) {
   await waitForFirstFrame(page);
 }
 
-// A goal changed in the editor and saved with S.
+// A goal changed in the editor (from the practice menu's teacher menu) and saved with S.
 const kGoalChange = 'TGC17<Enter>240<Enter>S';
 
 test('the first visit finds the shipped disk; a saved goal survives a reload', async () => {
@@ -62,9 +62,9 @@ test('the first visit finds the shipped disk; a saved goal survives a reload', a
   const { page, errors } = await openPackage(browser, server.url, 'square=1&program=TITLE2');
   try {
     assert.deepEqual(await pageDisk(page), await shippedDisk(), 'the first visit seeds the shipped disk');
-    await reloadWhenSaved(page, 'square=1&program=TITLE1');
+    await reloadWhenSaved(page, 'square=1&program=TOLVEN2');
     const headless = await headlessRuns(page, [
-      { program: 'TITLE1', keys: kGoalChange },
+      { program: 'TOLVEN2', keys: kGoalChange },
       { program: 'GOALEDIT', keys: '' },
     ]);
     await typeKeys(page, kGoalChange);
@@ -83,7 +83,7 @@ test('the first visit finds the shipped disk; a saved goal survives a reload', a
 });
 
 test('nothing is flushed while the child only reads screens', async () => {
-  const { page, errors } = await openPackage(browser, server.url, 'program=TITLE2');
+  const { page, errors } = await openPackage(browser, server.url, 'program=TOLVEN2');
   try {
     await waitUntilIdle(page);
     const first = await page.evaluate(() => Module.cobaltWeb.flushes);
@@ -97,7 +97,7 @@ test('nothing is flushed while the child only reads screens', async () => {
 
 test('the disk saved as a zip comes back with Restore, and Reset puts back the shipped disk', async () => {
   const downloads = await mkdtemp(path.join(tmpdir(), 'cobalt-downloads-'));
-  const { page, errors } = await openPackage(browser, server.url, 'square=1&program=TITLE1');
+  const { page, errors } = await openPackage(browser, server.url, 'square=1&program=TOLVEN2');
   try {
     page.on('dialog', (dialog) => dialog.accept());
     await typeKeys(page, kGoalChange);

@@ -1,5 +1,5 @@
-// Worksheets reach the teacher as the same PDF the desktop build prints; sound starts with
-// the child's first key.
+// Worksheets and the report reach the teacher as the same PDFs the desktop build prints;
+// sound starts with the child's first key.
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
 import { mkdtemp, readFile, rm, writeFile, cp } from 'node:fs/promises';
@@ -25,34 +25,42 @@ after(async () => {
   await rm(work, { recursive: true, force: true });
 });
 
+// The newest printout the page offers, base64.
+async function offeredPrintout(page) {
+  return page.evaluate(async () => {
+    const link = document.querySelector('#printouts a[download]');
+    const bytes = new Uint8Array(await (await fetch(link.href)).arrayBuffer());
+    let text = '';
+    for (const byte of bytes) text += String.fromCharCode(byte);
+    return btoa(text);
+  });
+}
+
 async function pdfText(file) {
   return (await run('pdftotext', ['-layout', file, '-'])).stdout;
 }
 
 test('SHEETS offers the same worksheet PDF as the desktop build, with every fact on it', async () => {
   const keys = 'TW+1<Enter>';
-  const { page, errors } = await openPackage(browser, server.url, 'seed=7&program=TITLE1');
+  const { page, errors } = await openPackage(browser, server.url, 'seed=7&program=TOLVEN2');
   try {
     await typeKeys(page, keys);
     await page.waitForSelector('#printouts a[download]', { timeout: 10000 });
-    const offered = await page.evaluate(async () => {
+    const offered = await page.evaluate(() => {
       const link = document.querySelector('#printouts a[download]');
       const open = document.querySelector('#printouts a[target=_blank]');
-      const bytes = new Uint8Array(await (await fetch(link.href)).arrayBuffer());
-      let text = '';
-      for (const byte of bytes) text += String.fromCharCode(byte);
-      return { name: link.download, sameFile: open.href === link.href, base64: btoa(text) };
+      return { name: link.download, sameFile: open.href === link.href };
     });
     assert.equal(offered.name, 'PRINT001.PDF');
     assert.ok(offered.sameFile, 'the printout opens in the browser to be printed');
     const webPdf = path.join(work, 'web.pdf');
-    await writeFile(webPdf, Buffer.from(offered.base64, 'base64'));
+    await writeFile(webPdf, Buffer.from(await offeredPrintout(page), 'base64'));
 
     const disk = path.join(work, 'disk');
     await cp(path.join(projectRoot, 'data'), disk, { recursive: true });
     await writeFile(path.join(work, 'keys'), keys);
     await run(cobaltBinary, ['--headless', '--follow-chains', '--keys', path.join(work, 'keys'), '--printer', 'pdf',
-      '--seed', '7', '--disk', disk, 'TITLE1']).catch((error) => {
+      '--seed', '7', '--disk', disk, 'TOLVEN2']).catch((error) => {
       if (error.code !== 3) throw error;
     });
     const desktopText = await pdfText(path.join(disk, 'PRINT001.PDF'));
@@ -67,8 +75,54 @@ test('SHEETS offers the same worksheet PDF as the desktop build, with every fact
   }
 });
 
+// Three facts tests of the results history, as the facts test writes them.
+const kHistory = [
+  'kind,date,time,child,operation,seconds,facts_asked,missed_count,goal_max_missed,goal_time,goal_met,missed_facts,' +
+    'level,decimal,right_first_try,wrong_first_try,problems_done',
+  'test,2026-12-01,09:10:00,KATIE,addition,290,100,3,4,05:00,yes,7 + 8;6 + 9;9 + 9,,,,,',
+  'test,2026-12-08,09:12:00,KATIE,addition,250,100,1,4,05:00,yes,7 + 8,,,,,',
+  'test,2026-12-15,09:11:00,KATIE,addition,230,100,0,4,05:00,yes,,,,,,',
+].join('\n') + '\n';
+
+test("the teacher's report is the desktop's, its chart drawn by the same plotting library", async () => {
+  const { page, errors } = await openPackage(browser, server.url, 'program=TOLVEN2');
+  try {
+    await page.evaluate((text) => Module.FS.writeFile(Module.cobaltWeb.diskFolder + '/RESULTS.CSV', text), kHistory);
+    await typeKeys(page, 'TA');
+    await page.waitForSelector('#printouts a[download]', { timeout: 20000 });
+    const webPdf = path.join(work, 'report-web.pdf');
+    await writeFile(webPdf, Buffer.from(await offeredPrintout(page), 'base64'));
+
+    // The report is dated the day it is made: the browser's day.
+    const today = await page.evaluate(() => {
+      const day = new Date(Date.now());
+      return [day.getFullYear(), day.getMonth() + 1, day.getDate()].map((n) => String(n).padStart(2, '0')).join('-');
+    });
+    const disk = path.join(work, 'report-disk');
+    await cp(path.join(projectRoot, 'data'), disk, { recursive: true });
+    await writeFile(path.join(disk, 'RESULTS.CSV'), kHistory);
+    await writeFile(path.join(work, 'report-keys'), 'TA');
+    await run(cobaltBinary, ['--headless', '--follow-chains', '--keys', path.join(work, 'report-keys'), '--printer', 'pdf',
+      '--date', today, '--disk', disk, 'TOLVEN2']).catch((error) => {
+      if (error.code !== 3) throw error;
+    });
+    const desktopPdf = path.join(disk, 'PRINT001.PDF');
+    const webText = await pdfText(webPdf);
+    assert.equal(webText, await pdfText(desktopPdf));
+    assert.match(webText, /MISSED MOST: 7 \+ 8 \(2\)/);
+    for (const [pdf, prefix] of [[webPdf, 'web'], [desktopPdf, 'desktop']])
+      await run('pdfimages', ['-png', pdf, path.join(work, prefix)]);
+    const chart = await readFile(path.join(work, 'web-000.png'));
+    assert.ok(chart.length > 0, 'the report has its chart');
+    assert.ok(chart.equals(await readFile(path.join(work, 'desktop-000.png'))), 'the same chart, pixel for pixel');
+    assert.deepEqual(errors, []);
+  } finally {
+    await page.close();
+  }
+});
+
 test('sound is off until the first key; then a wrong answer sounds, and the sound rests in a long silence', async () => {
-  const { page, errors } = await openPackage(browser, server.url, 'program=TITLE1');
+  const { page, errors } = await openPackage(browser, server.url, 'program=TOLVEN2');
   try {
     await waitUntilIdle(page);
     const quiet = await page.evaluate(() => ({

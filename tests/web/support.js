@@ -67,13 +67,18 @@ export async function launchBrowser() {
   return browser;
 }
 
+// The headless host's time of day at the start of a run (its --clock default); a run that
+// starts with a title reaches the menu about five seconds later.
+export const kHeadlessClock = '2026-01-05T08:00:00';
+export const kAfterTitleClock = '2026-01-05T08:00:05';
+
 // Opens the page with the query given and waits for the package's first frame. The page's
 // own console errors and uncaught errors are collected in `errors`.
-export async function openPackage(browser, baseUrl, query = '', { fixedClock = true } = {}) {
+export async function openPackage(browser, baseUrl, query = '', { clock = kHeadlessClock } = {}) {
   const page = await browser.newPage();
   const errors = [];
   watchErrors(page, errors);
-  if (fixedClock) await fixClock(page);
+  await fixClock(page, clock);
   await page.goto(baseUrl + (query ? '?' + query : ''));
   await waitForFirstFrame(page);
   return { page, errors };
@@ -163,45 +168,52 @@ export async function canvasScreen(page) {
 
 // The headless host's runs, one after the other on one fresh copy of the shipped disk, each
 // following its chains unless followChains is false: the screen at the end of the last (decoded by the browser itself) and
-// the disk's files (base64) as the runs left them. Each run is { program, keys, options }.
-export async function headlessRuns(page, runs) {
+// the disk's files (base64) as the runs left them. Each run is { program, keys, options } (and
+// expectError when it ends with a reported error);
+// `without` names shipped files the disk lacks.
+export async function headlessRuns(page, runs, { without = [] } = {}) {
   const folder = await mkdtemp(path.join(tmpdir(), 'cobalt-headless-'));
   try {
     const disk = path.join(folder, 'disk');
     await cp(path.join(projectRoot, 'data'), disk, { recursive: true });
+    for (const name of without) await rm(path.join(disk, name));
     const png = path.join(folder, 'screen.png');
-    for (const { program, keys = '', options = [], followChains = true } of runs) {
+    for (const { program, keys = '', options = [], followChains = true, expectError = false } of runs) {
       await writeFile(path.join(folder, 'keys'), keys);
       try {
         await run(cobaltBinary, ['--headless', ...(followChains ? ['--follow-chains'] : []), '--keys', path.join(folder, 'keys'),
           '--png-at-end', png, '--disk', disk, ...options, program]);
       } catch (error) {
-        // A script that ends with the program still waiting ends the run with code 3: the
-        // screen at that point is the one wanted.
-        if (error.code !== 3) throw error;
+        // A script that ends with the program still waiting ends the run with code 3, a
+        // reported error with code 1: the screen at that point is the one wanted.
+        if (error.code !== 3 && !(error.code === 1 && expectError)) throw error;
       }
     }
     const files = {};
     for (const name of await readdir(disk)) files[name] = (await readFile(path.join(disk, name))).toString('base64');
-    const base64 = (await readFile(png)).toString('base64');
-    const screen = await page.evaluate(async (data) => {
-      const image = new Image();
-      image.src = 'data:image/png;base64,' + data;
-      await image.decode();
-      const canvas = document.createElement('canvas');
-      canvas.width = image.width;
-      canvas.height = image.height;
-      const context = canvas.getContext('2d');
-      context.drawImage(image, 0, 0);
-      const pixels = context.getImageData(0, 0, image.width, image.height).data;
-      const rgb = [];
-      for (let i = 0; i < pixels.length; i += 4) rgb.push((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
-      return { width: image.width, height: image.height, rgb };
-    }, base64);
+    const screen = await decodePng(page, await readFile(png));
     return { screen, files };
   } finally {
     await rm(folder, { recursive: true, force: true });
   }
+}
+
+// A PNG's pixels as 0xRRGGBB, decoded by the browser itself.
+export async function decodePng(page, bytes) {
+  return page.evaluate(async (data) => {
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + data;
+    await image.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = image.width;
+    canvas.height = image.height;
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const pixels = context.getImageData(0, 0, image.width, image.height).data;
+    const rgb = [];
+    for (let i = 0; i < pixels.length; i += 4) rgb.push((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
+    return { width: image.width, height: image.height, rgb };
+  }, Buffer.from(bytes).toString('base64'));
 }
 
 // Waits until the page shows exactly the screen given (programs move on in real time in the
@@ -222,7 +234,7 @@ export async function expectScreen(page, expected, timeout = 20000) {
 // problems pick the same ones; startClock lets it run on from there (for waits with a time
 // limit). Date.now() stays real: the data folder's file times come from it, and browser
 // storage tells changed files by their times. The host's pacing runs on the monotonic clock.
-export async function fixClock(page, localTime = '2026-01-05T08:00:05') {
+export async function fixClock(page, localTime = kHeadlessClock) {
   await page.evaluateOnNewDocument((time) => {
     const RealDate = Date;
     const clock = { fixed: new RealDate(time).getTime(), since: null };

@@ -30,6 +30,10 @@ std::optional<std::string> keyFromName(std::string_view name) {
   if (n == "backspace") return keys::backspace;
   if (n == "f10") return keys::f10;
   if (n == "tab") return keys::tab;
+  if (n == "up") return keys::up;
+  if (n == "down") return keys::down;
+  if (n == "left") return keys::left;
+  if (n == "right") return keys::right;
   if (n == "space") return std::string(" ");
   if (n == "lt") return std::string("<");
   return std::nullopt;

@@ -7,13 +7,14 @@
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
+#include <variant>
 
 #include "host/host.h"
 #include "host/png.h"
 #include "host/sdl/sdl_keys.h"
 #include "host/sdl/sdl_speaker.h"
 #include "host/sdl/sdl_window.h"
-#include "host/sdl/window_notice.h"
+#include "host/window_notice.h"
 
 namespace cobalt {
 
@@ -21,13 +22,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A key wait sleeps on the window's events this long at a time: short enough for a program
-// that polls the clock, long enough that waiting costs next to nothing.
-constexpr double kIdleWaitSeconds = 0.015;
 // A two-pixel column slide across the tutor screen, about 85 steps, takes half a second.
 constexpr double kSlideStepSeconds = 0.5 / 85;
 constexpr double kNoticeSeconds = 4;
-constexpr int kMaxScreenshots = 999;
+constexpr const char* kTitle = "Cobalt Math";
+// A wake-up just after the clock's second has turned, so the time of day shown has changed.
+constexpr double kPastTheTick = 0.001;
 
 // SDL falls back to drivers that draw nowhere when there is no display; a child would see
 // nothing, so those count as no display unless asked for by name (SDL_VIDEODRIVER).
@@ -57,12 +57,19 @@ struct SdlVideo {
 
 class SdlHost final : public Host {
  public:
-  SdlHost(fs::path disk, std::unique_ptr<SdlVideo> video, std::unique_ptr<SdlWindow> window)
-      : Host(disk), disk_(std::move(disk)), video_(std::move(video)), window_(std::move(window)) {
+  SdlHost(fs::path disk, const WindowOptions& options, std::unique_ptr<SdlVideo> video, std::unique_ptr<SdlWindow> window)
+      : Host(disk),
+        disk_(std::move(disk)),
+        options_(options),
+        video_(std::move(video)),
+        window_(std::move(window)),
+        speaker_(options.mute),
+        frameSeconds_(1.0 / window_->refreshRate()) {
     // A child at the window gets fresh worksheets and problems every time (--seed overrides).
     seedRandom(static_cast<int>(std::time(nullptr) ^ (std::time(nullptr) >> 16)));
+    addListener(std::make_unique<ProgramTitle>(*this));
     SDL_StartTextInput();
-    present();
+    // The window shows black already; the program's first screen goes out as soon as it waits.
   }
 
   double now() const override {
@@ -80,25 +87,28 @@ class SdlHost final : public Host {
     return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
   }
 
+  // Programs read the time only in whole seconds, so a key wait sleeps until a key, the next
+  // second of the clock, or another deadline of the window's own.
   void onEmptyKeyRead() override {
     pumpEvents();
-    presentIfChanged();
-    if (!keysWaiting() && !quitting_) waitForEvents(kIdleWaitSeconds);
-    presentIfChanged();
+    presentIfDue();
+    if (keysWaiting() || quitting_) return;
+    const double sinceMidnight = secondsSinceMidnight();
+    waitForEvents(now() + (std::floor(sinceMidnight) + 1 - sinceMidnight) + kPastTheTick);
+    presentIfDue();
   }
 
   void waitUntil(double time) override {
     for (;;) {
       pumpEvents();
-      presentIfChanged();
-      const double remaining = time - now();
-      if (remaining <= 0 || quitting_) return;
-      waitForEvents(std::min(remaining, kIdleWaitSeconds));
+      presentIfDue();
+      if (now() >= time || quitting_) return;
+      waitForEvents(time);
     }
   }
 
   void onSlideStep() override {
-    present();
+    changed_ = true;
     slideDue_ = std::max(slideDue_ + kSlideStepSeconds, now());
     waitUntil(slideDue_);
   }
@@ -114,30 +124,54 @@ class SdlHost final : public Host {
   }
 
   void onFatalError(std::string_view message) override {
-    SDL_SetWindowTitle(SDL_GetWindowFromID(window_->id()), ("Cobalt Math: " + std::string(message)).c_str());
+    window_->setTitle(std::string(kTitle) + ": " + std::string(message));
     present();
     // The report stays until it has been seen: a key or closing the window.
     SDL_Event event;
     while (SDL_WaitEvent(&event)) {
-      if (event.type == SDL_QUIT || event.type == SDL_KEYDOWN) return;
+      if (event.type == SDL_QUIT || (event.type == SDL_KEYDOWN && !event.key.repeat)) return;
       if (event.type == SDL_WINDOWEVENT) present();
     }
   }
 
  private:
-  void waitForEvents(double seconds) {
+  // Names the running program in the window's title.
+  class ProgramTitle final : public HostListener {
+   public:
+    explicit ProgramTitle(SdlHost& host) : host_(host) {}
+    void onEvent(double, const HostEvent& event) override {
+      const auto* start = std::get_if<event::Start>(&event);
+      if (!start || !host_.options_.programTitle) return;
+      const std::string name = host_.options_.programTitle(start->program);
+      host_.window_->setTitle(name.empty() ? kTitle : std::string(kTitle) + ": " + name);
+    }
+
+   private:
+    SdlHost& host_;
+  };
+
+  // Sleeps until an event comes or `until` (host seconds), whichever is first, but wakes
+  // earlier for the window's own deadlines: a frame held back, a notice to take away, the
+  // speaker to close.
+  void waitForEvents(double until) {
+    double deadline = std::min(until, speaker_.closeDue());
+    if (noticeUntil_ > 0) deadline = std::min(deadline, noticeUntil_);
+    if (framePending()) deadline = std::min(deadline, lastPresent_ + frameSeconds_);
+    const double seconds = deadline - now();
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(seconds * 1000)))) handle(event);
+    if (seconds > 0 && SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(seconds * 1000)))) handle(event);
     pumpEvents();
   }
 
   void pumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) handle(event);
-    if (noticeUntil_ > 0 && now() >= noticeUntil_) {
+    const double time = now();
+    if (noticeUntil_ > 0 && time >= noticeUntil_) {
       noticeUntil_ = 0;
-      dirty_ = true;
+      changed_ = true;
     }
+    speaker_.closeIfSilent(time);
   }
 
   void handle(const SDL_Event& event) {
@@ -147,11 +181,15 @@ class SdlHost final : public Host {
         requestQuit();
         break;
       case SDL_KEYDOWN: {
+        // No program wants a held key: its repeats, and the text they would type, are dropped.
+        repeating_ = event.key.repeat != 0;
+        if (repeating_) break;
         const KeyDown down = translateKeyDown(event.key.keysym.sym, event.key.keysym.mod);
-        if (down.command == WindowCommand::ToggleFullscreen && !event.key.repeat) {
+        if (down.command == WindowCommand::ToggleFullscreen) {
           window_->toggleFullscreen();
-          dirty_ = true;
-        } else if (down.command == WindowCommand::Screenshot && !event.key.repeat) {
+          redrawAll_ = true;
+          if (options_.fullscreenChanged) options_.fullscreenChanged(window_->fullscreen());
+        } else if (down.command == WindowCommand::Screenshot) {
           saveScreenshot();
         } else if (!down.key.empty()) {
           typeKey(down.key);
@@ -159,60 +197,100 @@ class SdlHost final : public Host {
         break;
       }
       case SDL_TEXTINPUT:
+        if (repeating_) break;
         // Alt+Enter is the window's; a text event for a key held with Alt would be stray.
         if (SDL_GetModState() & KMOD_ALT) break;
         for (auto& key : translateTextInput(event.text.text)) typeKey(std::move(key));
         break;
       case SDL_WINDOWEVENT:
-        dirty_ = true;
+        redrawAll_ = true;
         break;
       default:
         break;
     }
   }
 
-  void presentIfChanged() {
-    if (dirty_ || screen().version() != presentedVersion_) present();
+  // Whether the window is behind what it should show. A program redrawing the same pixels on
+  // every key read (the tutor's underline) changes nothing the child sees, so that is looked
+  // at in the picture itself, not only in the screen's change count.
+  bool framePending() {
+    if (redrawAll_ || changed_) return true;
+    if (screen().version() == presentedVersion_) return false;
+    RgbImage image = screen().render();
+    if (image.width == presented_.width && image.height == presented_.height && image.pixels == presented_.pixels) {
+      presentedVersion_ = screen().version();
+      return false;
+    }
+    return true;
+  }
+
+  // At most one frame per display refresh: a frame held back is shown at the next deadline.
+  void presentIfDue() {
+    if (framePending() && now() >= lastPresent_ + frameSeconds_) present();
   }
 
   void present() {
-    RgbImage image = screen().render();
+    presented_ = screen().render();
+    RgbImage image = presented_;
     if (noticeUntil_ > 0) drawNotice(image, notice_);
-    const int borderIndex = screen().mode() == 1 ? screen().graphicsBackground() : screen().border();
-    window_->present(image, displayColour(borderIndex & 15));
+    window_->present(image, borderColour(), redrawAll_);
     presentedVersion_ = screen().version();
-    dirty_ = false;
+    changed_ = false;
+    redrawAll_ = false;
+    lastPresent_ = now();
+  }
+
+  std::uint32_t borderColour() const {
+    const int borderIndex = screen().mode() == 1 ? screen().graphicsBackground() : screen().border();
+    return displayColour(borderIndex & 15);
   }
 
   void showNotice(std::string text) {
     notice_ = std::move(text);
     noticeUntil_ = now() + kNoticeSeconds;
-    dirty_ = true;
+    changed_ = true;
   }
 
+  // What the child sees, at the window's scale, into the pictures folder.
   void saveScreenshot() {
-    for (int number = 1; number <= kMaxScreenshots; ++number) {
-      char name[16];
-      std::snprintf(name, sizeof name, "SHOT%03d.PNG", number);
-      if (files().exists(name)) continue;
-      try {
-        writeScreenPng(screen(), disk_ / name);
-        showNotice(std::string("SAVED ") + name);
-      } catch (const FileError&) {
-        showNotice("CANNOT SAVE A SCREENSHOT");
-      }
-      return;
+    const fs::path folder = options_.picturesFolder.empty() ? disk_ : options_.picturesFolder;
+    const std::time_t seconds = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H-%M-%S", &local);
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    fs::path file = folder / ("Cobalt Math " + std::string(stamp) + ".png");
+    for (int again = 2; fs::exists(file, ec); ++again)
+      file = folder / ("Cobalt Math " + std::string(stamp) + " (" + std::to_string(again) + ").png");
+    try {
+      // Whole or not at all: a picture viewer watching the folder never sees half a file.
+      const fs::path partial = folder / ("." + file.filename().string() + ".part");
+      writeRgbPng(window_->shownPicture(screen().render()), partial);
+      fs::rename(partial, file, ec);
+      if (ec) throw FileError("cannot name the picture " + file.string());
+      showNotice("PICTURE SAVED IN " + folder.filename().string());
+      std::cerr << "cobalt: picture saved to " << file.string() << '\n';
+    } catch (const FileError&) {
+      showNotice("CANNOT SAVE THE PICTURE");
+      std::cerr << "cobalt: cannot save the picture to " << file.string() << '\n';
     }
-    showNotice("TOO MANY SCREENSHOTS");
   }
 
   fs::path disk_;
+  WindowOptions options_;
   std::unique_ptr<SdlVideo> video_;
   std::unique_ptr<SdlWindow> window_;
   SdlSpeaker speaker_;
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+  double frameSeconds_;
+  double lastPresent_ = -1;
   std::uint64_t presentedVersion_ = ~std::uint64_t{0};
-  bool dirty_ = true;
+  RgbImage presented_;  // the screen's picture last shown, without the notice
+  bool changed_ = true;     // something beside the screen changed (a notice, a slide step)
+  bool redrawAll_ = true;   // the window was uncovered, resized or switched
+  bool repeating_ = false;  // the key held down is repeating
   bool quitting_ = false;
   double slideDue_ = 0;
   std::string notice_;
@@ -230,13 +308,16 @@ std::unique_ptr<Host> makeSdlHost(const WindowOptions& options, const fs::path& 
     return nullptr;
   }
   std::string error;
-  auto window = SdlWindow::open(options.fullscreen, options.squarePixels, error);
+  auto window = SdlWindow::open(
+      {.fullscreen = options.fullscreen, .squarePixels = options.squarePixels, .graphicsCard = options.graphicsCard,
+       .title = kTitle},
+      error);
   if (!window) {
     std::cerr << "cobalt: cannot open the window: " << error
               << "\ncobalt: to run without a window use --headless (see cobalt --help)\n";
     return nullptr;
   }
-  return std::make_unique<SdlHost>(disk, std::move(video), std::move(window));
+  return std::make_unique<SdlHost>(disk, options, std::move(video), std::move(window));
 }
 
 }  // namespace cobalt

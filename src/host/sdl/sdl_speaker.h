@@ -1,34 +1,52 @@
 #pragma once
 // The speaker on the SDL audio device. Tones arrive on the host's timeline (seconds since the
-// run began) and are placed a little ahead of what the device is playing, so back-to-back
-// tones stay gapless. Without an audio device it is silent; the host keeps the timing.
+// run began) and are placed a little ahead of what the device is playing (ToneTimeline). A
+// silent speaker costs nothing: after a short silence the device is closed (an open device
+// wakes its thread about ninety times a second even when paused) and the next tone opens it
+// again. Without an audio device, or muted, it is silent; the host keeps the timing.
 #include <SDL.h>
 
 #include <memory>
 
 #include "host/sdl/square_wave.h"
+#include "host/sdl/tone_timeline.h"
 
 namespace cobalt {
 
 class SdlSpeaker {
  public:
-  SdlSpeaker();  // opens the default audio device if there is one
+  // Muted, it never touches audio. Otherwise the first tone looks for a device and, when there
+  // is none, says so in one line on stderr.
+  explicit SdlSpeaker(bool mute);
   ~SdlSpeaker();
   SdlSpeaker(const SdlSpeaker&) = delete;
   SdlSpeaker& operator=(const SdlSpeaker&) = delete;
 
-  bool hasDevice() const { return device_ != 0; }
   void play(double frequencyHz, double startTime, double seconds);
 
+  // When the device, silent by then, may be closed (host seconds); infinity while closed.
+  double closeDue() const;
+  // Closes the device once closeDue() has come.
+  void closeIfSilent(double now);
+  bool deviceOpen() const { return device_ != 0; }
+  // Seconds the last opening of the device took (what the first tone after a silence waits).
+  double lastOpenSeconds() const { return lastOpenSeconds_; }
+
+  // Loudness of a tone, as a share of the device's full scale (see docs/benchmarks.md).
+  static constexpr double kVolume = 0.045;
+
  private:
+  bool open();
+  void close();
   static void fill(void* self, Uint8* stream, int length);
 
+  bool muted_;
+  bool probed_ = false;
   SDL_AudioDeviceID device_ = 0;
-  int sampleRate_ = 0;
-  std::int64_t leadSamples_ = 0;
-  double offsetSamples_ = 0;  // sample = startTime * rate + offset
-  bool haveOffset_ = false;
   std::unique_ptr<SquareWave> wave_;
+  std::unique_ptr<ToneTimeline> timeline_;
+  double soundEnd_ = 0;  // host time the last tone ends
+  double lastOpenSeconds_ = 0;
 };
 
 }  // namespace cobalt

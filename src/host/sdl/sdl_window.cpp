@@ -1,13 +1,15 @@
 #include "host/sdl/sdl_window.h"
 
-#include "host/sdl/picture_scaling.h"
+#include <algorithm>
+#include <cstring>
+
 #include "host/sdl/window_icon.h"
 
 namespace cobalt {
 
 namespace {
 
-constexpr const char* kTitle = "Cobalt Math";
+constexpr int kDefaultRefreshRate = 60;
 
 int ceilDiv(int a, int b) { return (a + b - 1) / b; }
 
@@ -16,47 +18,160 @@ void setDrawColour(SDL_Renderer* renderer, std::uint32_t rgb) {
                          255);
 }
 
+bool sameRow(const RgbImage& a, const RgbImage& b, int y) {
+  const size_t at = static_cast<size_t>(y) * static_cast<size_t>(a.width);
+  return std::memcmp(a.pixels.data() + at, b.pixels.data() + at, static_cast<size_t>(a.width) * sizeof(std::uint32_t)) == 0;
+}
+
 }  // namespace
 
-std::unique_ptr<SdlWindow> SdlWindow::open(bool fullscreen, bool squarePixels, std::string& error) {
+std::unique_ptr<SdlWindow> SdlWindow::open(const WindowLook& look, std::string& error) {
   SDL_DisplayMode desktop{};
   if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) desktop.w = desktop.h = 0;
   const WindowSize size =
-      initialWindowSize(desktop.w > 0 ? desktop.w : 1024, desktop.h > 0 ? desktop.h : 768, squarePixels);
+      initialWindowSize(desktop.w > 0 ? desktop.w : 1024, desktop.h > 0 ? desktop.h : 768, look.squarePixels);
+  // Without this SDL backs even the window's own surface with an OpenGL texture.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, look.graphicsCard ? "1" : "0");
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_Window* window =
-      SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
+  // Full screen from the start is also made as big as the display where it is, so the window
+  // covers it even on a display without a window manager.
+  SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height};
+  if (look.fullscreen) {
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (SDL_GetDisplayBounds(0, &place) != 0) place = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height};
+  }
+  SDL_Window* window = SDL_CreateWindow(look.title.c_str(), place.x, place.y, place.w, place.h, flags);
   if (!window) {
     error = SDL_GetError();
     return nullptr;
   }
   setWindowIcon(window);
-  // No vsync: a slide presents a frame every few milliseconds and must not wait for the display.
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer) {
+  SDL_Renderer* renderer = nullptr;
+  if (look.graphicsCard) {
+    // No vsync: a slide paces its own frames.
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer) {
+      error = std::string("no graphics-card renderer: ") + SDL_GetError();
+      SDL_DestroyWindow(window);
+      return nullptr;
+    }
+  } else if (!SDL_GetWindowSurface(window)) {
     error = SDL_GetError();
     SDL_DestroyWindow(window);
     return nullptr;
   }
   SDL_SetWindowMinimumSize(window, kFrameWidth, kFrameHeight);
-  return std::unique_ptr<SdlWindow>(new SdlWindow(window, renderer, squarePixels));
+  auto opened = std::unique_ptr<SdlWindow>(new SdlWindow(window, renderer, look.squarePixels));
+  opened->windowedWidth_ = size.width;
+  opened->windowedHeight_ = size.height;
+  opened->windowedX_ = opened->windowedY_ = SDL_WINDOWPOS_CENTERED;
+  return opened;
 }
 
 SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer, bool squarePixels)
     : window_(window), renderer_(renderer), squarePixels_(squarePixels) {
   // The first frame at once, so the window never shows what lay under it.
-  setDrawColour(renderer_, 0);
-  SDL_RenderClear(renderer_);
-  SDL_RenderPresent(renderer_);
+  if (renderer_) {
+    setDrawColour(renderer_, 0);
+    SDL_RenderClear(renderer_);
+    SDL_RenderPresent(renderer_);
+  } else if (SDL_Surface* surface = SDL_GetWindowSurface(window_)) {
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    SDL_UpdateWindowSurface(window_);
+  }
 }
 
 SdlWindow::~SdlWindow() {
   if (scaled_) SDL_DestroyTexture(scaled_);
   if (source_) SDL_DestroyTexture(source_);
-  SDL_DestroyRenderer(renderer_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
+}
+
+void SdlWindow::present(const RgbImage& image, std::uint32_t borderColour, bool everything) {
+  if (image.width <= 0 || image.height <= 0) return;
+  if (renderer_)
+    presentWithRenderer(image, borderColour);
+  else
+    presentInSurface(image, borderColour, everything);
+}
+
+PictureRect SdlWindow::pictureInWindow() const {
+  int width = 0, height = 0;
+  if (renderer_)
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+  else
+    SDL_GetWindowSizeInPixels(window_, &width, &height);
+  return pictureRect(width, height, squarePixels_);
+}
+
+void SdlWindow::presentInSurface(const RgbImage& image, std::uint32_t borderColour, bool everything) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface) return;
+  const PictureRect rect = pictureRect(surface->w, surface->h, squarePixels_);
+  if (rect.width <= 0 || rect.height <= 0) return;
+  everything = everything || surface != shownSurface_ || surface->w != shownSurfaceWidth_ ||
+               surface->h != shownSurfaceHeight_ || borderColour != shownBorder_ || image.width != shown_.width ||
+               image.height != shown_.height;
+  if (!scaler_ || scaler_->sourceWidth() != image.width || scaler_->sourceHeight() != image.height ||
+      scaler_->width() != rect.width || scaler_->height() != rect.height) {
+    scaler_.emplace(image.width, image.height, rect.width, rect.height);
+    everything = true;
+  }
+  // The source rows that changed; a slide step changes a few.
+  int first = 0, last = image.height - 1;
+  if (!everything) {
+    while (first <= last && sameRow(image, shown_, first)) ++first;
+    while (last >= first && sameRow(image, shown_, last)) --last;
+    if (first > last) return;
+  }
+  if (everything)
+    SDL_FillRect(surface, nullptr,
+                 SDL_MapRGB(surface->format, static_cast<Uint8>(borderColour >> 16), static_cast<Uint8>(borderColour >> 8),
+                            static_cast<Uint8>(borderColour)));
+  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+  const Uint32 format = surface->format->format;
+  const bool direct = format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
+  rowBuffer_.resize(static_cast<size_t>(rect.width));
+  const int bytesPerPixel = surface->format->BytesPerPixel;
+  int top = rect.height, bottom = -1;
+  for (int y = 0; y < rect.height; ++y) {
+    if (!everything && !scaler_->rowShows(y, first, last)) continue;
+    auto* row = static_cast<Uint8*>(surface->pixels) + static_cast<size_t>(rect.y + y) * static_cast<size_t>(surface->pitch) +
+                static_cast<size_t>(rect.x) * static_cast<size_t>(bytesPerPixel);
+    if (direct) {
+      scaler_->drawRow(image.pixels, y, reinterpret_cast<std::uint32_t*>(row));
+    } else {
+      scaler_->drawRow(image.pixels, y, rowBuffer_.data());
+      SDL_ConvertPixels(rect.width, 1, SDL_PIXELFORMAT_RGB888, rowBuffer_.data(), rect.width * 4, format, row,
+                        surface->pitch);
+    }
+    top = std::min(top, y);
+    bottom = y;
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  shown_ = image;
+  shownBorder_ = borderColour;
+  shownSurface_ = surface;
+  shownSurfaceWidth_ = surface->w;
+  shownSurfaceHeight_ = surface->h;
+  if (everything || bottom < 0) {
+    SDL_UpdateWindowSurface(window_);
+  } else {
+    const SDL_Rect changed{rect.x, rect.y + top, rect.width, bottom - top + 1};
+    SDL_UpdateWindowSurfaceRects(window_, &changed, 1);
+  }
+}
+
+RgbImage SdlWindow::shownPicture(const RgbImage& image) const {
+  const PictureRect rect = pictureInWindow();
+  RgbImage out;
+  if (image.width <= 0 || image.height <= 0 || rect.width <= 0 || rect.height <= 0) return out;
+  const PictureScaler scaler(image.width, image.height, rect.width, rect.height);
+  out.width = rect.width;
+  out.height = rect.height;
+  out.pixels = scalePicture(image.pixels, scaler);
+  return out;
 }
 
 SDL_Texture* SdlWindow::sourceTexture(int width, int height) {
@@ -79,15 +194,12 @@ SDL_Texture* SdlWindow::scaledTexture(int width, int height) {
   return scaled_;
 }
 
-void SdlWindow::present(const RgbImage& image, std::uint32_t borderColour) {
-  if (image.width <= 0 || image.height <= 0) return;
+void SdlWindow::presentWithRenderer(const RgbImage& image, std::uint32_t borderColour) {
   SDL_Texture* source = sourceTexture(image.width, image.height);
   if (!source) return;
   SDL_UpdateTexture(source, nullptr, image.pixels.data(), image.width * static_cast<int>(sizeof(std::uint32_t)));
 
-  int outputWidth = 0, outputHeight = 0;
-  SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
-  const PictureRect rect = pictureRect(outputWidth, outputHeight, squarePixels_);
+  const PictureRect rect = pictureInWindow();
   const SDL_Rect target{rect.x, rect.y, rect.width, rect.height};
 
   setDrawColour(renderer_, borderColour);
@@ -111,12 +223,35 @@ void SdlWindow::present(const RgbImage& image, std::uint32_t borderColour) {
 }
 
 void SdlWindow::toggleFullscreen() {
-  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  if (!full) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+  const bool full = fullscreen();
+  // Without a window manager nobody moves the window: in full screen it would hang off the
+  // display's corner, and coming back it would keep the display's size, the picture laid out
+  // for the wrong size and cut off. So the window is put where it belongs either way (SDL
+  // takes no position while in full screen, hence before going there).
+  if (!full) {
+    SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+    SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
+    SDL_Rect display{};
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &display) == 0)
+      SDL_SetWindowPosition(window_, display.x, display.y);
+  }
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  // Without a window manager SDL keeps the desktop's size after leaving full screen while the
-  // window stays as it was, so the picture would be laid out for the wrong size and cut off.
-  if (full && windowedWidth_ > 0) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+  if (full && windowedWidth_ > 0) {
+    SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+    SDL_SetWindowPosition(window_, windowedX_, windowedY_);
+  }
+}
+
+bool SdlWindow::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+void SdlWindow::setTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
+
+int SdlWindow::refreshRate() const {
+  SDL_DisplayMode mode{};
+  if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (display >= 0 && SDL_GetDesktopDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
+  return kDefaultRefreshRate;
 }
 
 }  // namespace cobalt

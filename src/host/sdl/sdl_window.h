@@ -2,41 +2,76 @@
 // The one window of a run: it shows the screen's RGB picture scaled by whole numbers (square
 // pixels or the 4:3 picture), filling the rest with the border colour, and switches between a
 // window and the full screen.
+//
+// By default the picture is drawn in software straight into the window's surface, so no
+// graphics library is loaded (on a machine without a graphics card that library alone costs
+// more memory, threads and CPU than the whole package). The graphics-card path is an opt-in.
 #include <SDL.h>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "host/screen.h"
+#include "host/picture_scaling.h"
 
 namespace cobalt {
+
+struct WindowLook {
+  bool fullscreen = false;
+  bool squarePixels = false;
+  bool graphicsCard = false;  // draw through SDL's accelerated renderer (OpenGL)
+  std::string title;
+};
 
 class SdlWindow {
  public:
   // nullptr and error set when no window can be opened. Needs SDL's video started.
-  static std::unique_ptr<SdlWindow> open(bool fullscreen, bool squarePixels, std::string& error);
+  static std::unique_ptr<SdlWindow> open(const WindowLook& look, std::string& error);
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
 
-  void present(const RgbImage& image, std::uint32_t borderColour);
+  // `everything` redraws the whole window (after it was uncovered or resized); otherwise only
+  // the rows that changed since the last frame are drawn and sent.
+  void present(const RgbImage& image, std::uint32_t borderColour, bool everything);
+  // The picture as the window shows it now: scaled to the window, without the border.
+  RgbImage shownPicture(const RgbImage& image) const;
   void toggleFullscreen();
+  bool fullscreen() const;
+  void setTitle(const std::string& title);
+  // The display's refresh rate in frames a second (60 when the display does not say).
+  int refreshRate() const;
   Uint32 id() const { return SDL_GetWindowID(window_); }
 
  private:
   SdlWindow(SDL_Window* window, SDL_Renderer* renderer, bool squarePixels);
+  void presentInSurface(const RgbImage& image, std::uint32_t borderColour, bool everything);
+  void presentWithRenderer(const RgbImage& image, std::uint32_t borderColour);
+  PictureRect pictureInWindow() const;
   SDL_Texture* sourceTexture(int width, int height);
   SDL_Texture* scaledTexture(int width, int height);
 
   SDL_Window* window_;
-  SDL_Renderer* renderer_;
+  SDL_Renderer* renderer_;  // only on the graphics-card path
   bool squarePixels_;
+  int windowedWidth_ = 0, windowedHeight_ = 0;  // the size and place to come back to from full screen
+  int windowedX_ = 0, windowedY_ = 0;
+
+  // Software path: what the window shows now.
+  std::optional<PictureScaler> scaler_;
+  RgbImage shown_;
+  std::uint32_t shownBorder_ = 0;
+  SDL_Surface* shownSurface_ = nullptr;
+  int shownSurfaceWidth_ = 0, shownSurfaceHeight_ = 0;
+  std::vector<std::uint32_t> rowBuffer_;
+
+  // Graphics-card path.
   SDL_Texture* source_ = nullptr;
   int sourceWidth_ = 0, sourceHeight_ = 0;
   SDL_Texture* scaled_ = nullptr;
   int scaledWidth_ = 0, scaledHeight_ = 0;
-  int windowedWidth_ = 0, windowedHeight_ = 0;  // the size to come back to from full screen
 };
 
 }  // namespace cobalt

@@ -168,6 +168,10 @@
       imageWidth: image.width, imageHeight: image.height };
     web.presented++;
   }
+  // The picture as it stands, at its own size (320 or 640 by 200), as a PNG.
+  web.screenshot = function () {
+    return new Promise((resolve) => (source ? source.toBlob(resolve, 'image/png') : resolve(null)));
+  };
   function uniform(image) {
     const words = new Uint32Array(image.data.buffer);
     for (let i = 1; i < words.length; ++i) if (words[i] !== words[0]) return false;

@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <ctime>
 #include <string>
+#include <variant>
 
+#include "host/events.h"
 #include "host/host.h"
-#include "host/sdl/picture_scaling.h"
-#include "host/sdl/window_notice.h"
+#include "host/picture_scaling.h"
+#include "host/window_notice.h"
 #include "host/web/web_keys.h"
 
 // The page's side lives in host.js (Module.cobaltWeb); these only hand values across.
@@ -50,10 +52,22 @@ constexpr double kSlideStepSeconds = 0.5 / 85;
 constexpr double kNoticeSeconds = 4;
 constexpr int kKeyNameBytes = 64;
 
+// Every printout (a job of printed lines or a whole document such as the report) names its
+// file where it went; the page offers that file to open or download.
+class PrintoutOffer final : public HostListener {
+ public:
+  void onEvent(double /*time*/, const HostEvent& event) override {
+    const auto* printed = std::get_if<event::Printed>(&event);
+    if (!printed || printed->outcome.file.empty()) return;
+    cobalt_web_printout(printed->outcome.file.string().c_str());
+  }
+};
+
 class WebHost final : public Host {
  public:
   explicit WebHost(const WebHostOptions& options)
       : Host(options.disk), disk_(options.disk), squarePixels_(options.squarePixels) {
+    addListener(std::make_unique<PrintoutOffer>());
     // A child gets fresh worksheets and problems every time (--seed overrides).
     seedRandom(static_cast<int>(std::time(nullptr) ^ (std::time(nullptr) >> 16)));
     present();
@@ -100,8 +114,6 @@ class WebHost final : public Host {
     notice_ = outcome.shortNotice;
     noticeUntil_ = now() + kNoticeSeconds;
     dirty_ = true;
-    // The page offers the printout's file to open (and print from the browser) or download.
-    if (!outcome.file.empty()) cobalt_web_printout(outcome.file.string().c_str());
   }
 
   void onFatalError(std::string_view message) override {
@@ -146,14 +158,13 @@ class WebHost final : public Host {
     presentedVersion_ = screen().version();
     // A program that redraws the same pixels while it waits (an underline at every key read)
     // costs the tab nothing.
-    const bool same = !dirty_ && border == presentedBorder_ && rect.x == presentedRect_.x && rect.y == presentedRect_.y &&
-                      rect.width == presentedRect_.width && rect.height == presentedRect_.height &&
-                      image.width == presented_.width && image.height == presented_.height &&
-                      image.pixels == presented_.pixels;
+    const bool same = !dirty_ && border == presentedBorder_ && rect.x == presentedRect_.x &&
+                      rect.y == presentedRect_.y && rect.width == presentedRect_.width &&
+                      rect.height == presentedRect_.height && image.width == presented_.width &&
+                      image.height == presented_.height && image.pixels == presented_.pixels;
     dirty_ = false;
     if (same) return false;
-    cobalt_web_present(image.pixels.data(), image.width, image.height, border, rect.x, rect.y, rect.width,
-                       rect.height);
+    cobalt_web_present(image.pixels.data(), image.width, image.height, border, rect.x, rect.y, rect.width, rect.height);
     presented_ = std::move(image);
     presentedBorder_ = border;
     presentedRect_ = rect;

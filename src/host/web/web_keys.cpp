@@ -16,11 +16,11 @@ struct NamedKey {
 };
 
 constexpr std::array kCursorKeys{
-    NamedKey{"ArrowUp", keys::kUpScan},       NamedKey{"ArrowDown", keys::kDownScan},
-    NamedKey{"ArrowLeft", keys::kLeftScan},   NamedKey{"ArrowRight", keys::kRightScan},
-    NamedKey{"Home", keys::kHomeScan},        NamedKey{"End", keys::kEndScan},
-    NamedKey{"PageUp", keys::kPageUpScan},    NamedKey{"PageDown", keys::kPageDownScan},
-    NamedKey{"Insert", keys::kInsertScan},    NamedKey{"Delete", keys::kDeleteScan},
+    NamedKey{"ArrowUp", keys::kUpScan},     NamedKey{"ArrowDown", keys::kDownScan},
+    NamedKey{"ArrowLeft", keys::kLeftScan}, NamedKey{"ArrowRight", keys::kRightScan},
+    NamedKey{"Home", keys::kHomeScan},      NamedKey{"End", keys::kEndScan},
+    NamedKey{"PageUp", keys::kPageUpScan},  NamedKey{"PageDown", keys::kPageDownScan},
+    NamedKey{"Insert", keys::kInsertScan},  NamedKey{"Delete", keys::kDeleteScan},
 };
 
 // "F1" to "F9"; F10 is the package's own key.

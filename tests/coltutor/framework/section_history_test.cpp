@@ -2,6 +2,7 @@
 // normally, through the stop dialog, or with the window closed.
 #include <gtest/gtest.h>
 
+#include "block/program_names.h"
 #include "coltutor/tutor_fixture.h"
 #include "host/files.h"
 #include "shared/results_history.h"
@@ -47,7 +48,7 @@ TEST_F(TutorSectionHistory, LeftNormallyItsOwnCountsProblemsAndTimeAreWritten) {
   disk.write("ZER100.DAT", file);
   clockStartSeconds = 10 * 3600;
   const TutorOutcome out = run(answers({true, false, true, false, true}, true) + "<wait 30>n");
-  ASSERT_EQ(out.chainedTo, "TOLVEN2");
+  ASSERT_EQ(out.chainedTo, kPracticeMenu);
   const HistoryRead read = history();
   ASSERT_EQ(read.entries.size(), 1u) << disk.read(kHistoryFileName);
   const HistoryEntry& e = read.entries[0];
@@ -70,7 +71,7 @@ TEST_F(TutorSectionHistory, LeftNormallyItsOwnCountsProblemsAndTimeAreWritten) {
 TEST_F(TutorSectionHistory, StoppedTheProblemsDoneSoFarAreWrittenOnce) {
   block.operation = "+";
   const TutorOutcome out = run(answers({true, false}, false) + "<Esc>y");
-  ASSERT_EQ(out.chainedTo, "TOLVEN2");
+  ASSERT_EQ(out.chainedTo, kPracticeMenu);
   const HistoryRead read = history();
   ASSERT_EQ(read.entries.size(), 1u);
   EXPECT_EQ(read.entries[0].operation, HistoryOperation::Addition);
@@ -82,7 +83,7 @@ TEST_F(TutorSectionHistory, StoppedTheProblemsDoneSoFarAreWrittenOnce) {
 TEST_F(TutorSectionHistory, ADivisionSectionIsWrittenEvenWhereTheGoalFileKeepsNothing) {
   block.operation = "/";
   const TutorOutcome out = run(answers({true}, false) + "<Esc>y");
-  ASSERT_EQ(out.chainedTo, "TOLVEN2");
+  ASSERT_EQ(out.chainedTo, kPracticeMenu);
   const HistoryRead read = history();
   ASSERT_EQ(read.entries.size(), 1u);
   EXPECT_EQ(read.entries[0].operation, HistoryOperation::Division);
@@ -95,7 +96,7 @@ TEST_F(TutorSectionHistory, GuidedProblemsCountAsDoneButNotAsFirstTries) {
   block.decimalMode = 1;
   block.guidedFirst = 1;
   const TutorOutcome out = run("<Esc>y");
-  ASSERT_EQ(out.chainedTo, "TOLVEN2");
+  ASSERT_EQ(out.chainedTo, kPracticeMenu);
   const HistoryRead read = history();
   ASSERT_EQ(read.entries.size(), 1u);
   EXPECT_EQ(read.entries[0].level, 2);

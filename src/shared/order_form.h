@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "recorder/person_item.h"
+#include "shared/order_items.h"
+#include "shared/person_item.h"
 
 namespace cobalt {
 
@@ -33,7 +34,16 @@ struct OrderForm {
 
 // Reads the form from its lines. A count that is not a whole number within its limit, or a
 // form that ends before its last item, throws FileError naming the item and its line.
-OrderForm parseOrderForm(std::vector<std::string> lines);
+// The header lines and every item's place are handed back when asked for (the on-screen form
+// keeps the header and names the line of what it cannot show).
+struct OrderFormSource {
+  std::vector<std::string> headerLines;
+  std::vector<OrderItemPlace> places;
+};
+OrderForm parseOrderForm(std::vector<std::string> lines, OrderFormSource* source = nullptr);
+
+// The lines of "ORDER", read as text file 1, which is closed again.
+std::vector<std::string> readOrderLines(FileTable& files);
 
 // Reads "ORDER" from the disk as text file 1 and closes it again, then parses it.
 OrderForm readOrderForm(FileTable& files);

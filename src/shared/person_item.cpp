@@ -1,4 +1,4 @@
-#include "recorder/person_item.h"
+#include "shared/person_item.h"
 
 #include <cmath>
 #include <limits>

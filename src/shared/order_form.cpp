@@ -1,7 +1,7 @@
-#include "recorder/order_form.h"
+#include "shared/order_form.h"
 
 #include "host/files.h"
-#include "recorder/order_items.h"
+#include "shared/order_items.h"
 
 namespace cobalt {
 namespace {
@@ -17,10 +17,11 @@ std::vector<PersonItem> readPeople(OrderItems& items, const std::string& plural,
 
 }  // namespace
 
-OrderForm parseOrderForm(std::vector<std::string> lines) {
+OrderForm parseOrderForm(std::vector<std::string> lines, OrderFormSource* source) {
   OrderItems items(std::move(lines));
   OrderForm form;
-  for (int i = 1; i <= kOrderHeaderLines; ++i) items.line("header line " + std::to_string(i));
+  std::vector<std::string> header;
+  for (int i = 1; i <= kOrderHeaderLines; ++i) header.push_back(items.line("header line " + std::to_string(i)));
   form.child = parsePersonItem(items.columnItem("the child"));
   form.dad = parsePersonItem(items.columnItem("the dad"));
   form.mom = parsePersonItem(items.columnItem("the mom"));
@@ -40,14 +41,20 @@ OrderForm parseOrderForm(std::vector<std::string> lines) {
   const int hobbies = items.count("the number of hobbies", kMostHobbies);
   for (int i = 1; i <= hobbies; ++i) form.hobbies.push_back(items.textItem("hobby " + std::to_string(i)));
   items.finish(hobbies == 0 ? "the number of hobbies" : "hobby " + std::to_string(hobbies));
+  if (source) *source = {std::move(header), items.places()};
   return form;
 }
 
-OrderForm readOrderForm(FileTable& files) {
+std::vector<std::string> readOrderLines(FileTable& files) {
   files.openTextFile(kOrderFile, kOrderFileName, TextMode::Read);
   std::vector<std::string> lines;
   while (!files.atEnd(kOrderFile)) lines.push_back(files.readLine(kOrderFile));
   files.close(kOrderFile);
+  return lines;
+}
+
+OrderForm readOrderForm(FileTable& files) {
+  std::vector<std::string> lines = readOrderLines(files);
   try {
     return parseOrderForm(std::move(lines));
   } catch (const FileError& error) {

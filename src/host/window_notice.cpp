@@ -1,4 +1,4 @@
-#include "host/sdl/window_notice.h"
+#include "host/window_notice.h"
 
 #include <algorithm>
 

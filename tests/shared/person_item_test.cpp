@@ -1,8 +1,8 @@
-#include "recorder/person_item.h"
+#include "shared/person_item.h"
 
 #include <gtest/gtest.h>
 
-#include "recorder/order_form_text.h"
+#include "shared/order_form_text.h"
 
 namespace cobalt {
 namespace {

@@ -13,6 +13,14 @@
 
 namespace cobalt {
 
+// Where one item of the form stood: what it is ("sister 2", "the number of pets") and its
+// 1-based line.
+struct OrderItemPlace {
+  std::string what;
+  std::size_t line = 0;
+  std::string text;  // the item exactly as it stands
+};
+
 class OrderItems {
  public:
   explicit OrderItems(std::vector<std::string> lines);
@@ -29,6 +37,9 @@ class OrderItems {
   // says too few, or a comma that cut the last item), naming `last`, the item read last.
   void finish(std::string_view last);
 
+  // Every item read so far, in the order read.
+  const std::vector<OrderItemPlace>& places() const { return places_; }
+
  private:
   std::string nextItem(std::string_view what, bool skipLeadingBlanks);
   [[noreturn]] void fail(std::string_view problem) const;
@@ -40,6 +51,7 @@ class OrderItems {
   std::size_t column_ = 0;    // where in it the next item starts
   std::size_t itemLine_ = 0;  // line of the item just read, 1-based
   std::optional<std::string> splitPerson_;  // where a comma first ended a person's item
+  std::vector<OrderItemPlace> places_;
 };
 
 }  // namespace cobalt

@@ -1,4 +1,4 @@
-#include "recorder/order_items.h"
+#include "shared/order_items.h"
 
 #include <cmath>
 
@@ -66,6 +66,7 @@ std::string OrderItems::line(std::string_view what) {
   if (line_ >= lines_.size()) endsBefore(what);
   itemLine_ = line_ + 1;
   std::string text = lines_[line_].substr(std::min(column_, lines_[line_].size()));
+  places_.push_back({std::string(what), itemLine_, text});
   ++line_;
   column_ = 0;
   return text;
@@ -88,6 +89,8 @@ std::string OrderItems::nextItem(std::string_view what, bool skipLeadingBlanks) 
     end = text.find(',', start);
     item = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
   }
+  const std::size_t itemEnd = end == std::string::npos ? text.size() : end;
+  places_.push_back({std::string(what), itemLine_, text.substr(start, itemEnd - start)});
   if (end == std::string::npos || end >= text.size()) {
     ++line_;
     column_ = 0;

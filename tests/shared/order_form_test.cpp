@@ -1,11 +1,11 @@
-#include "recorder/order_form.h"
+#include "shared/order_form.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 #include "host/files.h"
-#include "recorder/order_form_text.h"
+#include "shared/order_form_text.h"
 #include "support/headless_run.h"
 
 namespace cobalt {

@@ -1,4 +1,4 @@
-#include "menus/menu_screen.h"
+#include "shared/menu_screen.h"
 
 #include <algorithm>
 #include <cctype>
@@ -57,6 +57,10 @@ void drawMenuPage(Host& host, const MenuPage& page, const MenuColours& colours) 
   host.textColour(colours.text);
   if (!page.greeting.empty()) printCentred(host, MenuLayout::greetingRow, page.greeting);
   printCentred(host, MenuLayout::questionRow, page.question);
+  // A long page closes its rows up so every choice stays above the confirm row.
+  const int room = MenuLayout::confirmRow - MenuLayout::firstChoiceRow;
+  const int spacing =
+      static_cast<int>(page.choices.size()) * MenuLayout::choiceSpacing <= room ? MenuLayout::choiceSpacing : 1;
   int row = MenuLayout::firstChoiceRow;
   for (const auto& choice : page.choices) {
     host.locate(row, MenuLayout::keyColumn);
@@ -65,7 +69,7 @@ void drawMenuPage(Host& host, const MenuPage& page, const MenuColours& colours) 
     host.textColour(colours.text);
     host.locate(row, MenuLayout::labelColumn);
     host.print(choice.label);
-    row += MenuLayout::choiceSpacing;
+    row += spacing;
   }
   if (!page.hint.empty()) printCentred(host, MenuLayout::hintRow, page.hint);
 }

@@ -1,0 +1,225 @@
+// The real window against the least an SDL2 window can be here (bench/empty_window.cpp, built
+// with the benchmarks), started side by side on the same display: time to the first frame
+// that shows a picture, resident memory, threads, and at a key wait wake-ups and CPU.
+#if COBALT_WITH_X11
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <benchmark/benchmark.h>
+#include <dirent.h>
+#include <signal.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bench_disk.h"
+#include "block/program_names.h"
+#include "child_process.h"
+#include "guided_set.h"
+
+namespace cobalt {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr double kPatienceSeconds = 10;
+constexpr double kSettleSeconds = 2;  // the tutor's walk to its first question takes 1.5 s
+constexpr double kSampleSeconds = 5;
+
+int ignoreXErrors(Display*, XErrorEvent*) { return 0; }
+
+// Sees the first window mapped on the display from now on show anything but black.
+class PictureWatcher {
+ public:
+  PictureWatcher() : display_(XOpenDisplay(nullptr)) {
+    if (!display_) return;
+    XSetErrorHandler(&ignoreXErrors);
+    XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
+    XSync(display_, False);
+  }
+  ~PictureWatcher() {
+    if (display_) XCloseDisplay(display_);
+  }
+  bool ok() const { return display_ != nullptr; }
+
+  // Seconds from `since` until the picture shows; negative when it never does.
+  double secondsToPicture(Clock::time_point since) {
+    Window window = 0;
+    while (std::chrono::duration<double>(Clock::now() - since).count() < kPatienceSeconds) {
+      while (XPending(display_)) {
+        XEvent event;
+        XNextEvent(display_, &event);
+        if (event.type == MapNotify && !window) window = event.xmap.window;
+      }
+      if (window && showsPicture(window)) return std::chrono::duration<double>(Clock::now() - since).count();
+      std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    return -1;
+  }
+
+ private:
+  bool showsPicture(Window window) {
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display_, window, &attributes) || attributes.map_state != IsViewable) return false;
+    XImage* image = XGetImage(display_, window, 0, 0, static_cast<unsigned>(attributes.width),
+                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    if (!image) return false;
+    bool shown = false;
+    for (int y = 0; y < attributes.height && !shown; y += 2)
+      for (int x = 0; x < attributes.width && !shown; x += 2) shown = (XGetPixel(image, x, y) & 0xFFFFFF) != 0;
+    XDestroyImage(image);
+    return shown;
+  }
+
+  Display* display_;
+};
+
+std::string procField(pid_t pid, const std::string& task, const std::string& name) {
+  std::ifstream status("/proc/" + std::to_string(pid) + task + "/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind(name + ":", 0) == 0) return line.substr(name.size() + 1);
+  return "";
+}
+
+double numberIn(const std::string& text) { return text.empty() ? 0 : std::strtod(text.c_str(), nullptr); }
+
+// Every time a thread of the process was put to sleep and woken again, so far.
+double wakeUps(pid_t pid) {
+  double total = 0;
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+  if (DIR* dir = opendir(tasks.c_str())) {
+    while (dirent* entry = readdir(dir)) {
+      if (entry->d_name[0] == '.') continue;
+      const std::string task = std::string("/task/") + entry->d_name;
+      total += numberIn(procField(pid, task, "voluntary_ctxt_switches")) +
+               numberIn(procField(pid, task, "nonvoluntary_ctxt_switches"));
+    }
+    closedir(dir);
+  }
+  return total;
+}
+
+// program 0: the facts test at its announcement; 1: the empty window; 2: the column tutor at
+// its first question, the answer cell's underline redrawn at every key read.
+void WindowStart(benchmark::State& state) {
+  const bool empty = state.range(0) == 1;
+  if (!std::getenv("DISPLAY")) {
+    state.SkipWithError("no X display (install Xvfb, or run with a display)");
+    return;
+  }
+  test::TempDisk disk;
+  disk.addShippedFiles();
+  // The user's remembered choices stay out of it.
+  ::setenv("XDG_CONFIG_HOME", disk.path().c_str(), 1);
+  for (auto _ : state) {
+    PictureWatcher watcher;
+    if (!watcher.ok()) {
+      state.SkipWithError("cannot watch the display");
+      return;
+    }
+    const auto started = Clock::now();
+    std::vector<std::string> args = {COBALT_BINARY, "--disk", disk.path().string()};
+    if (empty) {
+      args = {COBALT_EMPTY_WINDOW};
+    } else if (state.range(0) == 2) {
+      for (const std::string& field : bench::guidedSetFields()) args.insert(args.end(), {"--set", field});
+      args.push_back(kColumnTutor);
+    } else {
+      args.push_back(kFactTest);
+    }
+    bench::ChildProcess child(args);
+    const double firstFrame = watcher.secondsToPicture(started);
+    if (firstFrame < 0) {
+      state.SkipWithError("no window showed a picture");
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::duration<double>(kSettleSeconds));
+    const double cpuBefore = child.cpuSeconds(), wokenBefore = wakeUps(child.pid());
+    std::this_thread::sleep_for(std::chrono::duration<double>(kSampleSeconds));
+    const double cpuAfter = child.cpuSeconds(), wokenAfter = wakeUps(child.pid());
+    state.counters["first_frame_ms"] = 1000 * firstFrame;
+    state.counters["resident_MiB"] = numberIn(procField(child.pid(), "", "VmRSS")) / 1024;
+    state.counters["process_threads"] = numberIn(procField(child.pid(), "", "Threads"));
+    state.counters["wakeups_per_s"] = (wokenAfter - wokenBefore) / kSampleSeconds;
+    state.counters["cpu_percent"] = 100 * (cpuAfter - cpuBefore) / kSampleSeconds;
+    state.SetIterationTime(firstFrame);
+    ::kill(child.pid(), SIGTERM);
+    child.stop();
+  }
+  ::unsetenv("XDG_CONFIG_HOME");
+}
+BENCHMARK(WindowStart)->ArgName("program")->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+size_t countIn(const std::filesystem::path& file, const std::string& text) {
+  std::ifstream in(file);
+  const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  size_t count = 0;
+  for (size_t at = all.find(text); at != std::string::npos; at = all.find(text, at + 1)) ++count;
+  return count;
+}
+
+// Waits until the file holds the text at least `times` times.
+bool waitFor(const std::filesystem::path& file, const std::string& text, size_t times) {
+  const auto until = Clock::now() + std::chrono::duration<double>(3 * kPatienceSeconds);
+  while (countIn(file, text) < times)
+    if (Clock::now() > until) return false;
+    else std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  return true;
+}
+
+// A guided tutor set in the real window (software, or the graphics card with gl:1), typed on
+// the keyboard as a child would, each answer once the tutor asks for it: the process's CPU over
+// the whole set, slides and pauses included, as a share of one core.
+void GuidedTutorSetInWindow(benchmark::State& state) {
+  if (!std::getenv("DISPLAY") || std::system("command -v xdotool >/dev/null 2>&1") != 0) {
+    state.SkipWithError("needs an X display and xdotool");
+    return;
+  }
+  test::TempDisk disk;
+  disk.addShippedFiles();
+  ::setenv("XDG_CONFIG_HOME", disk.path().c_str(), 1);
+  const std::string digits = bench::guidedSetDigits(disk.path());
+  const std::filesystem::path trace = disk.path() / "trace.jsonl";
+  for (auto _ : state) {
+    std::vector<std::string> args = {COBALT_BINARY, "--disk", disk.path().string(), "--trace", trace.string()};
+    if (state.range(0) == 1) args.insert(args.end(), {"--renderer", "gl"});
+    for (const std::string& field : bench::guidedSetFields()) args.insert(args.end(), {"--set", field});
+    args.push_back(kColumnTutor);
+    const auto started = Clock::now();
+    bench::ChildProcess child(args);
+    std::string window;
+    while (window.empty() && Clock::now() - started < std::chrono::seconds(10)) {
+      if (FILE* pipe = popen("xdotool search --name 'Cobalt Math' 2>/dev/null | head -1", "r")) {
+        char id[64] = {};
+        if (fgets(id, sizeof id, pipe)) window = std::string(id, std::strcspn(id, "\n"));
+        pclose(pipe);
+      }
+    }
+    bool typed = !window.empty();
+    for (size_t i = 0; typed && i < digits.size(); ++i) {
+      typed = waitFor(trace, "\"ANSWER?\"", i + 1) &&
+              std::system(("xdotool windowfocus --sync " + window + " key " + digits[i]).c_str()) == 0;
+    }
+    if (!typed || !waitFor(trace, "NOW TRY IT ON YOUR OWN!", 1)) {
+      state.SkipWithError("the tutor set did not run to its end");
+      return;
+    }
+    const double wall = std::chrono::duration<double>(Clock::now() - started).count();
+    state.counters["cpu_percent"] = 100 * child.cpuSeconds() / wall;
+    state.SetIterationTime(wall);
+    ::kill(child.pid(), SIGTERM);
+    child.stop();
+  }
+  ::unsetenv("XDG_CONFIG_HOME");
+}
+BENCHMARK(GuidedTutorSetInWindow)->ArgName("gl")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
+}  // namespace cobalt
+#endif

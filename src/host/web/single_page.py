@@ -1,0 +1,40 @@
+#!/usr/bin/env python3
+"""Writes the single-file page: the page with the script, the compiled package and the shipped
+disk inside it, so the one file runs when opened from a local disk (nothing to fetch).
+
+usage: single_page.py PAGE SCRIPT WASM DATA OUT
+"""
+import base64
+import sys
+
+TAG = '<script src="cobalt.js"></script>'
+
+
+def main() -> int:
+    page_path, script_path, wasm_path, data_path, out_path = sys.argv[1:6]
+    page = open(page_path, encoding="utf-8").read()
+    if TAG not in page:
+        print(f"{page_path} has no {TAG} to replace", file=sys.stderr)
+        return 1
+    script = open(script_path, encoding="utf-8").read()
+    wasm = base64.b64encode(open(wasm_path, "rb").read()).decode("ascii")
+    data = base64.b64encode(open(data_path, "rb").read()).decode("ascii")
+    # The loader takes the package and the disk from these instead of fetching them.
+    inline = (
+        "<script>\n"
+        "(function () {\n"
+        "  const bytes = (text) => Uint8Array.from(atob(text), (c) => c.charCodeAt(0));\n"
+        f"  Module.wasmBinary = bytes('{wasm}');\n"
+        f"  const disk = bytes('{data}');\n"
+        "  Module.getPreloadedPackage = () => disk.buffer;\n"
+        "})();\n"
+        "</script>\n"
+        f"<script>\n{script}\n</script>"
+    )
+    with open(out_path, "w", encoding="utf-8") as out:
+        out.write(page.replace(TAG, inline))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

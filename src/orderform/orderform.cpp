@@ -1,0 +1,151 @@
+// ORDFORM and ADDCHILD: the order form filled in on screen, for the disk in use or for a new
+// child's disk.
+#include "orderform/orderform.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "block/program_names.h"
+#include "block/settings_block.h"
+#include "host/host.h"
+#include "host/keys.h"
+#include "orderform/editor.h"
+#include "orderform/saving.h"
+#include "shared/menu_screen.h"
+#include "shared/text.h"
+
+namespace cobalt {
+
+namespace {
+
+constexpr const char* kTitle = "COBALT MATH";
+
+struct AddChildLayout {
+  static constexpr int nameRow = 11;
+  static constexpr int nameColumn = 11;
+  static constexpr int messageRow = 14;
+  static constexpr int firstReasonRow = 12;
+};
+
+void clearRow(Host& host, int row) {
+  host.locate(row, 1);
+  host.print(std::string(MenuLayout::columns - 1, ' '));
+}
+
+// Where a grown-up who goes back lands: the teacher menu of the child in use, or the
+// choice of child when none is chosen yet.
+[[noreturn]] void goBack(Host& host) {
+  Household* household = host.household();
+  if (household) {
+    const auto children = household->children();
+    const bool onAChildsDisk = std::any_of(children.begin(), children.end(), [&host](const ChildDisk& child) {
+      return child.folder == host.files().folder();
+    });
+    if (!onAChildsDisk) host.chain(kChildPicker);
+  }
+  host.chain(kTeacherMenu);
+}
+
+void pressAKey(Host& host) {
+  host.discardKeys();
+  host.nextKey();
+}
+
+// The new child's name, typed under the question with the form's rules for names.
+std::optional<std::string> askName(Host& host, const MenuColours& colours) {
+  drawMenuPage(host, {kTitle, "ADD A CHILD", "WHAT IS THE CHILD'S NAME?", {}, "ENTER: DONE    ESC: GO BACK"}, colours);
+  const Household* household = host.household();
+  std::string name;
+  host.discardKeys();
+  for (;;) {
+    host.textColour(colours.key);
+    host.locate(AddChildLayout::nameRow, AddChildLayout::nameColumn);
+    host.print(name + std::string(fieldRule(FieldKind::Name).longest - name.size(), '.'));
+    host.textColour(colours.text);
+    host.locate(AddChildLayout::nameRow, AddChildLayout::nameColumn + static_cast<int>(name.size()));
+    host.showCursor(true);
+    const std::string key = host.nextKey();
+    std::optional<std::string> refusal;
+    if (key == keys::escape) {
+      host.showCursor(false);
+      return std::nullopt;
+    }
+    if (key == keys::enter) {
+      const auto children = household->children();
+      if (name.empty())
+        refusal = "THE CHILD NEEDS A NAME";
+      else if (auto wrong = refuseText(FieldKind::Name, name))
+        refusal = wrong;
+      else if (std::any_of(children.begin(), children.end(),
+                           [&name](const ChildDisk& child) { return sameLetters(child.name, name); }))
+        refusal = "A CHILD OF THAT NAME HAS A DISK ALREADY";
+      else {
+        host.showCursor(false);
+        return name;
+      }
+    } else if (key == keys::backspace) {
+      if (!name.empty()) name.pop_back();
+    } else if (key.size() == 1) {
+      const char c = capitalLetter(key[0]);
+      refusal = refuseCharacter(FieldKind::Name, name, c);
+      if (!refusal) name += c;
+    }
+    clearRow(host, AddChildLayout::messageRow);
+    if (refusal) {
+      host.beep();
+      printCentred(host, AddChildLayout::messageRow, *refusal);
+    }
+  }
+}
+
+void refuseHandWrittenForm(Host& host, const MenuColours& colours, const OrderSheetLoad& load) {
+  drawMenuPage(host, {kTitle, "ORDER FORM", "THIS ORDER FORM CANNOT BE SHOWN", {}, "PRESS A KEY"}, colours);
+  int row = AddChildLayout::firstReasonRow;
+  for (const auto& line : wrapWords("LINE " + std::to_string(load.line) + ": " + load.reason, MenuLayout::columns - 2))
+    printCentred(host, row++, line);
+  ++row;
+  printCentred(host, row++, "IT WAS WRITTEN BY HAND AND STAYS");
+  printCentred(host, row, "AS IT IS: CHANGE IT IN A TEXT EDITOR");
+  pressAKey(host);
+}
+
+}  // namespace
+
+void runOrderForm(Host& host, SettingsBlock& block) {
+  const MenuColours colours = menuColours(block);
+  OrderSheet sheet = newOrderSheet(block.childName);
+  if (host.files().exists(kOrderFileName)) {
+    const OrderSheetLoad load = loadOrderSheet(readOrderLines(host.files()));
+    if (!load.sheet) {
+      refuseHandWrittenForm(host, colours, load);
+      host.chain(kTeacherMenu);
+    }
+    sheet = *load.sheet;
+  }
+  const auto saved = editOrderSheet(host, colours, std::move(sheet));
+  host.showCursor(false);
+  if (!saved) host.chain(kTeacherMenu);
+  saveOrderSheet(host.files(), *saved);
+  host.chain(kRecorder);
+}
+
+void runAddChild(Host& host, SettingsBlock& block) {
+  const MenuColours colours = menuColours(block);
+  Household* household = host.household();
+  if (!household) {
+    drawMenuPage(host, {kTitle, "ADD A CHILD", "THIS RUN USES ONE DISK ONLY", {}, "PRESS A KEY"}, colours);
+    pressAKey(host);
+    host.chain(kTeacherMenu);
+  }
+  const auto name = askName(host, colours);
+  if (!name) goBack(host);
+  const auto sheet = editOrderSheet(host, colours, newOrderSheet(*name));
+  host.showCursor(false);
+  if (!sheet) goBack(host);
+  drawMenuPage(host, {kTitle, "ADD A CHILD", "MAKING " + sheet->form.child.personName + "'S DISK", {}, ""}, colours);
+  const ChildDisk child = household->addChild(orderText(*sheet));
+  host.changeDisk(child.folder);
+  host.chain(kFirstDiskTitle);
+}
+
+}  // namespace cobalt

@@ -1,0 +1,154 @@
+// Several children at one install, end to end through the headless host: who is practising,
+// adding a child on the first run and from the teacher menu, and the new child's disks.
+#include <gtest/gtest.h>
+
+#include "app/child_disks.h"
+#include "support/headless_run.h"
+
+namespace cobalt {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool printedSomewhere(const test::RunResult& result, const std::string& text) {
+  for (const auto& e : result.eventsOf("print"))
+    if (e["text"].get<std::string>().find(text) != std::string::npos) return true;
+  return false;
+}
+
+std::vector<std::string> startedPrograms(const test::RunResult& result) {
+  std::vector<std::string> programs;
+  for (const auto& e : result.eventsOf("start")) programs.push_back(e["program"]);
+  return programs;
+}
+
+// A family's form, typed as a grown-up would: the child's birthday, looks and hometown, then
+// two friends, each on a card of its own.
+const std::string kFamilyForm =
+    "<Tab>16<Tab>4<Tab>12<Tab>RED<Tab>BLUE<Tab>OSLO"
+    "<Right>TOM<Right>LISA<Right><Tab><Tab>2<Tab>"
+    "<Right>ZOE<Right>MAX<Esc>S";
+
+class ChildrenTest : public ::testing::Test {
+ protected:
+  test::RunResult run(const std::string& program, const std::string& keys, std::vector<std::string> args = {}) {
+    test::RunOptions options;
+    options.program = program;
+    options.keys = keys;
+    options.followChains = true;
+    options.extraArgs = std::move(args);
+    return test::runHeadless(options);
+  }
+
+  test::TempHome home_;
+};
+
+TEST_F(ChildrenTest, AFirstRunAddsAChildWhoseDisksAreAboutThatChild) {
+  const auto result = run("TITLE1", "AANN<Enter>" + kFamilyForm);
+  EXPECT_EQ(startedPrograms(result), (std::vector<std::string>{"CHILDREN", "ADDCHILD", "TITLE1", "TOLVEN2"}));
+  EXPECT_TRUE(printedSomewhere(result, " Written for ANN ")) << result.printedText();
+  EXPECT_TRUE(printedSomewhere(result, "HELLO, ANN!"));
+
+  // The second disk greets ANN too, and its sentences are about ANN's world.
+  const auto secondDisk = run("TITLE2", "", {"--child", "ann"});
+  EXPECT_TRUE(printedSomewhere(secondDisk, " Written for ANN "));
+  const std::string sentences = test::readBytes(home_.childFolder(1) / "MESS");
+  for (const char* expected :
+       {"ANN\rLIVES IN\rOSLO", "FRIEND NAMED\rZOE", "FRIEND NAMED\rMAX", "MY DAD'S\rNAME IS\rTOM"})
+    EXPECT_NE(sentences.find(expected), std::string::npos) << expected;
+  const auto viewer = run("cobalt1", "", {"--child", "ANN"});
+  EXPECT_TRUE(printedSomewhere(viewer, "ANN'S SENTENCES")) << viewer.errorOutput;
+  EXPECT_TRUE(printedSomewhere(viewer, "TOM")) << viewer.printedText();
+}
+
+TEST_F(ChildrenTest, WithTwoChildrenTheFirstQuestionIsWhoIsPractising) {
+  run("TITLE1", "AKATIE<Enter><Esc>S");
+  run("TOLVEN", "CANN<Enter>" + kFamilyForm, {"--child", "KATIE"});
+  ASSERT_TRUE(fs::exists(home_.childFolder(2) / "MESS"));
+
+  const auto result = run("TITLE1", "2");
+  ASSERT_GE(result.eventsOf("disk").size(), 1u) << result.errorOutput;
+  EXPECT_EQ(result.eventsOf("disk")[0]["folder"], "2");
+  EXPECT_TRUE(printedSomewhere(result, "WHO IS PRACTISING?"));
+  EXPECT_TRUE(printedSomewhere(result, "KATIE"));
+  // Each child's key in big digits beside the name.
+  std::vector<std::string> bigKeys;
+  for (const auto& e : result.eventsOf("big")) bigKeys.push_back(e["text"]);
+  ASSERT_GE(bigKeys.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(bigKeys.begin(), bigKeys.begin() + 2), (std::vector<std::string>{"1", "2"}));
+  EXPECT_TRUE(printedSomewhere(result, " Written for ANN "));
+  EXPECT_FALSE(printedSomewhere(result, " Written for KATIE "));
+
+  // Named on the command line, no question is asked.
+  const auto named = run("TITLE1", "", {"--child", "katie"});
+  EXPECT_FALSE(printedSomewhere(named, "WHO IS PRACTISING?"));
+  EXPECT_TRUE(printedSomewhere(named, " Written for KATIE "));
+
+  // The second disk asked for by name (a launcher's action): who is practising, then TITLE2.
+  const auto secondDisk = run("TITLE2", "1");
+  ASSERT_GE(secondDisk.eventsOf("chain").size(), 1u);
+  EXPECT_EQ(secondDisk.eventsOf("chain")[0]["to"], "TITLE2");
+  EXPECT_TRUE(printedSomewhere(secondDisk, " Written for KATIE "));
+
+  const auto unknown = run("TITLE1", "", {"--child", "BOB"});
+  EXPECT_EQ(unknown.exitCode, 2);
+  EXPECT_NE(unknown.errorOutput.find("there is no child named BOB (the children are KATIE, ANN)"), std::string::npos);
+}
+
+TEST_F(ChildrenTest, ANameIsRefusedAtTheFieldWhenItCannotBeKept) {
+  run("TITLE1", "AANN<Enter><Esc>S");
+  struct Case {
+    std::string keys;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"<Enter>", "THE CHILD NEEDS A NAME"},
+      {"ANN<Enter>", "A CHILD OF THAT NAME HAS A DISK ALREADY"},
+      {"JO,", "NO COMMAS: A COMMA ENDS THE ITEM"},
+      {"ABCDEFGHIJKLMNOPQRST", "A NAME HAS AT MOST 19 LETTERS"},
+  };
+  for (const auto& c : cases) {
+    test::RunOptions options;
+    options.program = "ADDCHILD";
+    options.keys = c.keys;
+    options.extraArgs = {"--child", "ANN"};
+    const auto result = test::runHeadless(options);
+    ASSERT_EQ(result.screen.size(), 25u);
+    EXPECT_NE(result.screen[13].find(c.message), std::string::npos) << c.keys << "\n" << result.screenText();
+  }
+  EXPECT_EQ(ChildrenFolders(home_.dataFolder(), home_.configFolder()).children().size(), 1u);
+}
+
+TEST_F(ChildrenTest, ANameInItsOwnLettersIsKeptAsTheDisksBytes) {
+  const auto result = run("TITLE1", "Azoë<Enter><Esc>S");  // typed in small letters
+  EXPECT_TRUE(printedSomewhere(result, " Written for ZOË ")) << result.printedText();
+  const std::string order = test::readBytes(home_.childFolder(1) / "ORDER");
+  EXPECT_NE(order.find("\nZO\xcb\n"), std::string::npos);  // Ë is byte 203 on the disk
+  EXPECT_EQ(test::readBytes(home_.childFolder(1) / "name"), "ZO\xcb       ");
+  EXPECT_TRUE(printedSomewhere(run("TITLE1", "", {"--child", "Zoë"}), " Written for ZOË "));
+}
+
+TEST_F(ChildrenTest, LeavingTheFormUnsavedMakesNoChild) {
+  const auto result = run("TITLE1", "AANN<Enter><Esc>L<Wait 1>Q");
+  EXPECT_EQ(startedPrograms(result), (std::vector<std::string>{"CHILDREN", "ADDCHILD", "CHILDREN"}));
+  EXPECT_FALSE(fs::exists(home_.dataFolder() / "children" / "1"));
+}
+
+TEST_F(ChildrenTest, AChildsWorksheetsLandOnThatChildsDisk) {
+  run("TITLE1", "AKATIE<Enter><Esc>S");
+  run("TOLVEN", "CANN<Enter><Esc>S", {"--child", "KATIE"});
+  const auto result = run("TITLE1", "2TWX1<Enter>", {"--printer", "pdf"});
+  const auto printed = result.eventsOf("printed");
+  ASSERT_EQ(printed.size(), 1u) << result.errorOutput;
+  const std::string where = printed[0]["where"];
+  // The notice names the printout by its whole path.
+  const fs::path shown = where.substr(where.rfind(' ') + 1);
+  const std::string pdf = shown.filename().string();
+  EXPECT_EQ(shown.parent_path(), fs::absolute(home_.childFolder(2)).lexically_normal());
+  EXPECT_TRUE(fs::exists(home_.childFolder(2) / pdf)) << pdf;
+  EXPECT_FALSE(fs::exists(home_.childFolder(1) / pdf));
+  EXPECT_FALSE(fs::exists(home_.dataFolder() / pdf));
+}
+
+}  // namespace
+}  // namespace cobalt
