@@ -23,13 +23,13 @@ bool parseClock(const std::string& text, double& seconds) {
 
 std::string usageText() {
   return "usage:\n"
-         "  cobalt [--disk DIR | --child NAME] [--printer pdf|lp[:QUEUE]|text:FILE]\n"
+         "  cobalt [--disk DIR | --child NAME] [--printer auto|pdf|lp[:QUEUE]|text:FILE|none]\n"
          "         [--fullscreen | --windowed] [--square-pixels] [--mute] [--renderer software|gl]\n"
-         "         [--seed N] [PROGRAM]\n"
+         "         [--seed N] [--paper a4|letter] [--answer-key] [--blank-name] [PROGRAM]\n"
          "  cobalt --headless [--keys FILE] [--driver] [--trace FILE] [--clock HH:MM:SS]\n"
          "         [--block FILE] [--set FIELD=VALUE ...] [--follow-chains] [--png-at-end FILE]\n"
-         "         [--screen-at-end FILE] [--printer text:FILE] [--seed N] [--date YYYY-MM-DD]\n"
-         "         [--disk DIR | --child NAME] PROGRAM\n"
+         "         [--screen-at-end FILE] [--printer SETTING] [--paper a4|letter] [--answer-key]\n"
+         "         [--blank-name] [--seed N] [--date YYYY-MM-DD] [--disk DIR | --child NAME] PROGRAM\n"
          "  cobalt --report [--child NAME | --all-children | --disk DIR] [--out FILE] [--date YYYY-MM-DD]\n"
          "  cobalt --restore-disk [--disk DIR | --child NAME]   puts the shipped files back on a disk\n"
          "  cobalt --reset-passcode      clears the teacher area's passcode\n"
@@ -38,7 +38,11 @@ std::string usageText() {
          "PROGRAM is one of TITLE1 (the default), TITLE2, FACTTEST, COLTUTOR, GOALEDIT, SHEETS,\n"
          "RECORDER, TOLVEN2, TOLVEN, MENU, cobalt1, CHILDREN, ADDCHILD, ORDFORM, PASSCODE (in any\n"
          "letter case). Without --disk each child has a disk of its own in the per-user data folder;\n"
-         "with several children and no --child, the package first asks who is practising.\n";
+         "with several children and no --child, the package first asks who is practising.\n"
+         "\n"
+         "Printouts are PDFs in the data folder. --printer auto (the window's default) sends them\n"
+         "to the printer, or opens them in the PDF viewer when no printer is configured; pdf only\n"
+         "saves them; lp[:QUEUE] always uses the print queue. Paper comes from the locale.\n";
 }
 
 Parsed<CommandLine> parseCommandLine(const std::vector<std::string>& args) {
@@ -63,11 +67,13 @@ Parsed<CommandLine> parseCommandLine(const std::vector<std::string>& args) {
     else if (a == "--windowed") cl.fullscreen = false;
     else if (a == "--mute") cl.mute = true;
     else if (a == "--square-pixels") cl.squarePixels = true;
+    else if (a == "--answer-key") cl.answerKey = true;
+    else if (a == "--blank-name") cl.blankName = true;
     else if (a == "--report") cl.report = true;
     else if (a == "--all-children") cl.allChildren = true;
     else if (a == "--disk" || a == "--keys" || a == "--trace" || a == "--block" || a == "--png-at-end" ||
              a == "--screen-at-end" || a == "--printer" || a == "--clock" || a == "--set" || a == "--seed" ||
-             a == "--date" || a == "--child" || a == "--out" || a == "--renderer") {
+             a == "--date" || a == "--child" || a == "--out" || a == "--renderer" || a == "--paper") {
       const std::string* v = value(a.c_str());
       if (!v) return fail(a + " needs a value");
       if (a == "--disk") cl.disk = *v;
@@ -77,6 +83,7 @@ Parsed<CommandLine> parseCommandLine(const std::vector<std::string>& args) {
       else if (a == "--png-at-end") cl.pngAtEnd = *v;
       else if (a == "--screen-at-end") cl.screenAtEnd = *v;
       else if (a == "--printer") cl.printer = *v;
+      else if (a == "--paper") cl.paper = *v;
       else if (a == "--child") cl.child = *v;
       else if (a == "--out") cl.out = *v;
       else if (a == "--date") {

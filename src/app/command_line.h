@@ -33,7 +33,10 @@ struct CommandLine {
   bool followChains = false;
   std::optional<std::string> pngAtEnd;
   std::optional<std::string> screenAtEnd;  // --screen-at-end FILE: the 25 text rows as JSON
-  std::optional<std::string> printer;  // --printer pdf | lp[:QUEUE] | text:FILE
+  std::optional<std::string> printer;  // --printer auto | pdf | lp[:QUEUE] | text:FILE | none
+  std::optional<std::string> paper;    // --paper a4 | letter
+  bool answerKey = false;              // --answer-key: an answer page after each worksheet
+  bool blankName = false;              // --blank-name: worksheets with the name line to fill in
   std::optional<int> seed;              // --seed N: the random generator's start (default: fixed
                                        // headless, the time of day in the window)
   std::optional<bool> fullscreen;      // --fullscreen / --windowed (window; else as last time)

@@ -1,5 +1,6 @@
 #include "app/run.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -14,6 +15,7 @@
 #include "app/command_line.h"
 #include "app/child_disks.h"
 #include "app/data_folder.h"
+#include "app/print_settings.h"
 #include "passcode/passcode_prompt.h"
 #include "shared/text.h"
 #include "app/program_registry.h"
@@ -88,16 +90,18 @@ void rememberSoundSwitch(SettingsBlock& block, bool on) {
 // Printed jobs land on the disk in use: when a child is chosen or added, the printer follows.
 class PrinterFollowsDisk final : public HostListener {
  public:
-  PrinterFollowsDisk(Host& host, std::string setting) : host_(host), setting_(std::move(setting)) {}
+  PrinterFollowsDisk(Host& host, std::string setting, Paper paper)
+      : host_(host), setting_(std::move(setting)), paper_(paper) {}
   void onEvent(double /*time*/, const HostEvent& event) override {
     if (!std::holds_alternative<event::Disk>(event)) return;
     std::string error;
-    if (auto printer = makePrinter(setting_, host_.files().folder(), error)) host_.setPrinter(std::move(printer));
+    if (auto printer = makePrinter(setting_, host_.files().folder(), paper_, error)) host_.setPrinter(std::move(printer));
   }
 
  private:
   Host& host_;
   std::string setting_;
+  Paper paper_;
 };
 
 // The programs a child must not open alone: behind the passcode, when one is set.
@@ -302,17 +306,23 @@ int runCobalt(const std::vector<std::string>& args, std::istream& in, std::ostre
     }
     host->addListener(std::make_unique<JsonTrace>([&trace](const std::string& line) { trace << line << '\n' << std::flush; }));
   }
-  // Windowed, jobs become PDFs in the data folder; headless, printing only shows in the trace
+  PrintPreferences preferences;
+  if (const std::string error = choosePrintPreferences(cl, std::getenv, preferences); !error.empty()) {
+    err << "cobalt: " << error << '\n';
+    return 2;
+  }
+  host->setPrintPreferences(preferences);
+  // Windowed, jobs take the desktop's way to paper; headless, printing only shows in the trace
   // unless a printer is named.
   if (cl.printer || !cl.headless) {
     std::string error;
-    auto printer = makePrinter(cl.printer.value_or("pdf"), host->files().folder(), error);
+    auto printer = makePrinter(cl.printer.value_or("auto"), host->files().folder(), preferences.paper, error);
     if (!printer) {
       err << "cobalt: " << error << '\n';
       return 2;
     }
     host->setPrinter(std::move(printer));
-    host->addListener(std::make_unique<PrinterFollowsDisk>(*host, cl.printer.value_or("pdf")));
+    host->addListener(std::make_unique<PrinterFollowsDisk>(*host, cl.printer.value_or("auto"), preferences.paper));
   }
 
   host->setErrorOutput(err);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/files.h"
+#include "host/print_path.h"
 
 namespace cobalt {
 
@@ -45,7 +46,7 @@ struct PrinterDocument {
   size_t bytes = 0;
 };
 struct Printed {
-  std::string where;  // where the job went (a PDF's name, a queue)
+  PrintOutcome outcome;  // what became of the job, and the notices that say so
 };
 struct Error {
   std::string message;

@@ -311,11 +311,21 @@ void Host::printerPrint(std::string_view text, bool endLine) {
   printerPending_.clear();
 }
 
+void Host::printerPage(const PrintPage& page) {
+  step();
+  // A line left open before the page is ended first, as a line printer would.
+  if (!printerPending_.empty()) printerPrint("", true);
+  printerHasJob_ = true;
+  for (const std::string& line : page.lines) tell(event::PrinterLine{line});
+  printer_->page(page);
+}
+
 std::string Host::printDocument(std::string_view pdfBytes, std::string_view title) {
   tell(event::PrinterDocument{std::string(title), pdfBytes.size()});
-  const std::string where = printer_->document(pdfBytes);
-  if (!where.empty()) tell(event::Printed{where});
-  return where;
+  const std::optional<PrintOutcome> outcome = printer_->document(pdfBytes);
+  if (!outcome) return "";
+  tell(event::Printed{*outcome});
+  return outcome->shortNotice;
 }
 
 void Host::setPrinter(std::unique_ptr<PrinterSink> sink) { printer_ = sink ? std::move(sink) : makeNullPrinter(); }
@@ -324,10 +334,10 @@ void Host::finishPrinterJob() {
   if (!printerHasJob_) return;
   if (!printerPending_.empty()) printerPrint("", true);
   printerHasJob_ = false;
-  const std::string where = printer_->endJob();
-  if (where.empty()) return;
-  tell(event::Printed{where});
-  onPrintJobFinished(where);
+  const std::optional<PrintOutcome> outcome = printer_->endJob();
+  if (!outcome) return;
+  tell(event::Printed{*outcome});
+  onPrintJobFinished(*outcome);
 }
 
 // --- clock and random numbers

@@ -102,9 +102,14 @@ class Host {
 
   // --- printer
   void printerPrint(std::string_view text, bool endLine = true);
+  // A page composed for paper; the trace shows its lines as printed lines.
+  void printerPage(const PrintPage& page);
+  // The paper and the teacher's choices for printouts.
+  const PrintPreferences& printPreferences() const { return printPreferences_; }
   void setPrinter(std::unique_ptr<PrinterSink> sink);
-  // Prints a finished PDF as a job of its own; returns where it went ("" when the printer
-  // keeps nothing).
+  void setPrintPreferences(const PrintPreferences& preferences) { printPreferences_ = preferences; }
+  // Prints a finished PDF as a job of its own, the desktop's way; returns the short notice of
+  // what became of it ("" when the printer keeps nothing).
   std::string printDocument(std::string_view pdfBytes, std::string_view title);
 
   // --- clock and random numbers
@@ -163,8 +168,8 @@ class Host {
   virtual void onFatalError(std::string_view /*message*/) {}
   // A waiting key has just been read by the program.
   virtual void onKeyDelivered() {}
-  // A print job has gone where `where` says (a PDF's name in the data folder, a queue).
-  virtual void onPrintJobFinished(const std::string& /*where*/) {}
+  // A print job has gone where its outcome says (the queue, the viewer, the data folder).
+  virtual void onPrintJobFinished(const PrintOutcome& /*outcome*/) {}
 
   // Realisations deliver keys here; F10 with a bound trap becomes a pending trap.
   void typeKey(std::string key);
@@ -180,6 +185,7 @@ class Host {
   Screen screen_;
   FileTable files_;
   std::unique_ptr<PrinterSink> printer_;
+  PrintPreferences printPreferences_;
   std::string printerPending_;
   bool printerHasJob_ = false;
   std::deque<std::string> keyQueue_;

@@ -16,7 +16,7 @@ class TextFilePrinter final : public PrinterSink {
     out << text << '\n';
     if (!out) throw FileError("cannot write the printer file " + file_.string());
   }
-  std::string endJob() override { return ""; }
+  std::optional<PrintOutcome> endJob() override { return std::nullopt; }
 
  private:
   std::filesystem::path file_;
@@ -25,7 +25,7 @@ class TextFilePrinter final : public PrinterSink {
 class NullPrinter final : public PrinterSink {
  public:
   void line(std::string_view) override {}
-  std::string endJob() override { return ""; }
+  std::optional<PrintOutcome> endJob() override { return std::nullopt; }
 };
 
 }  // namespace

@@ -1,15 +1,19 @@
 #pragma once
 // The real printer: each job becomes a PDF in the data folder (PRINT001.PDF, PRINT002.PDF ...),
-// laid out as a line printer would print it: 80 columns of a fixed-width font, a new sheet at
-// every form feed, a carriage return going back to the start of the line. The job can also go
-// to the system print queue.
+// written page by page as the job goes, then handed to the print path (print_path.h).
+// Composed pages are drawn as placed; free lines are laid out as a line printer would print
+// them: 80 columns of a fixed-width font, a new sheet at every form feed, a carriage return
+// going back to the start of the line.
 #include <filesystem>
+#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "host/pdf_writer.h"
+#include "host/print_page.h"
+#include "host/print_path.h"
 #include "host/printer.h"
 
 namespace cobalt {
@@ -24,28 +28,38 @@ struct PrintedLine {
 };
 using PrintedPage = std::vector<PrintedLine>;
 
-// Pages of a job as sent line by line: a form feed ends the page (one at the very end does not
-// start an empty sheet), lines past 80 columns go on at the next line, a full page goes on
-// on the next sheet, characters that do not print become blanks.
+// Lays out lines as they are sent and hands on each sheet as soon as it is ejected: a form
+// feed ends the page (one at the very end does not start an empty sheet), lines past 80
+// columns go on at the next line, a full page goes on on the next sheet.
+class LinePrinterLayout {
+ public:
+  explicit LinePrinterLayout(std::function<void(PrintedPage)> ejected) : ejected_(std::move(ejected)) {}
+  void line(std::string_view text);
+  // Ejects the sheet in hand, if anything is on it.
+  void finish();
+
+ private:
+  void putLine(std::vector<std::string> strokes);
+  void endPage();
+
+  std::function<void(PrintedPage)> ejected_;
+  PrintedPage current_;
+};
+
+// The pages of a whole job at once (tests).
 std::vector<PrintedPage> layOutPrintJob(const std::vector<std::string>& lines);
 
-// Text of the package's 8-bit set as the PDF's standard fonts encode it (WinAnsi); characters
-// that do not print become blanks.
-std::string toWinAnsiText(std::string_view bytes);
+// A line printer's sheet on the paper: 11-point Courier, six lines an inch, the 80 columns and
+// 60 lines centred. Characters stay in the package's set.
+PrintPage linePrinterPage(const PrintedPage& lines, Paper paper);
 
-// The PDF of the laid-out pages (Courier). Throws FileError when the library fails.
-std::string renderPrintJobPdf(const std::vector<PrintedPage>& pages);
+// route: where the finished PDF goes; paper: the sheets' size.
+std::unique_ptr<PrinterSink> makePdfPrinter(std::filesystem::path folder, PrintRoute route = {PrintRoute::Kind::Save},
+                                            Paper paper = Paper::A4);
 
-// A queue name safe to hand to the print command: letters, digits, "_", "-", ".", not
-// starting with "-".
-bool isPlainQueueName(std::string_view name);
-
-// queue: absent keeps the PDF only; "" sends it to the default queue; else that queue.
-std::unique_ptr<PrinterSink> makePdfPrinter(std::filesystem::path folder,
-                                            std::optional<std::string> queue = std::nullopt);
-
-// From `--printer SETTING`: "pdf" (also ""), "lp", "lp:QUEUE", "text:FILE" or "none". Returns
-// nullptr and sets error when it is not one of these.
-std::unique_ptr<PrinterSink> makePrinter(std::string_view setting, const std::filesystem::path& disk, std::string& error);
+// From `--printer SETTING`: "auto" (the desktop's way), "pdf" (also ""), "lp", "lp:QUEUE",
+// "text:FILE" or "none". Returns nullptr and sets error when it is not one of these.
+std::unique_ptr<PrinterSink> makePrinter(std::string_view setting, const std::filesystem::path& disk, Paper paper,
+                                         std::string& error);
 
 }  // namespace cobalt

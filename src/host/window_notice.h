@@ -1,5 +1,5 @@
 #pragma once
-// A short notice across the foot of the window's picture ("PRINTED TO PRINT001.PDF"), drawn
+// A short notice across the foot of the window's picture ("SENT TO PRINTER", "SAVED TO PRINT001.PDF"), drawn
 // over a copy of the screen so the programs' own screen and the screenshots stay untouched.
 #include <string_view>
 

@@ -27,9 +27,11 @@ void runWorksheetPrinter(Host& host, SettingsBlock& block) {
   const std::string sign = sheets::askSign(host, stopExit);
   const std::int16_t sheetCount = sheets::askSheetCount(host, sign);
 
+  const PrintPreferences& preferences = host.printPreferences();
+  const sheets::SheetOptions options{preferences.paper, preferences.answerKeys, preferences.blankNameLine};
   const auto random = [&host] { return host.random(); };
-  const auto printLine = [&host](std::string_view line) { host.printerPrint(line, true); };
-  sheets::printSheets(sheetCount, sign, block.childName, random, printLine);
+  const auto printPage = [&host](const PrintPage& page) { host.printerPage(page); };
+  sheets::printSheets(sheetCount, sign, block.childName, options, random, printPage);
 
   restoreOperation();
   host.chain(kTeacherMenu);

@@ -141,7 +141,10 @@ TEST_F(ChildrenTest, AChildsWorksheetsLandOnThatChildsDisk) {
   const auto printed = result.eventsOf("printed");
   ASSERT_EQ(printed.size(), 1u) << result.errorOutput;
   const std::string where = printed[0]["where"];
-  const std::string pdf = where.substr(where.rfind(' ') + 1);
+  // The notice names the printout by its whole path.
+  const fs::path shown = where.substr(where.rfind(' ') + 1);
+  const std::string pdf = shown.filename().string();
+  EXPECT_EQ(shown.parent_path(), fs::absolute(home_.childFolder(2)).lexically_normal());
   EXPECT_TRUE(fs::exists(home_.childFolder(2) / pdf)) << pdf;
   EXPECT_FALSE(fs::exists(home_.childFolder(1) / pdf));
   EXPECT_FALSE(fs::exists(home_.dataFolder() / pdf));

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "host/charset.h"
+#include "host/pdf_writer.h"
 #include "support/headless_run.h"
 
 namespace cobalt {
@@ -67,7 +68,10 @@ TEST(PrinterLayoutTest, AFullSheetGoesOnToTheNext) {
 
 TEST(PrinterLayoutTest, DivisionSignIsCouriersDivisionSign) {
   const auto pages = layOutPrintJob({"8 " + kDivisionSignText + " 2"});
-  EXPECT_EQ(pages[0][0].strokes[0], "8 \xF7 2");
+  ASSERT_EQ(pages[0][0].strokes[0], "8 " + kDivisionSignText + " 2");
+  std::string winAnsi;
+  for (unsigned char ch : pages[0][0].strokes[0]) winAnsi += toWinAnsi(ch);
+  EXPECT_EQ(winAnsi, "8 \xF7 2");
 }
 
 TEST(PrinterSettingTest, SettingsMakeSinksOrSayWhatIsWrong) {
@@ -76,7 +80,7 @@ TEST(PrinterSettingTest, SettingsMakeSinksOrSayWhatIsWrong) {
     bool ok;
   };
   const Case cases[] = {
-      {"", true},         {"pdf", true},         {"none", true},
+      {"", true},         {"pdf", true},         {"none", true},        {"auto", true},
       {"lp", true},       {"lp:office_2", true}, {"text:out.txt", true},
       {"lp:", false},     {"lp:-o", false},      {"lp:a b", false},
       {"lp:a;rm", false}, {"lp:../x", false},    {"text:", false},
@@ -84,7 +88,7 @@ TEST(PrinterSettingTest, SettingsMakeSinksOrSayWhatIsWrong) {
   };
   for (const auto& c : cases) {
     std::string error;
-    const auto sink = makePrinter(c.setting, fs::temp_directory_path(), error);
+    const auto sink = makePrinter(c.setting, fs::temp_directory_path(), Paper::A4, error);
     EXPECT_EQ(sink != nullptr, c.ok) << c.setting;
     EXPECT_EQ(error.empty(), c.ok) << c.setting << ": " << error;
   }
@@ -140,7 +144,7 @@ TEST_F(PdfPrinterTest, JobBecomesAPdfWithOnePageAFormFeed) {
     printer->line(problems);
     printer->line("\f");
   }
-  EXPECT_EQ(printer->endJob(), "PRINTED TO PRINT001.PDF");
+  EXPECT_EQ(printer->endJob()->notice, "SAVED TO " + (folder_ / "PRINT001.PDF").string());
   ASSERT_TRUE(fs::exists(folder_ / "PRINT001.PDF"));
   EXPECT_EQ(readAll(folder_ / "PRINT001.PDF").substr(0, 5), "%PDF-");
 
@@ -162,69 +166,66 @@ TEST_F(PdfPrinterTest, JobBecomesAPdfWithOnePageAFormFeed) {
 
 TEST_F(PdfPrinterTest, EachJobGetsItsOwnFileAndEmptyJobsNone) {
   auto printer = makePdfPrinter(folder_);
-  EXPECT_EQ(printer->endJob(), "");
+  EXPECT_FALSE(printer->endJob().has_value());
   EXPECT_TRUE(fs::is_empty(folder_));
   std::ofstream(folder_ / "print001.pdf") << "someone's old printout";
   printer->line("FIRST");
-  EXPECT_EQ(printer->endJob(), "PRINTED TO PRINT002.PDF");
+  EXPECT_EQ(printer->endJob()->shortNotice, "SAVED TO PRINT002.PDF");
   printer->line("SECOND");
-  EXPECT_EQ(printer->endJob(), "PRINTED TO PRINT003.PDF");
+  EXPECT_EQ(printer->endJob()->shortNotice, "SAVED TO PRINT003.PDF");
   EXPECT_EQ(readAll(folder_ / "print001.pdf"), "someone's old printout");
 }
 
-// A stand-in print command on PATH that records the arguments it was given, one a line.
-class PrintQueueTest : public PdfPrinterTest {
- protected:
-  void SetUp() override {
-    PdfPrinterTest::SetUp();
-    bin_ = folder_ / "bin";
-    fs::create_directories(bin_);
-    std::ofstream(bin_ / "lp") << "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > '"
-                               << (folder_ / "lp-args").string()
-                               << "'\necho request id is queued\nexit ${LP_EXIT:-0}\n";
-    fs::permissions(bin_ / "lp", fs::perms::owner_all);
-    const char* path = std::getenv("PATH");
-    savedPath_ = path ? path : "";
-    ::setenv("PATH", (bin_.string() + ":" + savedPath_).c_str(), 1);
+// A job's pages reach the disk as they are printed, so a long job never waits in memory: the
+// temporary file grows page by page, and only the job's end gives it its name.
+TEST_F(PdfPrinterTest, PagesGoToTheFileAsTheyArePrinted) {
+  auto printer = makePdfPrinter(folder_);
+  const auto pendingBytes = [this]() -> std::uintmax_t {
+    std::uintmax_t bytes = 0;
+    for (const auto& entry : fs::directory_iterator(folder_))
+      if (entry.path().filename().string().starts_with(".PRINT001.PDF.")) bytes += entry.file_size();
+    return bytes;
+  };
+  PrintPage page;
+  page.lines = {"ONE", "\f"};
+  page.texts.push_back(PlacedText{.xMm = 20, .baselineMm = 30, .text = "ONE"});
+  std::vector<std::uintmax_t> sizes;
+  for (int i = 0; i < 3; ++i) {
+    printer->page(page);
+    sizes.push_back(pendingBytes());
   }
-  void TearDown() override {
-    ::setenv("PATH", savedPath_.c_str(), 1);
-    ::unsetenv("LP_EXIT");
-    PdfPrinterTest::TearDown();
-  }
-  std::string args() { return readAll(folder_ / "lp-args"); }
-
-  fs::path bin_;
-  std::string savedPath_;
-};
-
-TEST_F(PrintQueueTest, QueueAndFileArePassedAsSeparateArguments) {
-  std::string error;
-  auto printer = makePrinter("lp:Office.2", folder_, error);
-  ASSERT_TRUE(printer);
-  printer->line("HELLO");
-  EXPECT_EQ(printer->endJob(), "PRINT001.PDF SENT TO THE PRINTER");
-  EXPECT_EQ(args(), "-s\n-d\nOffice.2\n--\n" + (folder_ / "PRINT001.PDF").string() + "\n");
-}
-
-TEST_F(PrintQueueTest, DefaultQueueAndARefusedJob) {
-  std::string error;
-  auto printer = makePrinter("lp", folder_, error);
-  ::setenv("LP_EXIT", "1", 1);
-  printer->line("HELLO");
-  EXPECT_EQ(printer->endJob(), "PRINTER DID NOT TAKE PRINT001.PDF");
-  EXPECT_EQ(args(), "-s\n--\n" + (folder_ / "PRINT001.PDF").string() + "\n");
-  EXPECT_TRUE(fs::exists(folder_ / "PRINT001.PDF")) << "the PDF stays when the queue refuses";
-}
-
-// No print command at all: the notice says so and where the printout was kept.
-TEST_F(PrintQueueTest, NoLpCommandSaysSoAndWhereThePdfIsKept) {
-  ::setenv("PATH", (folder_ / "nowhere").c_str(), 1);
-  std::string error;
-  auto printer = makePrinter("lp", folder_, error);
-  printer->line("HELLO");
-  EXPECT_EQ(printer->endJob(), "NO lp COMMAND TO PRINT WITH: THE PRINTOUT IS KEPT AS " + (folder_ / "PRINT001.PDF").string());
+  EXPECT_GT(sizes[0], 0u);
+  EXPECT_LT(sizes[0], sizes[1]);
+  EXPECT_LT(sizes[1], sizes[2]);
+  EXPECT_FALSE(fs::exists(folder_ / "PRINT001.PDF")) << "no half-written printout under the real name";
+  ASSERT_TRUE(printer->endJob().has_value());
   EXPECT_TRUE(fs::exists(folder_ / "PRINT001.PDF"));
+  EXPECT_EQ(pendingBytes(), 0u) << "the temporary file became the printout";
+}
+
+// A finished document (the teacher's report) is a job of its own: its bytes as they are, under
+// the next free name, the same way to paper.
+TEST_F(PdfPrinterTest, ADocumentIsAJobOfItsOwn) {
+  auto printer = makePdfPrinter(folder_);
+  printer->line("A SHEET");
+  ASSERT_TRUE(printer->endJob().has_value());
+  const std::optional<PrintOutcome> report = printer->document("%PDF-1.4 the report");
+  ASSERT_TRUE(report.has_value());
+  EXPECT_EQ(report->shortNotice, "SAVED TO PRINT002.PDF");
+  EXPECT_EQ(report->file, fs::absolute(folder_ / "PRINT002.PDF").lexically_normal());
+  EXPECT_EQ(readAll(folder_ / "PRINT002.PDF"), "%PDF-1.4 the report");
+  EXPECT_FALSE(makeNullPrinter()->document("%PDF-").has_value());
+}
+
+// A job cut short (the window closed mid-run) leaves no file behind.
+TEST_F(PdfPrinterTest, AnUnfinishedJobLeavesNothing) {
+  {
+    auto printer = makePdfPrinter(folder_);
+    printer->line("HALF A SHEET");
+    printer->line("\f");
+    printer->line("AND MORE");
+  }
+  EXPECT_TRUE(fs::is_empty(folder_));
 }
 
 }  // namespace

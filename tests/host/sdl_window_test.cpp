@@ -20,7 +20,7 @@
 #include "block/program_names.h"
 #include "host/charset.h"
 #include "host/host.h"
-#include "host/printer_pdf.h"
+#include "support/fake_desktop.h"
 #include "host/picture_scaling.h"
 #include "host/sdl/sdl_host.h"
 #include "app/run.h"
@@ -328,6 +328,9 @@ TEST_F(SdlWindowTest, FullScreenAndBackShowsTheWholePictureAgain) {
 }
 
 TEST_F(SdlWindowTest, KeysReachTheProgramAndPrintingMatchesHeadless) {
+  // The window's printer takes the desktop's way: here a configured default printer.
+  test::FakeDesktop desktop;
+  desktop.setDefaultPrinter("office");
   const std::string id = startTeacherMenu();
   ASSERT_FALSE(id.empty());
   ASSERT_GE(waitForEvent({{"ev", "start"}, {"program", kTeacherMenu}}), 0);
@@ -337,8 +340,11 @@ TEST_F(SdlWindowTest, KeysReachTheProgramAndPrintingMatchesHeadless) {
   ASSERT_GE(waitForEvent({{"ev", "print"}, {"text", "HOW MANY SHEETS OF X PROBLEMS?"}}), 0);
   press(id, "type 2");
   press(id, "key Return");
-  const long printed = waitForEvent({{"ev", "printed"}, {"where", "PRINTED TO PRINT001.PDF"}});
+  const long printed =
+      waitForEvent({{"ev", "printed"}, {"result", "sent"}, {"where", "SENT TO PRINTER"}, {"short", "SENT TO PRINTER"}});
   ASSERT_GE(printed, 0);
+  EXPECT_EQ(desktop.callsOf("lp"),
+            std::vector<std::string>{"lp\t-s\t-d\toffice\t--\t" + (disk_.path() / "PRINT001.PDF").string()});
   ASSERT_GE(waitForEvent({{"ev", "start"}, {"program", kTeacherMenu}}, static_cast<size_t>(printed)), 0);
 
   // Closing the window ends the package cleanly.
@@ -356,14 +362,12 @@ TEST_F(SdlWindowTest, KeysReachTheProgramAndPrintingMatchesHeadless) {
   headless.keys = "wX2<Enter>";
   headless.followChains = true;
   headless.sets = {"colourMap=colour", "childName=ANN"};
-  headless.extraArgs = {"--seed", "1"};
+  headless.extraArgs = {"--seed", "1", "--printer", "pdf"};
   const auto result = test::runHeadless(headless);
-  auto printer = makePdfPrinter(work_.path());
-  for (const auto& line : result.eventsOf("printer")) printer->line(fromUtf8(line["text"].get<std::string>()).value());
-  ASSERT_EQ(printer->endJob(), "PRINTED TO PRINT001.PDF");
+  ASSERT_EQ(result.eventsOf("printed").size(), 1u);
   auto text = [](const fs::path& pdf) { return commandOutput("pdftotext -layout '" + pdf.string() + "' -"); };
   const std::string windowText = text(disk_.path() / "PRINT001.PDF");
-  EXPECT_NE(windowText.find("ALL 100 X PROBLEMS"), std::string::npos) << windowText;
+  EXPECT_NE(windowText.find("ALL 100 \u00D7 PROBLEMS"), std::string::npos) << windowText;
   EXPECT_EQ(windowText, text(work_.path() / "PRINT001.PDF"));
 }
 

@@ -98,7 +98,10 @@ TEST(TeacherMenuReport, PrintsTheReportOfTheDiskThroughThePrinter) {
   const RunResult run = runHeadless(options);
   ASSERT_TRUE(disk.exists("PRINT001.PDF"));
   EXPECT_EQ(disk.read("PRINT001.PDF").substr(0, 5), "%PDF-");
-  EXPECT_EQ(trimmed(run.screen[22]), "        PRINTED TO PRINT001.PDF");
+  // The notice says what became of it (here: saved only), centred.
+  EXPECT_EQ(trimmed(run.screen[22]), "         SAVED TO PRINT001.PDF");
+  ASSERT_EQ(run.eventsOf("printed").size(), 1u);
+  EXPECT_EQ(run.eventsOf("printed")[0]["result"], "saved");
   const auto printed = run.eventsOf("printer");
   ASSERT_EQ(printed.size(), 1u);
   EXPECT_EQ(printed[0]["document"], "RESULTS REPORT");

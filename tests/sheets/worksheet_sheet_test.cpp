@@ -37,8 +37,13 @@ RandomUnit replaying(const std::vector<double>& values) {
 
 class SheetsPrinting : public ::testing::Test {
  protected:
-  PrintLine printer() {
-    return [this](std::string_view line) { printed.emplace_back(line); };
+  // Each page as a line printer gets it.
+  PrintPageSink printer() {
+    return [this](const PrintPage& page) { printed.insert(printed.end(), page.lines.begin(), page.lines.end()); };
+  }
+  // The shuffle of one sheet, its problems printed as lines.
+  void printScrambledProblems(FactOrder& order, std::string_view sign, const RandomUnit& random) {
+    for (const auto& line : problemLines(sign, scrambleFacts(order, sign, random))) printed.push_back(line);
   }
   // The problems of the problem lines printed so far, in printed order.
   std::vector<std::string> problemsPrinted(std::size_t from, std::size_t lineCount) const {
@@ -74,7 +79,7 @@ TEST_F(SheetsPrinting, EverySheetHoldsEachFactOnceInFullLinesThenAFormFeed) {
     printed.clear();
     FactOrder order = identityOrder();
     RecordingRandom random(7);
-    printSheet(order, sign, "BO", std::ref(random), printer());
+    printSheet(order, sign, "BO", {}, std::ref(random), printer());
 
     const std::size_t problemLines = static_cast<std::size_t>(factsOnSheet(sign)) / 5;
     ASSERT_EQ(printed.size(), kHeaderLines + problemLines + 1) << sign;
@@ -96,7 +101,7 @@ TEST_F(SheetsPrinting, EverySheetHoldsEachFactOnceInFullLinesThenAFormFeed) {
 TEST_F(SheetsPrinting, PrintsThePositionsAsTheyBecomeFinal) {
   FactOrder order = identityOrder();
   RecordingRandom random(11);
-  printScrambledProblems(order, "/", std::ref(random), printer());
+  printScrambledProblems(order, "/", std::ref(random));
   std::vector<std::string> expected;
   for (int i = kFactCount - 1; i >= 0; --i)
     if (auto text = problemText("/", order[static_cast<std::size_t>(i)])) expected.push_back(*text);
@@ -117,7 +122,7 @@ FactOrder orderReadBack(const std::vector<std::string>& problems) {
 
 TEST_F(SheetsPrinting, SecondSheetIsShuffledOnFromTheFirstOnesResult) {
   RecordingRandom random(3);
-  printSheets(2, "+", "", std::ref(random), printer());
+  printSheets(2, "+", "", {}, std::ref(random), printer());
   constexpr std::size_t kSheetLines = kHeaderLines + 20 + 1;
   ASSERT_EQ(printed.size(), 2 * kSheetLines);
   const auto firstSheet = problemsPrinted(kHeaderLines, 20);
@@ -129,16 +134,16 @@ TEST_F(SheetsPrinting, SecondSheetIsShuffledOnFromTheFirstOnesResult) {
   ASSERT_EQ(random.drawn.size(), 2U * kFactCount);
   const std::vector<double> secondDraws(random.drawn.begin() + kFactCount, random.drawn.end());
   FactOrder continued = orderReadBack(firstSheet);
-  printScrambledProblems(continued, "+", replaying(secondDraws), [](std::string_view) {});
+  scrambleFacts(continued, "+", replaying(secondDraws));
   EXPECT_EQ(continued, orderReadBack(secondSheet));
   FactOrder restarted = identityOrder();
-  printScrambledProblems(restarted, "+", replaying(secondDraws), [](std::string_view) {});
+  scrambleFacts(restarted, "+", replaying(secondDraws));
   EXPECT_NE(restarted, orderReadBack(secondSheet));
 }
 
 TEST_F(SheetsPrinting, CountsBelowOnePrintNothing) {
   for (const std::int16_t count : {std::int16_t{0}, std::int16_t{-1}, std::int16_t{-32768}}) {
-    printSheets(count, "X", "ANN", [] { return 0.5; }, printer());
+    printSheets(count, "X", "ANN", {}, [] { return 0.5; }, printer());
     EXPECT_TRUE(printed.empty()) << count;
   }
 }
@@ -146,7 +151,7 @@ TEST_F(SheetsPrinting, CountsBelowOnePrintNothing) {
 TEST_F(SheetsPrinting, GeneratorValuesAtTheEdgesStillGiveAPermutation) {
   for (const double edge : {0.0, std::nextafter(1.0, 0.0)}) {
     FactOrder order = identityOrder();
-    printScrambledProblems(order, "X", [edge] { return edge; }, printer());
+    printScrambledProblems(order, "X", [edge] { return edge; });
     FactOrder sorted = order;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(sorted, identityOrder()) << edge;

@@ -35,8 +35,12 @@ class ProductTyping {
   // Cells the answer takes on the screen: the point takes none.
   int cells() const { return length() - (hasPoint() ? 1 : 0); }
 
-  // Five characters are drawn, six with decimals; the next one is judged without being drawn.
-  int mostShown() const { return 5 + (decimalMode_ ? 1 : 0); }
+  // A decimal product below one typed with its leading "0.": the zero is one character more.
+  bool hasLeadingZero() const { return decimalMode_ && text_.starts_with("0."); }
+
+  // Five characters are drawn, six with decimals (seven after a leading "0."); the next one is
+  // judged without being drawn.
+  int mostShown() const { return 5 + (decimalMode_ ? 1 : 0) + (hasLeadingZero() ? 1 : 0); }
 
  private:
   bool decimalMode_;

@@ -87,6 +87,8 @@ struct OwnLayout {
 
   static constexpr int cells = 4;
   static constexpr int longestAnswer = 6;  // 999 x 999 = 998001
+  // .999 x .999 typed as 0.998001: the leading zero takes a cell of its own.
+  static constexpr int longestDrawnAnswer = longestAnswer + 1;
   static constexpr int dotWidth = 2;
   static constexpr int secondRowOffset = 25;
   static constexpr int barOffset = 50;
@@ -105,9 +107,10 @@ struct OwnLayout {
   int answerX(int digits) const { return onesX() + kCellSize - kCellSize * digits; }
   // The underline before the first key, in the cell left of what is typed.
   int cursorX(int typedLength) const { return onesX() - kCellSize * typedLength; }
-  // Everything a typed answer may cover: six digits and a point after the last.
+  // Everything a typed answer may cover: six digits after a leading zero, and a point after the
+  // last.
   PixelRect answerArea() const {
-    return {answerX(longestAnswer), answerY(), rightEdge() + dotWidth, answerY() + kCellSize};
+    return {answerX(longestDrawnAnswer), answerY(), rightEdge() + dotWidth, answerY() + kCellSize};
   }
 };
 

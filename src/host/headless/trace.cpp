@@ -33,7 +33,13 @@ Fields fieldsOf(const HostEvent& event) {
     Fields operator()(const event::PrinterDocument& e) {
       return {"printer", {{"document", toUtf8(e.title)}, {"bytes", e.bytes}}};
     }
-    Fields operator()(const event::Printed& e) { return {"printed", {{"where", e.where}}}; }
+    Fields operator()(const event::Printed& e) {
+      static constexpr const char* kResults[] = {"sent", "saved", "opened", "refused"};
+      return {"printed",
+              {{"result", kResults[static_cast<int>(e.outcome.result)]},
+               {"where", toUtf8(e.outcome.notice)},
+               {"short", toUtf8(e.outcome.shortNotice)}}};
+    }
     Fields operator()(const FileEvent& e) {
       Fields out{"file", {{"op", e.op}, {"name", toUtf8(e.name)}}};
       if (e.record > 0) out.fields["record"] = e.record;

@@ -117,10 +117,10 @@ class SdlHost final : public Host {
     speaker_.play(frequencyHz, startTime, seconds);
   }
 
-  void onPrintJobFinished(const std::string& where) override {
-    showNotice(where);
-    // The picture only has room for the file's name: the terminal gets the whole path.
-    std::cerr << "cobalt: " << where << " in " << disk_.string() << '\n';
+  void onPrintJobFinished(const PrintOutcome& outcome) override {
+    // The band has room for the short notice; the terminal gets the whole one, with the path.
+    showNotice(outcome.shortNotice);
+    std::cerr << "cobalt: " << outcome.notice << '\n';
   }
 
   void onFatalError(std::string_view message) override {

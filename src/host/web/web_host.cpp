@@ -56,27 +56,18 @@ constexpr int kKeyNameBytes = 64;
 // file where it went; the page offers that file to open or download.
 class PrintoutOffer final : public HostListener {
  public:
-  explicit PrintoutOffer(const FileTable& files) : files_(files) {}
   void onEvent(double /*time*/, const HostEvent& event) override {
     const auto* printed = std::get_if<event::Printed>(&event);
-    if (!printed) return;
-    const std::string& where = printed->where;
-    const auto start = where.rfind("PRINT");
-    if (start == std::string::npos) return;
-    const auto end = where.find(' ', start);
-    const std::string name = where.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    cobalt_web_printout(files_.pathOf(name).string().c_str());
+    if (!printed || printed->outcome.file.empty()) return;
+    cobalt_web_printout(printed->outcome.file.string().c_str());
   }
-
- private:
-  const FileTable& files_;
 };
 
 class WebHost final : public Host {
  public:
   explicit WebHost(const WebHostOptions& options)
       : Host(options.disk), disk_(options.disk), squarePixels_(options.squarePixels) {
-    addListener(std::make_unique<PrintoutOffer>(files()));
+    addListener(std::make_unique<PrintoutOffer>());
     // A child gets fresh worksheets and problems every time (--seed overrides).
     seedRandom(static_cast<int>(std::time(nullptr) ^ (std::time(nullptr) >> 16)));
     present();
@@ -124,8 +115,8 @@ class WebHost final : public Host {
     cobalt_web_tone(frequencyHz, startTime, seconds, now());
   }
 
-  void onPrintJobFinished(const std::string& where) override {
-    notice_ = where;
+  void onPrintJobFinished(const PrintOutcome& outcome) override {
+    notice_ = outcome.shortNotice;
     noticeUntil_ = now() + kNoticeSeconds;
     dirty_ = true;
   }

@@ -125,5 +125,40 @@ TEST_F(MultiplicationLesson, GuidedDecimalSetThenOnYourOwn) {
   EXPECT_EQ(slotOf(18, 3), " 0   0    0  ");
 }
 
+// A product with six decimal places is below one: a child may type it with its leading "0."
+// (eight characters) or without (seven); either way the right answer counts as right.
+TEST_F(MultiplicationLesson, SixPlaceProductsAreRightWithOrWithoutTheLeadingZero) {
+  block.decimalMode = 1;
+  block.multiplierSize = 3;
+  std::optional<MultiplicationProblem> found;
+  for (int seed = 1; seed < 5000 && !found; ++seed) {
+    block.randomSeed = static_cast<std::int16_t>(seed);
+    const MultiplicationProblem p = predict(1)[0];
+    if (p.productPlaces() == 6) found = p;
+  }
+  ASSERT_TRUE(found.has_value()) << "no seed gives a six-place product";
+  char places[16];
+  std::snprintf(places, sizeof places, "%06d", static_cast<int>(found->productDigits()));
+  const OwnLayout own = ownLayoutFor(MultiplicationValues{});
+
+  int rightSoFar = 0;
+  for (const std::string& typed : {"0." + std::string(places), "." + std::string(places)}) {
+    SCOPED_TRACE(typed);
+    ++rightSoFar;  // the counters carry over from run to run
+    snapshotWhen = [](const nlohmann::json& e) { return e["ev"] == "print" && e["text"] == "GREAT JOB!    "; };
+    // No Enter: the last character judges the answer; Esc then stops at the next problem.
+    const TutorOutcome out = run(typed + "<Esc>y");
+    ASSERT_EQ(out.chainedTo, "TOLVEN2");
+    EXPECT_EQ(std::count_if(out.events.begin(), out.events.end(), printOf("KEEP TRYING!  ")), 0);
+    ASSERT_EQ(out.snapshots.size(), 1u);
+    // The digits drawn before the judging character: the zero too, in a cell of its own.
+    std::string drawn = typed.substr(0, typed.size() - 1);
+    std::erase(drawn, '.');
+    const int cells = static_cast<int>(drawn.size());
+    EXPECT_EQ(reader().row(out.snapshots[0], own.answerX(cells), own.answerY(), cells), drawn);
+    EXPECT_EQ(slotOf(18, 3), " " + std::to_string(rightSoFar) + "   0    0  ") << "counted right at the first try";
+  }
+}
+
 }  // namespace
 }  // namespace cobalt::test

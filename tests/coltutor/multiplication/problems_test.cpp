@@ -125,6 +125,12 @@ TEST(ProductTypingKeys, FollowTheTypingRules) {
       {false, {"1", "2", "3", "4", "5", "6"}, "123456", R::Judge},  // the sixth digit judges at once
       {true, {"1", "2", "3", "4", "5", "6"}, "123456", R::Changed},
       {true, {"1", "2", "3", ".", "4", "5", "6"}, "123.456", R::Judge},
+      // Six places below one: without the zero the seventh character judges, with it the eighth.
+      {true, {".", "4", "0", "3", "4", "0", "7"}, ".403407", R::Judge},
+      {true, {"0", ".", "4", "0", "3", "4", "0"}, "0.40340", R::Changed},
+      {true, {"0", ".", "4", "0", "3", "4", "0", "7"}, "0.403407", R::Judge},
+      {true, {"0", "4", "0", "3", "4", "0", "7"}, "0403407", R::Judge},  // no point: no extra room
+      {false, {"0", ".", "4", "0", "3", "4"}, "04034", R::Changed},      // whole numbers as before
       {false, {"4", "."}, "4", R::Ignored},  // no point outside decimal mode
       {true, {"4", ".", "5", "."}, "4.5", R::Ignored},
       {false, {"4", "7", "\b"}, "4", R::Changed},  // Backspace takes the last one typed
