@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/headless_run.h"
+#include "support/pdf_words.h"
 
 namespace cobalt {
 namespace {
@@ -66,6 +67,27 @@ TEST(AccentedLetters, TheDriverRefusesTextTheScreenCannotShowAndTypesAccents) {
   for (const auto& e : result.eventsOf("driver-error")) refused = refused || e["command"] == "type €";
   EXPECT_TRUE(refused);
   EXPECT_EQ(disk.read("ZER100.DAT").substr(4 * kRecord, 4), "Zo\xEB ");
+}
+
+TEST(AccentedLetters, AWorksheetPrintsTheChildsNameInItsOwnLetters) {
+  if (!test::havePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  TempDisk disk;
+  disk.addShippedFiles();
+  RunOptions options;
+  options.program = "SHEETS";
+  options.disk = disk.path();
+  options.keys = "?1<Enter>";  // one sheet of the division facts
+  options.sets = {"childName=ZOË JÜRGEN"};
+  options.extraArgs = {"--printer", "pdf"};
+  const RunResult result = test::runHeadless(options);
+  ASSERT_EQ(result.exitCode, 0) << result.errorOutput;
+  const auto pages = test::pdfWords(disk.path() / "PRINT001.PDF");
+  ASSERT_FALSE(pages.empty());
+  const auto rows = pages[0].rows();
+  ASSERT_FALSE(rows.empty());
+  std::string firstRow;
+  for (const auto& word : rows.front()) firstRow += word.text + " ";
+  EXPECT_NE(firstRow.find("NAME ZOË JÜRGEN"), std::string::npos) << firstRow;
 }
 
 }  // namespace
