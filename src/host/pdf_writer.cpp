@@ -2,7 +2,7 @@
 
 #include <zlib.h>
 
-#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <stdexcept>
 #include <utility>
@@ -16,11 +16,16 @@ namespace {
 
 constexpr double kPointsPerMm = 72.0 / 25.4;
 
-// Two places are finer than any printer's dot.
+// Two places are finer than any printer's dot. Written digit by digit: the PDF wants a point
+// whatever the locale, and the browser build's library has no floating-point to_chars.
 std::string number(double value) {
-  char text[32];
-  const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2);
-  return error == std::errc() ? std::string(text, end) : "0";
+  if (!std::isfinite(value)) return "0";
+  const long long hundredths = std::llround(value * 100);
+  const unsigned long long magnitude = hundredths < 0 ? -static_cast<unsigned long long>(hundredths) : hundredths;
+  std::string text = (hundredths < 0 ? "-" : "") + std::to_string(magnitude / 100) + ".";
+  text += static_cast<char>('0' + magnitude % 100 / 10);
+  text += static_cast<char>('0' + magnitude % 10);
+  return text;
 }
 
 std::string deflated(const std::string& bytes) {

@@ -59,8 +59,14 @@ test('SHEETS offers the same worksheet PDF as the desktop build, with every fact
     const disk = path.join(work, 'disk');
     await cp(path.join(projectRoot, 'data'), disk, { recursive: true });
     await writeFile(path.join(work, 'keys'), keys);
+    // The tab takes its paper from the browser's language, the desktop from the locale: the
+    // desktop run gets the browser's language as its locale.
+    const language = await page.evaluate(() => navigator.language || 'C');
+    const env = { ...process.env, LANG: `${language.replace('-', '_')}.UTF-8` };
+    delete env.LC_ALL;
+    delete env.LC_PAPER;
     await run(cobaltBinary, ['--headless', '--follow-chains', '--keys', path.join(work, 'keys'), '--printer', 'pdf',
-      '--seed', '7', '--disk', disk, 'TOLVEN2']).catch((error) => {
+      '--seed', '7', '--disk', disk, 'TOLVEN2'], { env }).catch((error) => {
       if (error.code !== 3) throw error;
     });
     const desktopText = await pdfText(path.join(disk, 'PRINT001.PDF'));
