@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "host/headless/headless_host.h"
-#include "host/screen.h"
+#include "host/screen/screen.h"
 #include "menus/menus.h"
 #include "block/settings_block.h"
 #include "shared/big_glyphs.h"

@@ -5,8 +5,8 @@
 
 #include <fstream>
 
-#include "host/calendar.h"
-#include "host/files.h"
+#include "host/text/calendar.h"
+#include "host/disk/files.h"
 #include "report/report.h"
 #include "shared/results_history.h"
 #include "support/headless_run.h"

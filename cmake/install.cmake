@@ -19,7 +19,7 @@ endif()
 install(TARGETS cobalt RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/cobalt-math/data)
 
-# The icon is drawn from the package's own font at build time (host/icon.h).
+# The icon is drawn from the package's own font at build time (host/screen/icon.h).
 add_executable(cobalt_make_icons ${CMAKE_SOURCE_DIR}/desktop/make_icons.cpp)
 target_link_libraries(cobalt_make_icons PRIVATE cobalt_host)
 set(COBALT_ICON_FOLDER ${CMAKE_BINARY_DIR}/icons)

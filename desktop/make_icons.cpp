@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "host/files.h"
-#include "host/icon.h"
-#include "host/png.h"
-#include "host/screen.h"
+#include "host/disk/files.h"
+#include "host/screen/icon.h"
+#include "host/screen/png.h"
+#include "host/screen/screen.h"
 
 namespace {
 

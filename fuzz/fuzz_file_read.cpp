@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "host/file_io.h"
+#include "host/disk/file_io.h"
 #include "scratch_folder.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/files.h"
+#include "host/disk/files.h"
 #include "shared/order_form.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "app/print_settings.h"
-#include "host/paper.h"
+#include "host/paper/paper.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/files.h"
+#include "host/disk/files.h"
 #include "edited_records.h"
 #include "scratch_folder.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "host/files.h"
+#include "host/disk/files.h"
 #include "scratch_folder.h"
 #include "shared/results_history.h"
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/household.h"
+#include "host/disk/household.h"
 
 namespace cobalt {
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "app/program_registry.h"
-#include "host/calendar.h"
+#include "host/text/calendar.h"
 
 namespace cobalt {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "block/program_names.h"
-#include "host/parsed.h"
+#include "host/text/parsed.h"
 
 namespace cobalt {
 

@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "app/xdg_folders.h"
-#include "host/files.h"
+#include "host/disk/files.h"
 
 namespace cobalt {
 

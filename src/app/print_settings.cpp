@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "app/command_line.h"
-#include "host/paper.h"
+#include "host/paper/paper.h"
 
 namespace cobalt {
 

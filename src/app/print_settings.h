@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "host/print_page.h"
+#include "host/paper/print_page.h"
 
 namespace cobalt {
 

@@ -6,8 +6,8 @@
 #include "app/child_disks.h"
 #include "app/command_line.h"
 #include "app/data_folder.h"
-#include "host/calendar.h"
-#include "host/files.h"
+#include "host/text/calendar.h"
+#include "host/disk/files.h"
 #include "report/report_error.h"
 #include "report/report.h"
 

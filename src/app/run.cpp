@@ -5,11 +5,11 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
-#include "host/charset.h"
+#include "host/text/charset.h"
 #include "host/headless/headless_host.h"
 #include "host/headless/trace.h"
-#include "host/png.h"
-#include "host/printer_pdf.h"
+#include "host/screen/png.h"
+#include "host/paper/printer_pdf.h"
 #include "menus/menus.h"
 #include "menus/practice_menu.h"
 #include "app/command_line.h"
@@ -20,6 +20,7 @@
 #include "shared/text.h"
 #include "app/program_registry.h"
 #include "app/report_command.h"
+#include "app/disk_commands.h"
 #include "app/user_settings.h"
 #include "block/program_names.h"
 #include "block/settings_block.h"
@@ -166,6 +167,185 @@ int runChain(Host& host, SettingsBlock& block, std::string program, std::string 
   }
 }
 
+// Where a run of programs starts: the household of the per-user data folder (none with
+// --disk), the disk, and the program to start, once a child is chosen.
+struct RunStart {
+  std::unique_ptr<ChildrenFolders> household;
+  std::filesystem::path disk;
+  std::string program;
+  std::string afterChoice;
+};
+
+// The start-up every run of programs shares, window or headless: without --disk, the
+// children's disks of the per-user data folder, the old single disk moved in, the chosen child.
+std::optional<RunStart> chooseRunStart(const CommandLine& cl, std::ostream& err) {
+  RunStart start;
+  start.program = cl.program;
+  if (cl.disk) return start;
+  try {
+    start.household = std::make_unique<ChildrenFolders>(perUserDataFolder(), perUserConfigFolder());
+    start.household->moveSingleDiskIn();
+    start.household->fillMissingShippedFiles();
+    const StartingDisk chosen = chooseStartingDisk(start.household->children(), cl.child, start.program);
+    if (!chosen.error.empty()) {
+      err << "cobalt: " << chosen.error << '\n';
+      return std::nullopt;
+    }
+    start.disk = chosen.disk.empty() ? start.household->dataFolder() : chosen.disk;
+    start.program = chosen.program;
+    start.afterChoice = chosen.afterChoice;
+  } catch (const FileError& error) {
+    err << "cobalt: " << error.what() << '\n';
+    return std::nullopt;
+  }
+  return start;
+}
+
+// Headless runs use a --disk folder as it is (tests lay out their own disks).
+std::unique_ptr<Host> makeHeadlessHost(const CommandLine& cl, const std::filesystem::path& householdDisk,
+                                       std::istream& in, std::ostream& out, std::ostream& err) {
+  HeadlessOptions options;
+  if (cl.disk) {
+    options.disk = *cl.disk;
+    const FileKind kind = fileKind(options.disk);
+    if (kind != FileKind::Folder) {
+      err << "cobalt: the disk folder " << *cl.disk
+          << (kind == FileKind::Missing ? " does not exist\n" : " is not a folder\n");
+      return nullptr;
+    }
+  } else {
+    options.disk = householdDisk;
+  }
+  if (cl.keysFile) {
+    auto script = parseKeyScript(readRegularFile(*cl.keysFile, "the key script " + *cl.keysFile));
+    if (!script.value) {
+      err << "cobalt: " << *cl.keysFile << ": " << script.error << '\n';
+      return nullptr;
+    }
+    options.script = std::move(*script.value);
+  }
+  options.driver = cl.driver;
+  options.driverInput = &in;
+  options.driverOutput = &out;
+  options.clockStartSeconds = cl.clockSeconds;
+  if (cl.startDay) options.startDay = *cl.startDay;
+  return std::make_unique<HeadlessHost>(std::move(options));
+}
+
+// The window fills a --disk folder's missing shipped files first, as a first start would.
+std::unique_ptr<Host> makeWindowHost(const CommandLine& cl, const std::filesystem::path& householdDisk,
+                                     const WindowHostFactory& windowHost, std::ostream& err) {
+  if (!windowHost) {
+    err << "cobalt: this build has no window; run it with --headless (see --help)\n";
+    return nullptr;
+  }
+  return windowHost(cl, cl.disk ? prepareDataFolder(*cl.disk) : householdDisk);
+}
+
+// What a run writes besides the programs' own files: the trace as it goes, the printer's
+// jobs. False, with the reason on err, when one of them cannot be set up.
+bool connectOutputs(const CommandLine& cl, Host& host, std::ofstream& trace, std::ostream& err) {
+  if (cl.traceFile) {
+    trace.open(*cl.traceFile, std::ios::binary | std::ios::trunc);
+    if (!trace) {
+      err << "cobalt: cannot write the trace file " << *cl.traceFile << '\n';
+      return false;
+    }
+    host.addListener(std::make_unique<JsonTrace>([&trace](const std::string& line) { trace << line << '\n' << std::flush; }));
+  }
+  PrintPreferences preferences;
+  if (const std::string error = choosePrintPreferences(cl, std::getenv, preferences); !error.empty()) {
+    err << "cobalt: " << error << '\n';
+    return false;
+  }
+  host.setPrintPreferences(preferences);
+  // Windowed, jobs take the desktop's way to paper; headless, printing only shows in the trace
+  // unless a printer is named.
+  if (cl.printer || !cl.headless) {
+    std::string error;
+    auto printer = makePrinter(cl.printer.value_or("auto"), host.files().folder(), preferences.paper, error);
+    if (!printer) {
+      err << "cobalt: " << error << '\n';
+      return false;
+    }
+    host.setPrinter(std::move(printer));
+    host.addListener(std::make_unique<PrinterFollowsDisk>(host, cl.printer.value_or("auto"), preferences.paper));
+  }
+  return true;
+}
+
+// The outputs asked for at the end (--trace flushed, --png-at-end, --screen-at-end): one not
+// written makes a failed run, whatever the program did.
+int writeEndOutputs(const CommandLine& cl, Host& host, std::ofstream& trace, int code, std::ostream& err) {
+  const auto outputFailed = [&](const std::string& what) {
+    err << "cobalt: " << what << '\n';
+    if (code == 0) code = kOutputFailed;
+  };
+  if (cl.traceFile && !trace.flush()) outputFailed("cannot write the trace file " + *cl.traceFile);
+  if (cl.pngAtEnd) {
+    try {
+      writeScreenPng(host.screen(), *cl.pngAtEnd);
+    } catch (const FileError& error) {
+      outputFailed(error.what());
+    }
+  }
+  if (cl.screenAtEnd) {
+    std::ofstream screenFile(*cl.screenAtEnd, std::ios::binary | std::ios::trunc);
+    screenFile << textRowsJson(host.screen().mode(), host.screen().textRows()).dump() << '\n';
+    if (!screenFile.flush()) outputFailed("cannot write the screen file " + *cl.screenAtEnd);
+  }
+  return code;
+}
+
+// The programs on a host that is ready: the chain from the start's program, the window's kept
+// sound switch read before and written after.
+int runProgramsOn(Host& host, const CommandLine& cl, RunStart& start, SettingsBlock& block, std::ostream& err) {
+  host.setErrorOutput(err);
+  // The window remembers the practice menu's sound switch for the next run.
+  const std::filesystem::path userFile = cl.headless ? std::filesystem::path() : userSettingsFile();
+  UserSettings remembered = readUserSettings(userFile);
+  if (remembered.soundOn) rememberSoundSwitch(block, *remembered.soundOn);
+  host.setHousehold(start.household.get());
+  // --mute is for this run: the menu shows the switch off, and the choice kept stays as it was.
+  if (cl.mute && !cl.headless) rememberSoundSwitch(block, false);
+  const std::string advice = host.diskRestoreAdvice().empty() ? restoreAdvice(cl.disk) : host.diskRestoreAdvice();
+  const int code =
+      runChain(host, block, start.program, start.afterChoice, cl.followChains || !cl.headless, advice, err);
+  // Only a block the practice menu filled holds a sound switch somebody chose.
+  if (!userFile.empty() && !cl.mute && block.level != 0 && remembered.soundOn != block.withSound()) {
+    remembered = readUserSettings(userFile);  // the window may have changed it meanwhile
+    remembered.soundOn = block.withSound();
+    writeUserSettings(userFile, remembered);
+  }
+  host.tell(event::End{code});
+  return code;
+}
+
+// A run of programs, in the window or headless.
+int runPrograms(const CommandLine& cl, std::istream& in, std::ostream& out, std::ostream& err,
+                const WindowHostFactory& windowHost) {
+  auto block = startingBlock(cl, err);
+  if (!block) return 2;
+  auto start = chooseRunStart(cl, err);
+  if (!start) return 2;
+
+  std::ofstream trace;  // outlives the host, whose listener writes to it
+  std::unique_ptr<Host> host;
+  try {
+    host = cl.headless ? makeHeadlessHost(cl, start->disk, in, out, err)
+                       : makeWindowHost(cl, start->disk, windowHost, err);
+  } catch (const FileError& error) {
+    err << "cobalt: " << error.what() << '\n';
+    return 2;
+  }
+  if (!host) return 2;
+  if (cl.seed) host->seedRandom(*cl.seed);
+  if (!connectOutputs(cl, *host, trace, err)) return 2;
+
+  const int code = runProgramsOn(*host, cl, *start, *block, err);
+  return writeEndOutputs(cl, *host, trace, code, err);
+}
+
 }  // namespace
 
 int runCobalt(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
@@ -185,182 +365,9 @@ int runCobalt(const std::vector<std::string>& args, std::istream& in, std::ostre
     return 0;
   }
   if (cl.report) return runReportCommand(cl, out, err);
-  if (cl.resetPasscode) {
-    try {
-      ChildrenFolders(perUserDataFolder(), perUserConfigFolder()).setPasscodeHash(std::nullopt);
-    } catch (const FileError& error) {
-      err << "cobalt: " << error.what() << '\n';
-      return 1;
-    }
-    out << "cobalt: the teacher area has no passcode now\n";
-    return 0;
-  }
-  if (cl.restoreDisk) {
-    try {
-      std::filesystem::path folder;
-      std::vector<std::string> names;
-      if (cl.disk) {
-        folder = *cl.disk;
-        names = restoreShippedFiles(folder);
-      } else {
-        ChildrenFolders household(perUserDataFolder(), perUserConfigFolder());
-        household.moveSingleDiskIn();
-        const StartingDisk start = chooseStartingDisk(household.children(), cl.child, kFirstDiskTitle);
-        if (!start.error.empty() || start.disk.empty()) {
-          err << "cobalt: "
-              << (start.error.empty() ? "whose disk? name the child with --child NAME (or the folder with --disk DIR)"
-                                      : start.error)
-              << '\n';
-          return 2;
-        }
-        folder = start.disk;
-        names = household.restoreChildDisk(folder);
-      }
-      out << "cobalt: the shipped files are back in " << folder.string() << ":";
-      for (const auto& name : names) out << ' ' << name;
-      out << '\n';
-      return 0;
-    } catch (const FileError& error) {
-      err << "cobalt: " << error.what() << '\n';
-      return 1;
-    }
-  }
-  auto block = startingBlock(cl, err);
-  if (!block) return 2;
-
-  // Without --disk, the children's disks of the per-user data folder.
-  std::unique_ptr<ChildrenFolders> household;
-  std::filesystem::path disk;
-  std::string program = cl.program;
-  std::string afterChoice;
-  try {
-    if (!cl.disk) {
-      household = std::make_unique<ChildrenFolders>(perUserDataFolder(), perUserConfigFolder());
-      household->moveSingleDiskIn();
-      household->fillMissingShippedFiles();
-      const StartingDisk start = chooseStartingDisk(household->children(), cl.child, program);
-      if (!start.error.empty()) {
-        err << "cobalt: " << start.error << '\n';
-        return 2;
-      }
-      disk = start.disk.empty() ? household->dataFolder() : start.disk;
-      program = start.program;
-      afterChoice = start.afterChoice;
-    }
-  } catch (const FileError& error) {
-    err << "cobalt: " << error.what() << '\n';
-    return 2;
-  }
-
-  std::unique_ptr<Host> host;
-  try {
-    if (cl.headless) {
-      HeadlessOptions options;
-      // Headless runs use the folder as it is (tests lay out their own disks).
-      if (cl.disk) {
-        options.disk = *cl.disk;
-        const FileKind kind = fileKind(options.disk);
-        if (kind != FileKind::Folder) {
-          err << "cobalt: the disk folder " << *cl.disk
-              << (kind == FileKind::Missing ? " does not exist\n" : " is not a folder\n");
-          return 2;
-        }
-      } else {
-        options.disk = disk;
-      }
-      if (cl.keysFile) {
-        auto script = parseKeyScript(readRegularFile(*cl.keysFile, "the key script " + *cl.keysFile));
-        if (!script.value) {
-          err << "cobalt: " << *cl.keysFile << ": " << script.error << '\n';
-          return 2;
-        }
-        options.script = std::move(*script.value);
-      }
-      options.driver = cl.driver;
-      options.driverInput = &in;
-      options.driverOutput = &out;
-      options.clockStartSeconds = cl.clockSeconds;
-      if (cl.startDay) options.startDay = *cl.startDay;
-      host = std::make_unique<HeadlessHost>(std::move(options));
-    } else {
-      if (!windowHost) {
-        err << "cobalt: this build has no window; run it with --headless (see --help)\n";
-        return 2;
-      }
-      host = windowHost(cl, cl.disk ? prepareDataFolder(*cl.disk) : disk);
-      if (!host) return 2;
-    }
-  } catch (const FileError& error) {
-    err << "cobalt: " << error.what() << '\n';
-    return 2;
-  }
-
-  if (cl.seed) host->seedRandom(*cl.seed);
-
-  std::ofstream trace;
-  if (cl.traceFile) {
-    trace.open(*cl.traceFile, std::ios::binary | std::ios::trunc);
-    if (!trace) {
-      err << "cobalt: cannot write the trace file " << *cl.traceFile << '\n';
-      return 2;
-    }
-    host->addListener(std::make_unique<JsonTrace>([&trace](const std::string& line) { trace << line << '\n' << std::flush; }));
-  }
-  PrintPreferences preferences;
-  if (const std::string error = choosePrintPreferences(cl, std::getenv, preferences); !error.empty()) {
-    err << "cobalt: " << error << '\n';
-    return 2;
-  }
-  host->setPrintPreferences(preferences);
-  // Windowed, jobs take the desktop's way to paper; headless, printing only shows in the trace
-  // unless a printer is named.
-  if (cl.printer || !cl.headless) {
-    std::string error;
-    auto printer = makePrinter(cl.printer.value_or("auto"), host->files().folder(), preferences.paper, error);
-    if (!printer) {
-      err << "cobalt: " << error << '\n';
-      return 2;
-    }
-    host->setPrinter(std::move(printer));
-    host->addListener(std::make_unique<PrinterFollowsDisk>(*host, cl.printer.value_or("auto"), preferences.paper));
-  }
-
-  host->setErrorOutput(err);
-  // The window remembers the practice menu's sound switch for the next run.
-  const std::filesystem::path userFile = cl.headless ? std::filesystem::path() : userSettingsFile();
-  UserSettings remembered = readUserSettings(userFile);
-  if (remembered.soundOn) rememberSoundSwitch(*block, *remembered.soundOn);
-  host->setHousehold(household.get());
-  // --mute is for this run: the menu shows the switch off, and the choice kept stays as it was.
-  if (cl.mute && !cl.headless) rememberSoundSwitch(*block, false);
-  const std::string advice = host->diskRestoreAdvice().empty() ? restoreAdvice(cl.disk) : host->diskRestoreAdvice();
-  int code = runChain(*host, *block, program, afterChoice, cl.followChains || !cl.headless, advice, err);
-  // Only a block the practice menu filled holds a sound switch somebody chose.
-  if (!userFile.empty() && !cl.mute && block->level != 0 && remembered.soundOn != block->withSound()) {
-    remembered = readUserSettings(userFile);  // the window may have changed it meanwhile
-    remembered.soundOn = block->withSound();
-    writeUserSettings(userFile, remembered);
-  }
-  host->tell(event::End{code});
-  // An output asked for and not written is a failed run, whatever the program did.
-  const auto outputFailed = [&](const std::string& what) {
-    err << "cobalt: " << what << '\n';
-    if (code == 0) code = kOutputFailed;
-  };
-  if (cl.traceFile && !trace.flush()) outputFailed("cannot write the trace file " + *cl.traceFile);
-  if (cl.pngAtEnd) {
-    try {
-      writeScreenPng(host->screen(), *cl.pngAtEnd);
-    } catch (const FileError& error) {
-      outputFailed(error.what());
-    }
-  }
-  if (cl.screenAtEnd) {
-    std::ofstream screenFile(*cl.screenAtEnd, std::ios::binary | std::ios::trunc);
-    screenFile << textRowsJson(host->screen().mode(), host->screen().textRows()).dump() << '\n';
-    if (!screenFile.flush()) outputFailed("cannot write the screen file " + *cl.screenAtEnd);
-  }
-  return code;
+  if (cl.resetPasscode) return runResetPasscodeCommand(out, err);
+  if (cl.restoreDisk) return runRestoreDiskCommand(cl, out, err);
+  return runPrograms(cl, in, out, err, windowHost);
 }
 
 }  // namespace cobalt

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/xdg_folders.h"
-#include "host/files.h"
+#include "host/disk/files.h"
 
 namespace cobalt {
 

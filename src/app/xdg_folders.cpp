@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "host/files.h"
+#include "host/disk/files.h"
 
 namespace cobalt {
 

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <type_traits>
 
-#include "host/charset.h"
+#include "host/text/charset.h"
 
 namespace cobalt {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "host/parsed.h"
+#include "host/text/parsed.h"
 
 namespace cobalt {
 

@@ -1,6 +1,6 @@
 #include "facttest/answer_entry.h"
 
-#include "host/keys.h"
+#include "host/input/keys.h"
 
 namespace cobalt {
 

@@ -1,7 +1,7 @@
 #include "facttest/fact_set.h"
 
-#include "host/charset.h"
-#include "host/number_text.h"
+#include "host/text/charset.h"
+#include "host/text/number_text.h"
 
 namespace cobalt {
 

@@ -5,8 +5,8 @@
 #include "facttest/fact_test_layout.h"
 #include "facttest/prompts.h"
 #include "host/host.h"
-#include "host/keys.h"
-#include "host/number_text.h"
+#include "host/input/keys.h"
+#include "host/text/number_text.h"
 #include "shared/pacing.h"
 
 namespace cobalt {

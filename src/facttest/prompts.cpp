@@ -3,7 +3,7 @@
 #include "block/program_names.h"
 #include "facttest/fact_test_layout.h"
 #include "host/host.h"
-#include "host/keys.h"
+#include "host/input/keys.h"
 #include "shared/stop_dialog.h"
 
 namespace cobalt {

@@ -3,7 +3,7 @@
 #include "facttest/fact_test_layout.h"
 #include "facttest/prompts.h"
 #include "host/host.h"
-#include "host/number_text.h"
+#include "host/text/number_text.h"
 #include "block/settings_block.h"
 #include "shared/pacing.h"
 #include "shared/text.h"

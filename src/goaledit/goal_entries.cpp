@@ -2,9 +2,10 @@
 
 #include <cmath>
 
-#include "host/charset.h"
-#include "host/keys.h"
-#include "host/number_text.h"
+#include "host/text/charset.h"
+#include "host/screen/font.h"
+#include "host/input/keys.h"
+#include "host/text/number_text.h"
 #include "shared/goal_file.h"
 
 namespace cobalt::goaledit {

@@ -6,8 +6,8 @@
 #include <variant>
 #include <vector>
 
-#include "host/files.h"
-#include "host/print_path.h"
+#include "host/disk/files.h"
+#include "host/paper/print_path.h"
 
 namespace cobalt {
 

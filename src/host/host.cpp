@@ -5,12 +5,12 @@
 #include <ctime>
 #include <iostream>
 
-#include "host/calendar.h"
-#include "host/charset.h"
-#include "host/figure.h"
-#include "host/keys.h"
-#include "host/number_text.h"
-#include "host/tune.h"
+#include "host/text/calendar.h"
+#include "host/text/charset.h"
+#include "host/screen/figure.h"
+#include "host/input/keys.h"
+#include "host/text/number_text.h"
+#include "host/sound/tune.h"
 
 namespace cobalt {
 

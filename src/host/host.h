@@ -17,10 +17,10 @@
 #include <string_view>
 
 #include "host/events.h"
-#include "host/files.h"
-#include "host/household.h"
-#include "host/printer.h"
-#include "host/screen.h"
+#include "host/disk/files.h"
+#include "host/disk/household.h"
+#include "host/paper/printer.h"
+#include "host/screen/screen.h"
 
 namespace cobalt {
 

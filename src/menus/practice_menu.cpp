@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "block/program_names.h"
-#include "host/charset.h"
+#include "host/text/charset.h"
 #include "host/host.h"
 #include "shared/menu_screen.h"
 #include "menus/menus.h"

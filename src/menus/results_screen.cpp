@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "host/files.h"
+#include "host/disk/files.h"
 #include "host/host.h"
 #include "shared/menu_screen.h"
 #include "report/report_error.h"

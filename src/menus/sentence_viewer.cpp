@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "block/program_names.h"
-#include "host/files.h"
+#include "host/disk/files.h"
 #include "host/host.h"
 #include "shared/menu_screen.h"
 #include "menus/menus.h"

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "host/host.h"
-#include "host/keys.h"
+#include "host/input/keys.h"
 #include "shared/menu_screen.h"
 #include "shared/text.h"
 

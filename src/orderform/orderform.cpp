@@ -8,7 +8,7 @@
 #include "block/program_names.h"
 #include "block/settings_block.h"
 #include "host/host.h"
-#include "host/keys.h"
+#include "host/input/keys.h"
 #include "orderform/editor.h"
 #include "orderform/saving.h"
 #include "shared/menu_screen.h"

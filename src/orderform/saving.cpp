@@ -1,6 +1,6 @@
 #include "orderform/saving.h"
 
-#include "host/files.h"
+#include "host/disk/files.h"
 
 namespace cobalt {
 

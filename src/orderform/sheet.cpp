@@ -5,8 +5,9 @@
 #include <cctype>
 #include <cstdlib>
 
-#include "host/charset.h"
-#include "host/files.h"
+#include "host/text/charset.h"
+#include "host/screen/font.h"
+#include "host/disk/files.h"
 #include "shared/text.h"
 
 namespace cobalt {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "block/settings_block.h"
-#include "host/calendar.h"
+#include "host/text/calendar.h"
 #include "host/host.h"
-#include "host/keys.h"
+#include "host/input/keys.h"
 #include "passcode/passcode_hash.h"
 #include "shared/menu_screen.h"
 #include "shared/text.h"

@@ -1,7 +1,7 @@
 #include "recorder/message_file.h"
 
-#include "host/files.h"
-#include "host/number_text.h"
+#include "host/disk/files.h"
+#include "host/text/number_text.h"
 #include "recorder/message_sentences.h"
 
 namespace cobalt {

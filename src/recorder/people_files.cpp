@@ -1,7 +1,7 @@
 #include "recorder/people_files.h"
 
-#include "host/files.h"
-#include "host/number_text.h"
+#include "host/disk/files.h"
+#include "host/text/number_text.h"
 
 namespace cobalt {
 namespace {

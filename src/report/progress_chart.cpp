@@ -9,7 +9,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "host/calendar.h"
+#include "host/text/calendar.h"
 
 namespace cobalt {
 

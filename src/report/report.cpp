@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "host/files.h"
+#include "host/disk/files.h"
 #include "report/report_csv.h"
 #include "report/report_pdf.h"
 #include "shared/results_history.h"

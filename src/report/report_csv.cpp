@@ -1,6 +1,6 @@
 #include "report/report_csv.h"
 
-#include "host/charset.h"
+#include "host/text/charset.h"
 #include "shared/csv.h"
 
 namespace cobalt {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "host/printer_pdf.h"
+#include "host/paper/printer_pdf.h"
 #include "report/progress_chart.h"
 #include "report/report_error.h"
 

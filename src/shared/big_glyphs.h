@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/screen.h"
+#include "host/screen/screen.h"
 
 namespace cobalt {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "host/charset.h"
-#include "host/files.h"
-#include "host/number_text.h"
+#include "host/text/charset.h"
+#include "host/disk/files.h"
+#include "host/text/number_text.h"
 #include "shared/text.h"
 
 namespace cobalt {

@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "host/host.h"
-#include "host/keys.h"
+#include "host/input/keys.h"
 #include "block/settings_block.h"
 #include "shared/text.h"
 

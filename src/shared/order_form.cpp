@@ -1,6 +1,6 @@
 #include "shared/order_form.h"
 
-#include "host/files.h"
+#include "host/disk/files.h"
 #include "shared/order_items.h"
 
 namespace cobalt {

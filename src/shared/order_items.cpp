@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "host/files.h"
-#include "host/number_text.h"
+#include "host/disk/files.h"
+#include "host/text/number_text.h"
 
 namespace cobalt {
 namespace {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "host/host.h"
-#include "host/tune.h"
+#include "host/sound/tune.h"
 #include "block/settings_block.h"
 
 namespace cobalt {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "host/number_text.h"
+#include "host/text/number_text.h"
 #include "shared/text.h"
 
 namespace cobalt {

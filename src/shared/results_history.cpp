@@ -4,9 +4,9 @@
 #include <charconv>
 #include <optional>
 
-#include "host/calendar.h"
-#include "host/charset.h"
-#include "host/files.h"
+#include "host/text/calendar.h"
+#include "host/text/charset.h"
+#include "host/disk/files.h"
 #include "shared/csv.h"
 
 namespace cobalt {

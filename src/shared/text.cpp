@@ -1,6 +1,6 @@
 #include "shared/text.h"
 
-#include "host/charset.h"
+#include "host/text/charset.h"
 #include "host/host.h"
 
 namespace cobalt {

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "host/host.h"
-#include "host/keys.h"
+#include "host/input/keys.h"
 #include "sheets/worksheet_facts.h"
 #include "shared/stop_dialog.h"
 

@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "host/number_text.h"
+#include "host/text/number_text.h"
 
 namespace cobalt::sheets {
 

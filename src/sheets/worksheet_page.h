@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "host/print_page.h"
+#include "host/paper/print_page.h"
 
 namespace cobalt::sheets {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/print_page.h"
+#include "host/paper/print_page.h"
 #include "sheets/worksheet_facts.h"
 #include "sheets/worksheet_text.h"
 

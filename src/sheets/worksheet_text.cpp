@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "host/charset.h"
+#include "host/text/charset.h"
 #include "sheets/worksheet_facts.h"
 
 namespace cobalt::sheets {

@@ -1,7 +1,7 @@
 #pragma once
 // Where the title screen puts things: the tiled field, the window frames and the four
 // windows of the title, and how long it stays up. Positions are derived from these.
-#include "host/screen.h"
+#include "host/screen/screen.h"
 
 namespace cobalt::title_layout {
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "host/host.h"
-#include "host/tune.h"
+#include "host/sound/tune.h"
 #include "titles/title_layout.h"
 
 #ifndef COBALT_FIRST_DISK_VERSION_LINE

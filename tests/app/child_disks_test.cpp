@@ -10,7 +10,7 @@
 
 #include "app/data_folder.h"
 #include "app/run.h"
-#include "host/files.h"
+#include "host/disk/files.h"
 #include "support/headless_run.h"
 
 namespace cobalt {

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "block/program_names.h"
-#include "host/files.h"
+#include "host/disk/files.h"
 #include "support/headless_run.h"
 
 namespace cobalt {

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "block/program_names.h"
-#include "host/file_io.h"
+#include "host/disk/file_io.h"
 #include "support/headless_run.h"
 
 namespace cobalt {

@@ -17,7 +17,7 @@
 #include "coltutor/level_one/problems.h"
 #include "coltutor/tutor_host.h"
 #include "host/headless/headless_host.h"
-#include "host/screen.h"
+#include "host/screen/screen.h"
 #include "menus/menus.h"
 #include "shared/big_glyphs.h"
 #include "support/headless_run.h"

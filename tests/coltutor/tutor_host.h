@@ -11,7 +11,7 @@
 #include "block/program_names.h"
 #include "block/settings_block.h"
 #include "host/headless/headless_host.h"
-#include "host/screen.h"
+#include "host/screen/screen.h"
 #include "menus/menus.h"
 #include "support/headless_run.h"
 #include "support/trace.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "block/program_names.h"
-#include "host/files.h"
+#include "host/disk/files.h"
 #include "shared/results_history.h"
 #include "support/headless_run.h"
 

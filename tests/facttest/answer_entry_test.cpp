@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "host/keys.h"
+#include "host/input/keys.h"
 
 namespace cobalt {
 namespace {

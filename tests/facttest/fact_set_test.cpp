@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "host/charset.h"
+#include "host/text/charset.h"
 
 namespace cobalt {
 namespace {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "facttest/fact_test_brain.h"
-#include "host/files.h"
+#include "host/disk/files.h"
 #include "shared/results_history.h"
 
 namespace cobalt::test {

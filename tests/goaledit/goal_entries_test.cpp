@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "host/keys.h"
+#include "host/input/keys.h"
 #include "shared/goal_file.h"
 
 namespace cobalt::goaledit {

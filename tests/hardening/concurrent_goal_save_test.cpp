@@ -8,8 +8,8 @@
 #include <set>
 #include <string>
 
-#include "host/file_io.h"
-#include "host/files.h"
+#include "host/disk/file_io.h"
+#include "host/disk/files.h"
 #include "shared/goal_file.h"
 #include "support/headless_run.h"
 

@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "host/file_io.h"
+#include "host/disk/file_io.h"
 #include "block/program_names.h"
 #include "shared/goal_file.h"
 #include "support/headless_run.h"

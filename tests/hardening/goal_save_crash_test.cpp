@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "host/files.h"
+#include "host/disk/files.h"
 #include "shared/goal_file.h"
 #include "support/headless_run.h"
 #include "support/killed_child.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "host/files.h"
+#include "host/disk/files.h"
 #include "shared/results_history.h"
 #include "support/headless_run.h"
 #include "support/killed_child.h"

@@ -16,7 +16,7 @@
 #include <variant>
 
 #include "block/program_names.h"
-#include "host/file_io.h"
+#include "host/disk/file_io.h"
 #include "support/headless_run.h"
 
 namespace cobalt {

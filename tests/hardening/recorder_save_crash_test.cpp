@@ -9,8 +9,8 @@
 #include <random>
 #include <string>
 
-#include "host/file_io.h"
-#include "host/files.h"
+#include "host/disk/file_io.h"
+#include "host/disk/files.h"
 #include "shared/order_form.h"
 #include "recorder/recorder.h"
 #include "support/headless_run.h"

@@ -7,8 +7,8 @@
 #include <set>
 
 #include "host/headless/headless_host.h"
-#include "host/png.h"
-#include "host/tune.h"
+#include "host/screen/png.h"
+#include "host/sound/tune.h"
 #include "menus/menus.h"
 #include "block/settings_block.h"
 #include "shared/big_glyphs.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "block/program_names.h"
-#include "host/files.h"
+#include "host/disk/files.h"
 #include "menus/sentence_viewer.h"
 #include "support/headless_run.h"
 

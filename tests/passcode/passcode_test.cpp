@@ -9,7 +9,7 @@
 #include "app/child_disks.h"
 #include "app/data_folder.h"
 #include "app/run.h"
-#include "host/calendar.h"
+#include "host/text/calendar.h"
 #include "passcode/passcode_hash.h"
 #include "support/headless_run.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/charset.h"
+#include "host/text/charset.h"
 #include "menus/menus.h"
 #include "block/settings_block.h"
 #include "shared/graphics_test_host.h"

@@ -8,9 +8,9 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "host/charset.h"
-#include "host/files.h"
-#include "host/number_text.h"
+#include "host/text/charset.h"
+#include "host/disk/files.h"
+#include "host/text/number_text.h"
 
 namespace cobalt {
 namespace {

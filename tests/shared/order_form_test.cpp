@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "host/files.h"
+#include "host/disk/files.h"
 #include "shared/order_form_text.h"
 #include "support/headless_run.h"
 

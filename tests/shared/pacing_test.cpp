@@ -6,7 +6,7 @@
 #include <set>
 
 #include "block/program_names.h"
-#include "host/tune.h"
+#include "host/sound/tune.h"
 #include "block/settings_block.h"
 #include "shared/graphics_test_host.h"
 

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "host/charset.h"
-#include "host/files.h"
+#include "host/text/charset.h"
+#include "host/disk/files.h"
 #include "support/headless_run.h"
 
 namespace cobalt {

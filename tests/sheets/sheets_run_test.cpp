@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "block/program_names.h"
-#include "host/printer_pdf.h"
+#include "host/paper/printer_pdf.h"
 #include "support/headless_run.h"
 
 namespace cobalt {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/tune.h"
+#include "host/sound/tune.h"
 #include "shared/graphics_test_host.h"
 
 namespace cobalt {

@@ -2,7 +2,7 @@
 // How the whole-answer entries take one key, apart from the screen.
 #include <string_view>
 
-#include "host/keys.h"
+#include "host/input/keys.h"
 
 namespace cobalt {
 

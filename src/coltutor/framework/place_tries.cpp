@@ -2,7 +2,7 @@
 
 #include "coltutor/framework/session.h"
 #include "host/host.h"
-#include "host/keys.h"
+#include "host/input/keys.h"
 
 namespace cobalt {
 

@@ -1,7 +1,7 @@
 #include "coltutor/framework/timed_key_wait.h"
 
 #include "host/host.h"
-#include "host/keys.h"
+#include "host/input/keys.h"
 #include "shared/pacing.h"
 
 namespace cobalt {

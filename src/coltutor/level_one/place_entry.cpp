@@ -6,7 +6,7 @@
 #include "coltutor/framework/session.h"
 #include "coltutor/level_one/layout.h"
 #include "host/host.h"
-#include "host/keys.h"
+#include "host/input/keys.h"
 #include "shared/pacing.h"
 
 namespace cobalt {

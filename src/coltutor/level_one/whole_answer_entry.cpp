@@ -4,7 +4,7 @@
 #include "coltutor/framework/digit_key.h"
 #include "coltutor/framework/session.h"
 #include "coltutor/level_one/layout.h"
-#include "host/number_text.h"
+#include "host/text/number_text.h"
 
 namespace cobalt {
 

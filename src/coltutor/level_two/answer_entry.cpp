@@ -6,7 +6,7 @@
 #include "coltutor/framework/digit_key.h"
 #include "coltutor/level_two/layout.h"
 #include "coltutor/framework/session.h"
-#include "host/number_text.h"
+#include "host/text/number_text.h"
 #include "block/settings_block.h"
 
 namespace cobalt {

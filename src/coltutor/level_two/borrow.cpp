@@ -4,7 +4,7 @@
 #include "coltutor/level_two/problems.h"
 #include "coltutor/framework/session.h"
 #include "host/host.h"
-#include "host/number_text.h"
+#include "host/text/number_text.h"
 #include "shared/pacing.h"
 
 namespace cobalt {

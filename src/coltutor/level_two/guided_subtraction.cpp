@@ -8,7 +8,7 @@
 #include "coltutor/level_two/instruction.h"
 #include "coltutor/framework/session.h"
 #include "host/host.h"
-#include "host/keys.h"
+#include "host/input/keys.h"
 #include "block/settings_block.h"
 #include "shared/pacing.h"
 

@@ -5,7 +5,7 @@
 #include "coltutor/framework/place_tries.h"
 #include "coltutor/framework/session.h"
 #include "host/host.h"
-#include "host/number_text.h"
+#include "host/text/number_text.h"
 #include "shared/pacing.h"
 
 namespace cobalt {

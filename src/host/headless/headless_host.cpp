@@ -4,9 +4,10 @@
 #include <istream>
 #include <ostream>
 
-#include "host/charset.h"
+#include "host/text/charset.h"
+#include "host/screen/font.h"
 #include "host/headless/trace.h"
-#include "host/png.h"
+#include "host/screen/png.h"
 
 namespace cobalt {
 

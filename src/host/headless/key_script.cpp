@@ -4,8 +4,9 @@
 #include <cctype>
 #include <cstdlib>
 
-#include "host/charset.h"
-#include "host/keys.h"
+#include "host/text/charset.h"
+#include "host/screen/font.h"
+#include "host/input/keys.h"
 
 namespace cobalt {
 

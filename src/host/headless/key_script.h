@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/parsed.h"
+#include "host/text/parsed.h"
 
 namespace cobalt {
 

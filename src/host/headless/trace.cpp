@@ -3,7 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "host/charset.h"
+#include "host/text/charset.h"
 
 namespace cobalt {
 

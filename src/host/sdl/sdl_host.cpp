@@ -10,11 +10,11 @@
 #include <variant>
 
 #include "host/host.h"
-#include "host/png.h"
+#include "host/screen/png.h"
 #include "host/sdl/sdl_keys.h"
 #include "host/sdl/sdl_speaker.h"
 #include "host/sdl/sdl_window.h"
-#include "host/window_notice.h"
+#include "host/screen/window_notice.h"
 
 namespace cobalt {
 

@@ -1,7 +1,8 @@
 #include "host/sdl/sdl_keys.h"
 
-#include "host/charset.h"
-#include "host/keys.h"
+#include "host/text/charset.h"
+#include "host/screen/font.h"
+#include "host/input/keys.h"
 
 namespace cobalt {
 

@@ -13,8 +13,8 @@
 #include <optional>
 #include <string>
 
-#include "host/screen.h"
-#include "host/picture_scaling.h"
+#include "host/screen/screen.h"
+#include "host/screen/picture_scaling.h"
 
 namespace cobalt {
 

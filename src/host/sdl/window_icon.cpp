@@ -1,6 +1,6 @@
 #include "host/sdl/window_icon.h"
 
-#include "host/icon.h"
+#include "host/screen/icon.h"
 
 namespace cobalt {
 

@@ -10,8 +10,8 @@
 
 #include "host/events.h"
 #include "host/host.h"
-#include "host/picture_scaling.h"
-#include "host/window_notice.h"
+#include "host/screen/picture_scaling.h"
+#include "host/screen/window_notice.h"
 #include "host/web/web_keys.h"
 
 // The page's side lives in host.js (Module.cobaltWeb); these only hand values across.

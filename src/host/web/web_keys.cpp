@@ -3,8 +3,8 @@
 #include <array>
 #include <utility>
 
-#include "host/charset.h"
-#include "host/keys.h"
+#include "host/text/charset.h"
+#include "host/input/keys.h"
 
 namespace cobalt {
 

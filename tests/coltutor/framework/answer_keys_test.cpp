@@ -10,7 +10,7 @@
 #include "coltutor/level_two/answer_entry.h"
 #include "coltutor/multiplication/answer_entry.h"
 #include "coltutor/level_one/whole_answer_entry.h"
-#include "host/keys.h"
+#include "host/input/keys.h"
 
 namespace cobalt::test {
 namespace {

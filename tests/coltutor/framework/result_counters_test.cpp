@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/files.h"
+#include "host/disk/files.h"
 #include "shared/goal_file.h"
 #include "support/headless_run.h"
 

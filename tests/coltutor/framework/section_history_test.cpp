@@ -4,7 +4,7 @@
 
 #include "block/program_names.h"
 #include "coltutor/tutor_fixture.h"
-#include "host/files.h"
+#include "host/disk/files.h"
 #include "shared/results_history.h"
 
 namespace cobalt::test {

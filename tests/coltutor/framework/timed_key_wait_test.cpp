@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "host/headless/headless_host.h"
-#include "host/keys.h"
+#include "host/input/keys.h"
 #include "support/headless_run.h"
 
 namespace cobalt::test {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "block/program_names.h"
-#include "host/files.h"
+#include "host/disk/files.h"
 #include "shared/goal_file.h"
 #include "support/headless_run.h"
 
