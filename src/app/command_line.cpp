@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 
 #include "app/program_registry.h"
 #include "host/text/calendar.h"
@@ -17,6 +18,17 @@ bool parseClock(const std::string& text, double& seconds) {
   if (h < 0 || h > 23 || m < 0 || m > 59 || s < 0 || s > 59) return false;
   seconds = h * 3600 + m * 60 + s;
   return true;
+}
+
+// One line a program: its name, then what it does.
+std::string programList() {
+  std::string list;
+  for (const auto& program : allPrograms()) {
+    std::string name = program.spelling;
+    name.resize(std::max<std::size_t>(name.size(), 10), ' ');
+    list += "  " + name + " " + program.summary + "\n";
+  }
+  return list;
 }
 
 }  // namespace
@@ -35,10 +47,12 @@ std::string usageText() {
          "  cobalt --reset-passcode      clears the teacher area's passcode\n"
          "  cobalt --help | --version\n"
          "\n"
-         "PROGRAM is one of TITLE1 (the default), TITLE2, FACTTEST, COLTUTOR, GOALEDIT, SHEETS,\n"
-         "RECORDER, TOLVEN2, TOLVEN, MENU, cobalt1, CHILDREN, ADDCHILD, ORDFORM, PASSCODE (in any\n"
-         "letter case). Without --disk each child has a disk of its own in the per-user data folder;\n"
-         "with several children and no --child, the package first asks who is practising.\n"
+         "PROGRAM is one of these, in any letter case:\n" +
+         programList() +
+         "Without --disk each child has a disk of its own in the per-user data folder (a \"disk\"\n"
+         "is the folder of one child's files: goals, results, order form, sentences); with several\n"
+         "children and no --child, the package first asks who is practising. The teacher area is\n"
+         "T in the practice menu (cobalt TOLVEN opens it directly), behind a passcode when one is set.\n"
          "\n"
          "Printouts are PDFs in the data folder. --printer auto (the window's default) sends them\n"
          "to the printer, or opens them in the PDF viewer when no printer is configured; pdf only\n"
