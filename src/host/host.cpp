@@ -325,6 +325,7 @@ std::string Host::printDocument(std::string_view pdfBytes, std::string_view titl
   const std::optional<PrintOutcome> outcome = printer_->document(pdfBytes);
   if (!outcome) return "";
   tell(event::Printed{*outcome});
+  onDocumentPrinted(*outcome);
   return outcome->shortNotice;
 }
 

@@ -170,6 +170,9 @@ class Host {
   virtual void onKeyDelivered() {}
   // A print job has gone where its outcome says (the queue, the viewer, the data folder).
   virtual void onPrintJobFinished(const PrintOutcome& /*outcome*/) {}
+  // A finished document (the report) has gone where its outcome says; the program shows the
+  // short notice itself.
+  virtual void onDocumentPrinted(const PrintOutcome& /*outcome*/) {}
 
   // Realisations deliver keys here; F10 with a bound trap becomes a pending trap.
   void typeKey(std::string key);

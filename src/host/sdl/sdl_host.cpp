@@ -123,6 +123,8 @@ class SdlHost final : public Host {
     std::cerr << "cobalt: " << outcome.notice << '\n';
   }
 
+  void onDocumentPrinted(const PrintOutcome& outcome) override { std::cerr << "cobalt: " << outcome.notice << '\n'; }
+
   void onFatalError(std::string_view message) override {
     window_->setTitle(std::string(kTitle) + ": " + std::string(message));
     present();
