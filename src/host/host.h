@@ -94,6 +94,9 @@ class Host {
   // frequencyHz 32767 is silence. Waits for the previous tone to end, then starts this one.
   void tone(double frequencyHz, double durationTicks);
   void playTune(std::string_view tune);
+  // False when the computer has no sound device to play on (the window looks for one once);
+  // the programs still keep their timing.
+  virtual bool soundDeviceFound() { return true; }
   // How long before it is due a tune's note is handed to the speaker.
   static constexpr double kToneHandAheadSeconds = 0.05;
   // The counted delay: a busy loop of the given number of steps, about a thousand a second.

@@ -123,6 +123,8 @@ class SdlHost final : public Host {
     std::cerr << "cobalt: " << outcome.notice << '\n';
   }
 
+  bool soundDeviceFound() override { return speaker_.deviceFound(); }
+
   void onDocumentPrinted(const PrintOutcome& outcome) override { std::cerr << "cobalt: " << outcome.notice << '\n'; }
 
   void onFatalError(std::string_view message) override {

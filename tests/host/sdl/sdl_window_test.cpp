@@ -456,6 +456,17 @@ TEST_F(SdlWindowTest, MuteShowsTheSoundSwitchOffForThatRunOnly) {
   EXPECT_EQ(settingsFile().find("sound=off"), std::string::npos) << settingsFile();
 }
 
+// A computer without a sound device: the practice menu says so instead of offering a switch
+// that changes nothing that can be heard.
+TEST_F(SdlWindowTest, WithoutASoundDeviceThePracticeMenuSaysSo) {
+  ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  start({kPracticeMenu});
+  ASSERT_FALSE(window().empty());
+  EXPECT_GE(waitForEvent({{"ev", "print"}, {"text", "NO SOUND ON THIS COMPUTER"}}), 0);
+  EXPECT_TRUE(soundSwitchShown(events(), 0).empty());
+  EXPECT_EQ(stop(), 0);
+}
+
 // F12 keeps what the child sees, the 4:3 picture at the window's scale, in the pictures folder.
 TEST_F(SdlWindowTest, F12SavesThePictureAsShownIntoThePicturesFolder) {
   const std::string id = startTeacherMenu();
