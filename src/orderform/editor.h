@@ -22,7 +22,6 @@ struct OrderFormLayout {
   static constexpr int labelColumn = 3;
   static constexpr int valueColumn = 20;
   static constexpr int messageRow = 22;
-  static constexpr int questionRow = 23;
   static constexpr int hintRow = 25;
 };
 
