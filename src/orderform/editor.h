@@ -5,7 +5,7 @@
 // arrow back, the left and right arrows a card back or on; Esc asks whether to save.
 #include <optional>
 
-#include "orderform/sheet.h"
+#include "shared/order_sheet.h"
 
 namespace cobalt {
 
