@@ -14,6 +14,7 @@
 #include "host/text/charset.h"
 #include "host/disk/files.h"
 #include "orderform/saving.h"
+#include "shared/order_sheet.h"
 #include "recorder/message_file.h"
 #include "recorder/message_sentences.h"
 #include "recorder/people_files.h"
@@ -28,6 +29,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kChildrenFolder = "children";
+// Removed children's disks, whole, numbered in the order they were taken out.
+constexpr const char* kArchiveFolder = "children-removed";
 // The single disk's files gather here while they move; the folder becomes children/ at the end.
 constexpr const char* kMovingFolder = ".children-moving";
 constexpr const char* kFirstChild = "1";
@@ -89,6 +92,22 @@ void makeFolder(const fs::path& folder) {
   if (error) throw FileError("cannot create the folder " + folder.string() + ": " + error.message());
 }
 
+// The number the next folder of a list takes: one past the highest.
+int nextNumberIn(const fs::path& list) {
+  const auto existing = childFolders(list);
+  return existing.empty() ? 1 : std::stoi(existing.back().filename().string()) + 1;
+}
+
+// Moves a whole disk from one list to the end of another, by one rename.
+fs::path moveToEndOf(const fs::path& folder, const fs::path& list) {
+  makeFolder(list);
+  const fs::path to = list / std::to_string(nextNumberIn(list));
+  renameOrFail(folder, to);
+  syncFolder(folder.parent_path());
+  syncFolder(list);
+  return to;
+}
+
 // Records the order form on a disk as RECORDER does, and writes the second disk's name.
 void recordOn(const fs::path& disk) {
   FileTable files(disk);
@@ -106,6 +125,8 @@ ChildrenFolders::ChildrenFolders(fs::path dataFolder, fs::path configFolder)
     : data_(std::move(dataFolder)), config_(std::move(configFolder)) {}
 
 fs::path ChildrenFolders::childrenFolder() const { return data_ / kChildrenFolder; }
+
+fs::path ChildrenFolders::archiveFolder() const { return data_ / kArchiveFolder; }
 
 fs::path ChildrenFolders::passcodeFile() const { return config_ / kPasscodeFile; }
 
@@ -273,6 +294,53 @@ std::optional<ChildDisk> findChild(const std::vector<ChildDisk>& children, std::
   for (const auto& child : children)
     if (sameLetters(child.name, name)) return child;
   return std::nullopt;
+}
+
+// --- the class as a teacher keeps it
+
+ChildDisk ChildrenFolders::renameChild(const fs::path& folder, std::string_view newName) {
+  FileTable files(folder);
+  const OrderSheetLoad load = loadOrderSheet(readOrderLines(files));
+  if (!load.sheet)
+    throw FileError("the order form of " + childNameOn(folder) + " was written by hand: change the name in it",
+                    folder / kOrderFileName);
+  OrderSheet sheet = *load.sheet;
+  sheet.form.child.personName = std::string(newName);
+  writeFileAtomically(folder / kOrderFileName, orderText(sheet));
+  recordOn(folder);
+  return {childNameOn(folder), folder};
+}
+
+void ChildrenFolders::removeChild(const fs::path& folder) {
+  if (folder.parent_path() != childrenFolder()) throw FileError("that disk is not in the list of children", folder);
+  moveToEndOf(folder, archiveFolder());
+}
+
+std::vector<ChildDisk> ChildrenFolders::removedChildren() const {
+  std::vector<ChildDisk> list;
+  for (const auto& folder : childFolders(archiveFolder())) list.push_back({childNameOn(folder), folder});
+  return list;
+}
+
+ChildDisk ChildrenFolders::bringBackChild(const fs::path& removed) {
+  if (removed.parent_path() != archiveFolder()) throw FileError("that disk is not one of the removed", removed);
+  const fs::path folder = moveToEndOf(removed, childrenFolder());
+  return {childNameOn(folder), folder};
+}
+
+ChildDisk bringBackChildByName(Household& household, std::string_view name) {
+  const auto removed = household.removedChildren();
+  const auto child = findChild(removed, name);
+  if (!child) {
+    std::string names;
+    for (const auto& r : removed) names += (names.empty() ? "" : ", ") + toUtf8(r.name);
+    throw FileError(removed.empty() ? "no child has been removed"
+                                    : "no removed child is named " + toUtf8(std::string(name)) + " (removed: " + names + ")");
+  }
+  for (const auto& present : household.children())
+    if (sameLetters(present.name, child->name))
+      throw FileError("a child named " + toUtf8(child->name) + " is in the list already: rename that child first");
+  return household.bringBackChild(child->folder);
 }
 
 }  // namespace cobalt

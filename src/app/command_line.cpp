@@ -45,6 +45,7 @@ std::string usageText() {
          "  cobalt --report [--child NAME | --all-children | --disk DIR] [--out FILE] [--date YYYY-MM-DD]\n"
          "  cobalt --restore-disk [--disk DIR | --child NAME]   puts the shipped files back on a disk\n"
          "  cobalt --reset-passcode      clears the teacher area's passcode\n"
+         "  cobalt --bring-back-child NAME   a child removed from the class back in the list\n"
          "  cobalt --help | --version\n"
          "\n"
          "PROGRAM is one of these, in any letter case:\n" +
@@ -87,7 +88,8 @@ Parsed<CommandLine> parseCommandLine(const std::vector<std::string>& args) {
     else if (a == "--all-children") cl.allChildren = true;
     else if (a == "--disk" || a == "--keys" || a == "--trace" || a == "--block" || a == "--png-at-end" ||
              a == "--screen-at-end" || a == "--printer" || a == "--clock" || a == "--set" || a == "--seed" ||
-             a == "--date" || a == "--child" || a == "--out" || a == "--renderer" || a == "--paper") {
+             a == "--date" || a == "--child" || a == "--out" || a == "--renderer" || a == "--paper" ||
+             a == "--bring-back-child") {
       const std::string* v = value(a.c_str());
       if (!v) return fail(a + " needs a value");
       if (a == "--disk") cl.disk = *v;
@@ -99,6 +101,7 @@ Parsed<CommandLine> parseCommandLine(const std::vector<std::string>& args) {
       else if (a == "--printer") cl.printer = *v;
       else if (a == "--paper") cl.paper = *v;
       else if (a == "--child") cl.child = *v;
+      else if (a == "--bring-back-child") cl.bringBackChild = *v;
       else if (a == "--out") cl.out = *v;
       else if (a == "--date") {
         cl.startDay = parseCivilDate(*v);
@@ -142,6 +145,8 @@ Parsed<CommandLine> parseCommandLine(const std::vector<std::string>& args) {
   if (cl.startDay && !cl.headless && !cl.report) return fail("--date goes with --headless or --report");
   if (cl.restoreDisk && (cl.headless || programGiven))
     return fail("--restore-disk goes alone (with --disk DIR or --child NAME at most)");
+  if (cl.bringBackChild && (cl.headless || programGiven || cl.report || cl.restoreDisk || cl.disk || cl.child))
+    return fail("--bring-back-child NAME goes alone");
   if (cl.headless && !programGiven && !cl.help && !cl.version && !cl.resetPasscode)
     return fail("--headless needs a PROGRAM");
   if (programGiven && !findProgram(cl.program)) return fail("there is no program named \"" + cl.program + "\"");

@@ -6,6 +6,7 @@
 
 #include "block/program_names.h"
 #include "children/children.h"
+#include "classroom/classroom.h"
 #include "coltutor/coltutor.h"
 #include "facttest/facttest.h"
 #include "goaledit/goaledit.h"
@@ -52,6 +53,7 @@ const std::vector<ProgramInfo>& allPrograms() {
         {kAddChild, runAddChild, "add a child", "adds a child's disk, with the order form"},
         {kOrderFormEditor, runOrderForm, "order form on screen", "the order form of the child in use, on screen"},
         {kPasscodeSetting, runPasscodeSetting, "passcode", "sets, changes or removes the teacher area's passcode"},
+        {kClassroom, runClassroom, "the class", "the teacher's class: add several, rename, remove, goals for all"},
     };
     std::vector<ProgramInfo> upper;
     for (const auto& entry : table)

@@ -108,7 +108,8 @@ class PrinterFollowsDisk final : public HostListener {
 // The programs a child must not open alone: behind the passcode, when one is set.
 bool isTeacherArea(std::string_view program) {
   for (const std::string_view guarded :
-       {kTeacherMenu, kGoalEditor, kWorksheetPrinter, kRecorder, kOrderFormEditor, kAddChild, kPasscodeSetting})
+       {kTeacherMenu, kGoalEditor, kWorksheetPrinter, kRecorder, kOrderFormEditor, kAddChild, kPasscodeSetting,
+        kClassroom})
     if (program == guarded) return true;
   return false;
 }
@@ -367,6 +368,7 @@ int runCobalt(const std::vector<std::string>& args, std::istream& in, std::ostre
   if (cl.report) return runReportCommand(cl, out, err);
   if (cl.resetPasscode) return runResetPasscodeCommand(out, err);
   if (cl.restoreDisk) return runRestoreDiskCommand(cl, out, err);
+  if (cl.bringBackChild) return runBringBackChildCommand(cl, out, err);
   return runPrograms(cl, in, out, err, windowHost);
 }
 

@@ -62,6 +62,7 @@ void runTeacherMenu(Host& host, SettingsBlock& block) {
                  {{"A", "PRINT A REPORT"}, nullptr, printReport},
                  {{"O", "ORDER FORM"}, kOrderFormEditor},
                  {{"C", "ADD A CHILD"}, kAddChild},
+                 {{"L", "THE CLASS"}, kClassroom},
                  {{"S", "PASSCODE"}, kPasscodeSetting},
                  {{"P", "BACK TO PRACTICE"}, kPracticeMenu},
                  {{"Q", "QUIT"}, nullptr}});
