@@ -16,8 +16,8 @@ namespace cobalt {
 
 namespace {
 
-// Children a page, keyed 1 to 6 in big digits.
-constexpr std::size_t kChildrenAPage = 6;
+// Children a page, keyed 1 to 9 in big digits: a class of 25 is three pages.
+constexpr std::size_t kChildrenAPage = 9;
 
 struct PickerLayout {
   static constexpr int graphicsMode = 1;
@@ -27,8 +27,9 @@ struct PickerLayout {
   static constexpr int keyColour = 2;
   static constexpr int titleRow = 1;
   static constexpr int questionRow = 3;
-  static constexpr int firstChildRow = 7;
-  static constexpr int childRowStep = 3;
+  static constexpr int pageRow = 23;
+  static constexpr int firstChildRow = 5;
+  static constexpr int childRowStep = 2;
   static constexpr int keyX = 64;  // the big digit's cell, left edge in pixels
   static constexpr int nameColumn = 14;
   static constexpr int welcomeRow = 9;
@@ -64,7 +65,13 @@ void draw(Host& host, const SettingsBlock& block, const std::vector<ChildDisk>& 
     const std::string& name = children[i].name;
     host.print(name.empty() ? "(NO NAME)" : name);
   }
-  printCentred(host, PickerLayout::hintRow, more ? "N: MORE   A: ADD A CHILD   Q: QUIT" : "A: ADD A CHILD   Q: QUIT");
+  if (more) {
+    const std::size_t pages = (children.size() + kChildrenAPage - 1) / kChildrenAPage;
+    printCentred(host, PickerLayout::pageRow,
+                 "PAGE " + std::to_string(first / kChildrenAPage + 1) + " OF " + std::to_string(pages) +
+                     "   N: NEXT   P: BACK");
+  }
+  printCentred(host, PickerLayout::hintRow, "A: ADD A CHILD   Q: QUIT");
 }
 
 bool confirmQuitHere(Host& host) {
@@ -90,12 +97,18 @@ void runChildPicker(Host& host, SettingsBlock& block) {
     MenuPage keys;
     const std::size_t shown = std::min(children.size() - first, kChildrenAPage);
     for (std::size_t i = 0; i < shown; ++i) keys.choices.push_back({std::to_string(i + 1), ""});
-    if (more) keys.choices.push_back({"N", ""});
+    if (more) {
+      keys.choices.push_back({"N", ""});
+      keys.choices.push_back({"P", ""});
+    }
     keys.choices.push_back({"A", ""});
     keys.choices.push_back({"Q", ""});
     const std::string key = waitForChoice(host, keys);
     if (key == "N") {
       first = first + kChildrenAPage < children.size() ? first + kChildrenAPage : 0;
+    } else if (key == "P") {
+      const std::size_t last = (children.size() - 1) / kChildrenAPage * kChildrenAPage;
+      first = first == 0 ? last : first - kChildrenAPage;
     } else if (key == "A") {
       host.chain(kAddChild);
     } else if (key == "Q") {

@@ -29,8 +29,8 @@ struct ClassLayout {
   static constexpr int keyColumn = 3;
   static constexpr int nameColumn = 7;
   static constexpr int dateColumn = 30;
-  static constexpr int actionKeyColumn = 52;
-  static constexpr int actionColumn = 58;
+  static constexpr int actionKeyColumn = 46;
+  static constexpr int actionColumn = 51;
   static constexpr int messageRow = 25;
 };
 
@@ -40,9 +40,14 @@ struct Action {
 };
 
 constexpr Action kActions[] = {
-    {"A", "ADD SEVERAL CHILDREN"}, {"R", "RENAME A CHILD"},        {"D", "REMOVE A CHILD"},
-    {"B", "BRING BACK A CHILD"},   {"G", "ONE CHILD'S GOALS FOR ALL"}, {"N", "NEXT PAGE"},
-    {"P", "PREVIOUS PAGE"},        {"ESC", "BACK TO THE TEACHER MENU"},
+    {"A", "ADD SEVERAL CHILDREN"},
+    {"R", "RENAME A CHILD"},
+    {"D", "REMOVE A CHILD"},
+    {"B", "BRING BACK A CHILD"},
+    {"G", "ONE CHILD'S GOALS FOR ALL"},
+    {"N", "NEXT PAGE"},
+    {"P", "PREVIOUS PAGE"},
+    {"ESC", "BACK TO THE TEACHER MENU"},
 };
 
 // Names the page can print: a child without one still has a line.
@@ -97,11 +102,12 @@ class ClassPage {
     host_.textColour(colours_.title);
     const std::size_t count = members_.size();
     printCentred(host_, ClassLayout::titleRow,
-                 "THE CLASS: " + std::to_string(count) + (count == 1 ? " CHILD" : " CHILDREN"));
+                 "THE CLASS: " + std::to_string(count) + (count == 1 ? " CHILD" : " CHILDREN"), ClassLayout::columns);
     host_.textColour(colours_.text);
     const std::size_t pages = pageCount(count);
     if (pages > 1)
-      printCentred(host_, ClassLayout::pageRow, "PAGE " + std::to_string(page_ + 1) + " OF " + std::to_string(pages));
+      printCentred(host_, ClassLayout::pageRow, "PAGE " + std::to_string(page_ + 1) + " OF " + std::to_string(pages),
+                   ClassLayout::columns);
     at(ClassLayout::headingRow, ClassLayout::nameColumn, "NAME");
     at(ClassLayout::headingRow, ClassLayout::dateColumn, "LAST PRACTISED");
     if (members_.empty()) at(ClassLayout::firstRow, ClassLayout::nameColumn, "NO CHILD HAS A DISK YET");
@@ -140,7 +146,7 @@ class ClassPage {
     host_.locate(ClassLayout::messageRow, 1);
     host_.print(std::string(ClassLayout::columns - 1, ' '));
     host_.textColour(colours_.key);
-    printCentred(host_, ClassLayout::messageRow, message.substr(0, ClassLayout::columns - 1));
+    printCentred(host_, ClassLayout::messageRow, message.substr(0, ClassLayout::columns - 1), ClassLayout::columns);
     host_.textColour(colours_.text);
   }
 
@@ -187,9 +193,9 @@ class ClassPage {
         note = "ADDED: " + added.back();
         if (added.size() > 1) note += " AND " + std::to_string(added.size() - 1) + " MORE";
       }
-      const auto name = askChildName(host_, colours_,
-                                     {"ADD SEVERAL CHILDREN", "THE NEXT CHILD'S NAME?", "", "ENTER: ADD    ESC: DONE", note},
-                                     namesOf(children));
+      const auto name = askChildName(
+          host_, colours_, {"ADD SEVERAL CHILDREN", "THE NEXT CHILD'S NAME?", "", "ENTER: ADD    ESC: DONE", note},
+          namesOf(children));
       if (!name) return;
       try {
         // The order form can wait: the child's disk starts with the name alone.
@@ -250,7 +256,7 @@ class ClassPage {
     if (latest.size() > kChildrenOnAPage) latest.resize(kChildrenOnAPage);
     host_.cls();
     host_.textColour(colours_.title);
-    printCentred(host_, ClassLayout::titleRow, "BRING BACK A CHILD");
+    printCentred(host_, ClassLayout::titleRow, "BRING BACK A CHILD", ClassLayout::columns);
     host_.textColour(colours_.text);
     for (std::size_t i = 0; i < latest.size(); ++i) {
       host_.textColour(colours_.key);
@@ -266,7 +272,8 @@ class ClassPage {
       if (key.size() != 1 || key[0] < '1' || key[0] >= static_cast<char>('1' + latest.size())) continue;
       const ChildDisk& child = latest[static_cast<std::size_t>(key[0] - '1')];
       const auto present = namesOf(household_.children());
-      if (std::any_of(present.begin(), present.end(), [&child](const std::string& n) { return sameLetters(n, child.name); })) {
+      if (std::any_of(present.begin(), present.end(),
+                      [&child](const std::string& n) { return sameLetters(n, child.name); })) {
         tell("A CHILD NAMED " + shownName(child) + " IS IN THE CLASS: RENAME THAT CHILD FIRST");
         return;
       }
@@ -307,8 +314,7 @@ class ClassPage {
       tell(std::to_string(copied) + " COPIED, THEN: " + error.what());
       return;
     }
-    tell(std::to_string(copied) + (copied == 1 ? " CHILD HAS " : " CHILDREN HAVE ") + shownName(from) +
-         "'S GOALS NOW");
+    tell(std::to_string(copied) + (copied == 1 ? " CHILD HAS " : " CHILDREN HAVE ") + shownName(from) + "'S GOALS NOW");
   }
 
   Host& host_;

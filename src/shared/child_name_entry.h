@@ -15,7 +15,7 @@ struct NameQuestion {
   std::string question;  // "WHAT IS THE CHILD'S NAME?"
   std::string typed;     // already in the field (a rename starts from the old name)
   std::string hint = "ENTER: DONE    ESC: GO BACK";
-  std::string note;      // under the field, until a key is typed (what was done before)
+  std::string note;  // under the field, until a key is typed (what was done before)
 };
 
 // The name typed when Enter is pressed, or nullopt for Esc. An empty name, one the form cannot
