@@ -3,12 +3,14 @@
 // goals given to all, and the choice of child over three pages.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include "app/child_disks.h"
 #include "app/run.h"
 #include "block/program_names.h"
+#include "shared/results_history.h"
 #include "support/headless_run.h"
 
 namespace cobalt {
@@ -141,6 +143,62 @@ TEST_F(ClassTest, OneChildsGoalsAndMessageGoToEveryChild) {
     EXPECT_EQ(goals.substr(0, 5 * 39), annGoals.substr(0, 5 * 39)) << child;
   }
   EXPECT_EQ(test::readBytes(home_.childFolder(3) / "ZER100.DAT").substr(10 * 39, 4), "1234");
+}
+
+// A facts test of addition in a child's history, on the given day.
+void writeAdditionTest(const fs::path& disk, const std::string& child, const std::string& date, long seconds,
+                       int missed, bool met) {
+  HistoryEntry e;
+  e.date = date;
+  e.time = "09:00:00";
+  e.child = child;
+  e.operation = HistoryOperation::Addition;
+  e.seconds = seconds;
+  e.factsAsked = 100;
+  e.missedCount = missed;
+  e.goalMaxMissed = 3;
+  e.goalTime = "04:30";
+  e.goalMet = met;
+  std::ofstream(disk / kHistoryFileName, std::ios::binary) << kHistoryHeader << "\n" << historyLine(e) << "\n";
+}
+
+TEST_F(ClassTest, TheClassResultsShowEveryChildAgainstTheGoalAndWhoHasNotPractised) {
+  teacher("LABOB<Enter>CAT<Enter><Esc><Esc>");
+  // Virtual time starts on 2026-09-07: ANN practised two days before, BOB three weeks before.
+  writeAdditionTest(home_.childFolder(1), "ANN", "2026-09-05", 250, 1, true);
+  writeAdditionTest(home_.childFolder(2), "BOB", "2026-08-17", 300, 5, false);
+  const auto result = run(kTeacherMenu, "RC", {"--child", "ANN"});
+  std::vector<std::string> rows;
+  for (const auto& row : result.screen) rows.push_back(row.substr(0, row.find_last_not_of(' ') + 1));
+  ASSERT_EQ(rows.size(), 25u);
+  EXPECT_NE(rows[1].find("CLASS RESULTS: ADDITION"), std::string::npos);
+  EXPECT_EQ(rows[5], "  ANN           04:10    1       MET");
+  EXPECT_EQ(rows[6], " *BOB           05:00    5       NOT YET");
+  EXPECT_EQ(rows[7], " *CAT           NO TEST YET");
+  EXPECT_NE(rows[22].find("* NOT PRACTISED IN THE LAST 7 DAYS"), std::string::npos);
+
+  // N turns to the next operation's page.
+  const auto next = run(kTeacherMenu, "RCN", {"--child", "ANN"});
+  EXPECT_NE(next.screen[1].find("CLASS RESULTS: SUBTRACTION"), std::string::npos);
+  EXPECT_NE(next.screen[5].find("ANN           NO TEST YET"), std::string::npos);
+}
+
+TEST_F(ClassTest, TheClassReportListsEveryChildEvenWithoutTests) {
+  teacher("LABOB<Enter><Esc><Esc>");
+  writeAdditionTest(home_.childFolder(1), "ANN", "2026-09-05", 250, 1, true);
+  const auto result = run(kTeacherMenu, "AC", {"--child", "ANN", "--printer", "pdf"});
+  const auto printed = result.eventsOf("printer");
+  ASSERT_EQ(printed.size(), 1u) << result.errorOutput;
+  EXPECT_EQ(printed[0]["document"], "CLASS REPORT");
+  const fs::path pdf = home_.childFolder(1) / "PRINT001.PDF";
+  ASSERT_TRUE(fs::exists(pdf));
+  if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext is not installed";
+  const fs::path text = home_.childFolder(1) / "report.txt";
+  ASSERT_EQ(std::system(("pdftotext -layout '" + pdf.string() + "' '" + text.string() + "'").c_str()), 0);
+  const std::string words = test::readBytes(text);
+  EXPECT_NE(words.find("CLASS SUMMARY"), std::string::npos);
+  EXPECT_NE(words.find("ANN"), std::string::npos);
+  EXPECT_NE(words.find("BOB"), std::string::npos);
 }
 
 TEST_F(ClassTest, TheChoiceOfChildShowsAClassOf25OnPagesOfNine) {
