@@ -143,6 +143,12 @@ TEST_F(ClassTest, OneChildsGoalsAndMessageGoToEveryChild) {
     EXPECT_EQ(goals.substr(0, 5 * 39), annGoals.substr(0, 5 * 39)) << child;
   }
   EXPECT_EQ(test::readBytes(home_.childFolder(3) / "ZER100.DAT").substr(10 * 39, 4), "1234");
+
+  // The goals screen says whose goals it shows.
+  const auto goals = run(kTeacherMenu, "G", {"--child", "BOB"});
+  ASSERT_EQ(goals.screen.size(), 25u);
+  EXPECT_NE(goals.screen[0].find("GOALS FOR BOB"), std::string::npos) << goals.screenText();
+  EXPECT_NE(goals.screen[7].find(" 2"), std::string::npos) << goals.screenText();
 }
 
 // A facts test of addition in a child's history, on the given day.
