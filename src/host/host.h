@@ -14,6 +14,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "host/events.h"
@@ -85,6 +86,10 @@ class Host {
   // As lineInput, asking again ("?Redo from start") until the text is a number. Enter alone
   // gives 0.
   double inputNumber(std::string_view prompt, bool questionMark = true);
+  // The keys that work wherever the child is, on a card over the screen until a key is
+  // pressed; the screen then comes back as it was. F1 shows it from any key read (the key is
+  // not the program's), the menus also on H.
+  void showKeysHelp();
   // Binds the F10 handler (empty unbinds). It runs between two steps of the program after
   // F10 is pressed; F10 pressed while it runs is dropped.
   void setKeyTrap(std::function<void()> handler);
@@ -171,6 +176,8 @@ class Host {
   virtual void onFatalError(std::string_view /*message*/) {}
   // A waiting key has just been read by the program.
   virtual void onKeyDelivered() {}
+  // The keys of the realisation itself for the keys card ("F11  FULL SCREEN").
+  virtual std::vector<std::string> realisationKeys() const { return {}; }
   // A print job has gone where its outcome says (the queue, the viewer, the data folder).
   virtual void onPrintJobFinished(const PrintOutcome& /*outcome*/) {}
   // A finished document (the report) has gone where its outcome says; the program shows the

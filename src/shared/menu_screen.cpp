@@ -100,6 +100,8 @@ std::string waitForChoice(Host& host, const MenuPage& page) {
     const std::string name = keyName(key);
     for (const auto& choice : page.choices)
       if (picks(choice, name, key)) return choice.key;
+    // H shows the keys that work, where no choice takes it.
+    if (name == "H") host.showKeysHelp();
   }
 }
 
