@@ -13,13 +13,14 @@ namespace cobalt {
 
 namespace {
 
-// A grown-up's table: 80 columns, the children in two halves side by side.
+// A grown-up's table: 80 columns, the children in two halves side by side, on spaced rows.
 struct ClassResultsLayout {
   static constexpr int columns = 80;
   static constexpr int titleRow = 2;
   static constexpr int headingRow = 4;
   static constexpr int firstRow = 6;
-  static constexpr int rowsAHalf = 16;
+  static constexpr int rowsAHalf = 8;
+  static constexpr int rowStep = 2;
   static constexpr int halfColumn[2] = {2, 42};
   static constexpr int legendRow = 23;
   static constexpr int hintRow = 25;
@@ -92,7 +93,8 @@ void showClassResults(Host& host, const MenuColours& colours, const std::vector<
     host.textColour(colours.text);
     for (std::size_t i = first; i < histories.size() && i < first + perPage; ++i) {
       const std::size_t slot = i - first;
-      host.locate(ClassResultsLayout::firstRow + static_cast<int>(slot % ClassResultsLayout::rowsAHalf),
+      host.locate(ClassResultsLayout::firstRow +
+                      static_cast<int>(slot % ClassResultsLayout::rowsAHalf) * ClassResultsLayout::rowStep,
                   ClassResultsLayout::halfColumn[slot / ClassResultsLayout::rowsAHalf]);
       host.print(classResultLine(histories[i].name, histories[i].history, operation, weekAgo));
     }

@@ -179,8 +179,8 @@ TEST_F(ClassTest, TheClassResultsShowEveryChildAgainstTheGoalAndWhoHasNotPractis
   ASSERT_EQ(rows.size(), 25u);
   EXPECT_NE(rows[1].find("CLASS RESULTS: ADDITION"), std::string::npos);
   EXPECT_EQ(rows[5], "  ANN           04:10    1       MET");
-  EXPECT_EQ(rows[6], " *BOB           05:00    5       NOT YET");
-  EXPECT_EQ(rows[7], " *CAT           NO TEST YET");
+  EXPECT_EQ(rows[7], " *BOB           05:00    5       NOT YET");
+  EXPECT_EQ(rows[9], " *CAT           NO TEST YET");
   EXPECT_NE(rows[22].find("* NOT PRACTISED IN THE LAST 7 DAYS"), std::string::npos);
 
   // N turns to the next operation's page.
