@@ -277,6 +277,9 @@ void ChildrenFolders::fillMissingShippedFiles() {
 }
 
 void ChildrenFolders::repairDamagedFile(const fs::path& folder, const std::string& name) {
+  // The damaged file goes first (the recorder reads what it replaces), then the child's own
+  // form is recorded again over the shipped sentences.
+  restoreShippedFile(folder, name);
   const std::string upper = upperName(name);
   for (const std::string recorded : {kMessFileName, kBirthdayFileName, kFriendListFileName, kSecondDiskNameFile}) {
     if (upper == upperName(recorded) && orderFormReads(folder)) {
@@ -284,7 +287,6 @@ void ChildrenFolders::repairDamagedFile(const fs::path& folder, const std::strin
       return;
     }
   }
-  restoreShippedFile(folder, name);
 }
 
 std::vector<std::string> ChildrenFolders::restoreChildDisk(const fs::path& folder) {
