@@ -245,13 +245,15 @@ void ChildrenFolders::sweepLeftovers() {
   std::error_code error;
   if (fs::is_directory(childrenFolder(), error)) {
     const HouseholdLock held = lock();
+    std::vector<fs::path> gone;
     for (const auto& entry : fs::directory_iterator(childrenFolder(), error)) {
-      const std::string name = entry.path().filename().string();
       std::error_code kindError;
-      if (entry.is_directory(kindError) && processIsGone(makerOf(name))) {
-        std::error_code removeError;
-        fs::remove_all(entry.path(), removeError);
-      }
+      if (entry.is_directory(kindError) && processIsGone(makerOf(entry.path().filename().string())))
+        gone.push_back(entry.path());
+    }
+    for (const auto& folder : gone) {
+      std::error_code removeError;
+      fs::remove_all(folder, removeError);
     }
   }
   // The passcode's own temporary files (a save killed before its rename).

@@ -85,7 +85,7 @@ bool offerToMend(Host& host, const SettingsBlock& block, ChildrenFolders& househ
   const std::string name = error.path().filename().string();
   try {
     host.locate(std::max(1, firstRow - 2), 1);
-    host.print("R: MEND " + name + " NOW   OTHER KEYS: STOP");
+    host.print("R: MEND IT NOW   OTHER KEYS: STOP");
     host.discardKeys();
     const std::string key = host.nextKey();
     if (key != "R" && key != "r") return false;

@@ -141,12 +141,16 @@ void refuseDamagedPasscode(Host& host, const SettingsBlock& block, const FileErr
   host.textColour(colours.key);
   printCentred(host, PasscodeLayout::entryRow, "ITS PASSCODE FILE CANNOT BE READ");
   host.textColour(colours.text);
-  printCentred(host, PasscodeLayout::messageRow, "TO CLEAR IT, A GROWN-UP TYPES");
-  printCentred(host, PasscodeLayout::secondMessageRow, "IN A TERMINAL: cobalt --reset-passcode");
+  printCentred(host, PasscodeLayout::entryRow + 2, "A GROWN-UP CLEARS IT BY TYPING");
+  printCentred(host, PasscodeLayout::entryRow + 3, "IN A TERMINAL:");
+  host.textColour(colours.key);
+  printCentred(host, PasscodeLayout::entryRow + 4, "cobalt --reset-passcode");
+  host.textColour(colours.text);
   // The file's whole path, in pieces that fit the rows.
   const std::string path = problem.path().string();
   const std::size_t width = MenuLayout::columns - 2;
-  int row = PasscodeLayout::countdownRow;
+  printCentred(host, PasscodeLayout::countdownRow, "THE FILE:");
+  int row = PasscodeLayout::countdownRow + 1;
   for (std::size_t at = 0; at < path.size() && row < MenuLayout::confirmRow; at += width, ++row) {
     host.locate(row, 2);
     host.print(path.substr(at, width));

@@ -98,8 +98,12 @@ std::array<std::int16_t, 16> colourMapFor(bool colour) {
 }
 
 void runTitle1(Host& host, SettingsBlock& block) {
-  const bool withSentences = host.files().exists(kMessFileName) || !host.files().exists(kNameFileName);
-  block.childName = withSentences ? readChildName(host.files()) : readNameWithoutSentences(host.files());
+  // Without a MESS (or with one that names nobody) the title does not make an empty one: the
+  // second disk's name greets the child, and the title says what is missing.
+  const bool messThere = host.files().exists(kMessFileName);
+  std::string name = messThere || !host.files().exists(kNameFileName) ? readChildName(host.files()) : "";
+  const bool withSentences = !name.empty() || !host.files().exists(kNameFileName);
+  block.childName = withSentences ? name : readNameWithoutSentences(host.files());
   GoalFile(host.files()).resetResults();
   showTitleScreen(host, kFirstDisk, block.childName, withSentences ? "" : kSentencesNeedTheForm);
   host.cls();

@@ -195,7 +195,7 @@ TEST_F(ChildrenTest, ADamagedFileIsMendedFromItsErrorScreen) {
     // The terminal's way names whose disk, quoted for the shell.
     EXPECT_NE(result.errorOutput.find("cobalt --restore-disk --child 'ZOË'"), std::string::npos)
         << c.what << result.errorOutput;
-    EXPECT_TRUE(printedSomewhere(result, std::string("R: MEND ") + c.file + " NOW")) << c.what;
+    EXPECT_TRUE(printedSomewhere(result, "R: MEND IT NOW   OTHER KEYS: STOP")) << c.what;
     EXPECT_EQ(test::readBytes(zoe / "ZER100.DAT").substr(0, 39), goals.substr(0, 39)) << c.what << ": goals kept";
     if (c.mended) {
       EXPECT_TRUE(result.chain().has_value()) << c.what << ": the program ran on" << result.errorOutput;
