@@ -170,7 +170,8 @@ ChildrenFolders::ChildrenFolders(fs::path dataFolder, fs::path configFolder)
 fs::path ChildrenFolders::childrenFolder() const { return data_ / kChildrenFolder; }
 
 HouseholdLock ChildrenFolders::lock() const {
-  makeFolder(config_);
+  std::error_code error;
+  fs::create_directories(config_, error);  // without it, the change goes on unlocked
   return HouseholdLock(config_ / kLockFile);
 }
 

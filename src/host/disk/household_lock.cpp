@@ -5,21 +5,18 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
-
-#include "host/disk/file_io.h"
 
 namespace cobalt {
 
 HouseholdLock::HouseholdLock(const std::filesystem::path& lockFile) {
   fd_ = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd_ < 0) {
-    const int error = errno;
-    throw FileError("cannot open the lock of the children's disks " + lockFile.string() + ": " + std::strerror(error),
-                    lockFile, "Check that the data folder is there and may be written to.");
-  }
-  // A file system without locks: everything still works, only without taking turns.
-  while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+  if (fd_ < 0) return;
+  for (;;) {
+    if (::flock(fd_, LOCK_EX) == 0) return;
+    if (errno == EINTR) continue;
+    ::close(fd_);
+    fd_ = -1;
+    return;
   }
 }
 

@@ -10,8 +10,12 @@ namespace cobalt {
 
 class HouseholdLock {
  public:
-  // Waits until the lock is free. Throws FileError when the lock file cannot be opened.
+  // Waits until the lock is free. Where the lock file cannot be made (a folder that may not be
+  // written to) or the file system has no locks, the change goes on without taking turns, as
+  // every save still lands whole.
   explicit HouseholdLock(const std::filesystem::path& lockFile);
+  // False when the change goes on without the lock.
+  bool held() const { return fd_ >= 0; }
   ~HouseholdLock();
   HouseholdLock(HouseholdLock&& other) noexcept;
   HouseholdLock(const HouseholdLock&) = delete;
