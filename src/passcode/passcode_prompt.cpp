@@ -71,7 +71,27 @@ void waitAfterWrongTries(Host& host, Household* household, int wrongTries, doubl
     clearRow(host, PasscodeLayout::secondMessageRow);
     printCentred(host, PasscodeLayout::secondMessageRow, "TRY AGAIN");
   }
-  if (household) household->setPasscodeWaitUntil(std::nullopt);
+  if (household) household->setPasscodeWaitUntil(std::nullopt);  // a removal: never fails
+}
+
+// The household keeps the count; where it cannot be written (a settings folder that may not be
+// written to) this question counts on, so a typo never ends the run.
+int countWrongTry(Household* household, int wrongSoFar) {
+  if (household) {
+    try {
+      return household->countWrongPasscodeTry();
+    } catch (const FileError&) {
+    }
+  }
+  return wrongSoFar + 1;
+}
+
+void keepWaitUntil(Household* household, double until) {
+  if (!household) return;
+  try {
+    household->setPasscodeWaitUntil(until);
+  } catch (const FileError&) {
+  }
 }
 
 }  // namespace
@@ -125,10 +145,10 @@ bool askForPasscode(Host& host, const SettingsBlock& block, const std::string& h
     }
     clearRow(host, PasscodeLayout::secondMessageRow);
     printCentred(host, PasscodeLayout::messageRow, "THAT IS NOT THE PASSCODE");
-    wrong = household ? household->countWrongPasscodeTry() : wrong + 1;
+    wrong = countWrongTry(household, wrong);
     if (const double wait = waitSecondsAfter(wrong); wait > 0) {
       const double until = secondsSinceEpoch(host) + wait;
-      if (household) household->setPasscodeWaitUntil(until);
+      keepWaitUntil(household, until);
       waitAfterWrongTries(host, household, wrong, until);
     }
   }

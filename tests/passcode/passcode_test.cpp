@@ -187,6 +187,15 @@ TEST_F(PasscodeTest, TheCountOfWrongTriesSurvivesEscANewQuestionAndANewStart) {
   std::ostringstream out, err;
   ASSERT_EQ(runCobalt({"--reset-passcode"}, in, out, err), 0) << err.str();
   EXPECT_FALSE(fs::exists(tries));
+
+  // Where the count cannot be kept (a folder in its place), the question counts on by itself:
+  // a wrong try never ends the run, and three still wait.
+  setPasscode("OWL42");
+  fs::create_directory(tries);
+  const auto unkept = run("TOLVEN", "AAAA<Enter>BBBB<Enter>CCCC<Enter>OWL42<Enter>");
+  EXPECT_TRUE(unkept.eventsOf("error").empty()) << unkept.errorOutput;
+  EXPECT_EQ(timesPrinted(unkept, "THREE WRONG TRIES: PLEASE WAIT A MINUTE"), 1);
+  EXPECT_EQ(timesPrinted(unkept, "GOALS AND REWARD"), 1);
 }
 
 TEST(PasscodeWaits, GrowFromAMinuteToHalfAnHour) {
