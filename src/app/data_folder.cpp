@@ -25,14 +25,13 @@ bool sameNameIgnoringCase(const std::string& a, const std::string& b) {
          });
 }
 
-// Programs open files by name in any letter case, so a user's "zer100.dat" is the shipped
-// ZER100.DAT already there.
-bool folderHasFile(const fs::path& folder, const std::string& name) {
+// The name the folder holds a file under, in any letter case; empty when none.
+std::string presentName(const fs::path& folder, const std::string& name) {
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(folder, error)) {
-    if (sameNameIgnoringCase(entry.path().filename().string(), name)) return true;
+    if (sameNameIgnoringCase(entry.path().filename().string(), name)) return entry.path().filename().string();
   }
-  return false;
+  return "";
 }
 
 std::string readBytes(const fs::path& file) { return readRegularFile(file, "the shipped file " + file.string()); }
@@ -69,7 +68,7 @@ fs::path shippedDataFolder() {
   return {};
 }
 
-void addMissingShippedFiles(const fs::path& folder) {
+void addMissingShippedFiles(const fs::path& folder, const std::vector<std::string>& except) {
   const fs::path shipped = shippedDataFolder();
   std::error_code error;
   std::error_code sameError;
@@ -79,10 +78,25 @@ void addMissingShippedFiles(const fs::path& folder) {
     if (!entry.is_regular_file(kindError)) continue;
     const std::string name = entry.path().filename().string();
     if (folderHasFile(folder, name)) continue;
+    if (std::any_of(except.begin(), except.end(),
+                    [&name](const std::string& left) { return sameNameIgnoringCase(left, name); }))
+      continue;
     // Atomic, so a first run that is cut short never leaves a half-copied goal file.
     writeFileAtomically(folder / name, readBytes(entry.path()));
   }
   if (error) throw FileError("cannot list the shipped files in " + shipped.string() + ": " + error.message());
+}
+
+// Programs open files by name in any letter case, so a user's "zer100.dat" is the shipped
+// ZER100.DAT already there.
+bool folderHasFile(const fs::path& folder, const std::string& name) { return !presentName(folder, name).empty(); }
+
+void restoreShippedFile(const fs::path& folder, const std::string& name) {
+  const fs::path shipped = shippedDataFolder();
+  const std::string shippedName = shipped.empty() ? "" : presentName(shipped, name);
+  if (shippedName.empty()) throw FileError("the package ships no file named \"" + name + "\" to put back");
+  const std::string present = presentName(folder, name);
+  writeFileAtomically(folder / (present.empty() ? shippedName : present), readBytes(shipped / shippedName));
 }
 
 fs::path perUserDataFolder() { return packageFolderIn("XDG_DATA_HOME", ".local/share"); }

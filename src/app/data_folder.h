@@ -16,8 +16,16 @@ std::filesystem::path prepareDataFolder(const std::filesystem::path& folder);
 // XDG data home / cobalt-math. Throws FileError without a home folder.
 std::filesystem::path perUserDataFolder();
 
-// Copies in each shipped file the folder does not have yet, in any letter case. Throws FileError.
-void addMissingShippedFiles(const std::filesystem::path& folder);
+// Copies in each shipped file the folder does not have yet, in any letter case, but for the
+// names in `except`. Throws FileError.
+void addMissingShippedFiles(const std::filesystem::path& folder, const std::vector<std::string>& except = {});
+
+// Puts the shipped file of this name back in the folder, replacing what is there. Throws
+// FileError (also when the package ships no file of that name).
+void restoreShippedFile(const std::filesystem::path& folder, const std::string& name);
+
+// True when the folder holds a file of this name, in any letter case.
+bool folderHasFile(const std::filesystem::path& folder, const std::string& name);
 
 // Puts every shipped file back in the folder (created when missing), replacing what is there,
 // all at once. Returns their names. Throws FileError.

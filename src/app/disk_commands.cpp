@@ -34,6 +34,7 @@ int runRestoreDiskCommand(const CommandLine& cl, std::ostream& out, std::ostream
       names = restoreShippedFiles(folder);
     } else {
       ChildrenFolders household(perUserDataFolder(), perUserConfigFolder());
+      household.setNoticeOutput(&err);
       household.moveSingleDiskIn();
       const StartingDisk start = chooseStartingDisk(household.children(), cl.child, kFirstDiskTitle);
       if (!start.error.empty() || start.disk.empty()) {

@@ -27,14 +27,14 @@ long today() {
 }
 
 // The disks the report covers; sets error when there are none to be had.
-std::vector<ReportSource> reportSources(const CommandLine& cl, std::string& error) {
+std::vector<ReportSource> reportSources(const CommandLine& cl, std::string& error, std::ostream& err) {
   if (cl.disk) {
     std::error_code ec;
     if (!fs::is_directory(*cl.disk, ec)) error = "the disk folder " + *cl.disk + " does not exist";
     return {{"", fs::path(*cl.disk)}};
   }
   if (cl.child) {
-    const auto disk = findChildDisk(*cl.child);
+    const auto disk = findChildDisk(*cl.child, &err);
     if (!disk) {
       error = "there is no disk for a child named \"" + *cl.child + "\" in " + childDisksFolder().string();
       return {};
@@ -43,12 +43,12 @@ std::vector<ReportSource> reportSources(const CommandLine& cl, std::string& erro
   }
   if (cl.allChildren) {
     std::vector<ReportSource> sources;
-    for (const auto& disk : allChildDisks()) sources.push_back({disk.name, disk.folder});
+    for (const auto& disk : allChildDisks(&err)) sources.push_back({disk.name, disk.folder});
     if (sources.empty()) error = "there are no children's disks in " + childDisksFolder().string();
     return sources;
   }
   // The only child's disk; with several, the report must be told whose.
-  const auto disks = allChildDisks();
+  const auto disks = allChildDisks(&err);
   if (disks.size() == 1) return {{disks.front().name, disks.front().folder}};
   error = disks.empty() ? "there are no children's disks in " + childDisksFolder().string()
                         : "several children have disks: choose one with --child NAME, or --all-children";
@@ -66,7 +66,7 @@ fs::path csvBeside(const fs::path& pdf) {
 int runReportCommand(const CommandLine& cl, std::ostream& out, std::ostream& err) {
   try {
     std::string error;
-    const std::vector<ReportSource> sources = reportSources(cl, error);
+    const std::vector<ReportSource> sources = reportSources(cl, error, err);
     if (!error.empty()) {
       err << "cobalt: " << error << '\n';
       return 2;

@@ -1,6 +1,7 @@
 #include "app/run.h"
 
 #include <cstdlib>
+#include <functional>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -37,17 +38,72 @@ namespace {
 // --screen-at-end output could not be written.
 constexpr int kOutputFailed = 1;
 
-// The advice a report of a data file ends with when the file layer has none of its own: the
-// command that mends the disk in use, so a disk given by --disk is named in it.
-std::string restoreAdvice(const std::optional<std::string>& disk) {
-  std::string advice = "To put the shipped files back on the disk: cobalt --restore-disk";
-  if (!disk) return advice;
-  const bool plain = !disk->empty() && disk->find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
-                                                               "0123456789/._+,:=@%-") == std::string::npos;
+// A word as the shell takes it back: as it is when it holds nothing the shell reads, else in
+// single quotes.
+std::string forTheShell(const std::string& word) {
+  const bool plain = !word.empty() && word.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                                                             "0123456789/._+,:=@%-") == std::string::npos;
+  if (plain) return word;
   std::string quoted = "'";
-  for (const char c : *disk) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  quoted += "'";
-  return advice + " --disk " + (plain ? *disk : quoted);
+  for (const char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+// The child whose disk the host is on; nullopt on a folder that is no child's.
+std::optional<ChildDisk> childInUse(Host& host, const ChildrenFolders* household) {
+  if (!household) return std::nullopt;
+  std::error_code error;
+  for (const auto& child : household->children())
+    if (std::filesystem::equivalent(child.folder, host.files().folder(), error)) return child;
+  return std::nullopt;
+}
+
+// The advice a report of a data file ends with when the file layer has none of its own: the
+// command that mends the disk in use, so the disk given by --disk, or the child whose disk it
+// is, is named in it (as typed in a terminal, in UTF-8).
+std::string restoreAdvice(const std::optional<std::string>& disk, const std::optional<ChildDisk>& child) {
+  std::string advice = "To put the shipped files back on the disk: cobalt --restore-disk";
+  if (disk) return advice + " --disk " + forTheShell(*disk);
+  if (child) return advice + " --child " + forTheShell(toUtf8(child->name));
+  return advice;
+}
+
+// The files the window mends itself on a child's disk: those the package ships.
+bool canMendHere(Host& host, const ChildrenFolders* household, const FileError& error) {
+  if (!household || error.path().empty() || !error.advice().empty() || !childInUse(host, household)) return false;
+  std::error_code ec;
+  if (!std::filesystem::equivalent(error.path().parent_path(), host.files().folder(), ec)) return false;
+  return folderHasFile(shippedDataFolder(), error.path().filename().string());
+}
+
+// The error screen of a damaged file on a child's disk offers to mend it there and then (behind
+// the passcode when one is set): the file is put back, every other file is kept. True when it
+// was mended; false with the report still on the screen when the grown-up chose to stop.
+bool offerToMend(Host& host, const SettingsBlock& block, ChildrenFolders& household, const FileError& error,
+                 const std::string& advice) {
+  const int firstRow = host.showErrorReport(error.what(), advice, error.path());
+  const std::string name = error.path().filename().string();
+  try {
+    host.locate(std::max(1, firstRow - 2), 1);
+    host.print("R: MEND IT NOW   OTHER KEYS: STOP");
+    host.discardKeys();
+    const std::string key = host.nextKey();
+    if (key != "R" && key != "r") return false;
+    if (const auto hash = household.passcodeHash()) {
+      if (!askForPasscode(host, block, *hash)) {
+        host.showErrorReport(error.what(), advice, error.path());
+        return false;
+      }
+    }
+    household.repairDamagedFile(host.files().folder(), name);
+  } catch (const HostStopped&) {
+    return false;
+  } catch (const FileError& again) {
+    host.showErrorReport(again.what(), again.advice(), again.path());
+    return false;
+  }
+  host.tellTerminal("the file " + name + " in " + host.files().folder().string() + " is mended");
+  return true;
 }
 
 // The block a run starts with: empty but for the glyphs and tunes the practice menu would
@@ -117,7 +173,7 @@ bool isTeacherArea(std::string_view program) {
 // afterChoice: the program the run was asked for, started in place of the title screen once a
 // child is chosen (or added).
 int runChain(Host& host, SettingsBlock& block, std::string program, std::string afterChoice, bool followChains,
-             const std::string& advice, std::ostream& err) {
+             const std::function<std::string()>& advice, ChildrenFolders* household, std::ostream& err) {
   // Once the passcode is given the teacher area stays open until the chain leaves it.
   bool teacherAreaOpen = false;
   std::string cameFrom;
@@ -131,8 +187,15 @@ int runChain(Host& host, SettingsBlock& block, std::string program, std::string 
     try {
       const bool guarded = isTeacherArea(info->name);
       if (guarded && !teacherAreaOpen && host.household()) {
-        const auto hash = host.household()->passcodeHash();
-        if (hash && !askForPasscode(host, block, *hash)) host.chain(cameFrom.empty() ? kPracticeMenu : cameFrom);
+        const std::string back = cameFrom.empty() ? kPracticeMenu : cameFrom;
+        std::optional<std::string> hash;
+        try {
+          hash = host.household()->passcodeHash();
+        } catch (const FileError& damaged) {
+          refuseDamagedPasscode(host, block, damaged);
+          host.chain(back);
+        }
+        if (hash && !askForPasscode(host, block, *hash)) host.chain(back);
       }
       teacherAreaOpen = guarded;
       info->run(host, block);
@@ -158,7 +221,13 @@ int runChain(Host& host, SettingsBlock& block, std::string program, std::string 
       if (stopped.code != 0) err << "cobalt: " << stopped.reason << '\n';
       return stopped.code;
     } catch (const FileError& error) {
-      host.reportError(error.what(), error.advice().empty() ? advice : error.advice(), error.path());
+      const std::string shownAdvice = error.advice().empty() ? advice() : error.advice();
+      if (canMendHere(host, household, error)) {
+        if (offerToMend(host, block, *household, error, shownAdvice)) continue;  // the program again
+        host.waitAfterError(error.what());
+        return 1;
+      }
+      host.reportError(error.what(), shownAdvice, error.path());
       return 1;
     } catch (const std::exception& error) {
       // A fault of the package itself: still a clear report, never a silent crash.
@@ -185,7 +254,9 @@ std::optional<RunStart> chooseRunStart(const CommandLine& cl, std::ostream& err)
   if (cl.disk) return start;
   try {
     start.household = std::make_unique<ChildrenFolders>(perUserDataFolder(), perUserConfigFolder());
+    start.household->setNoticeOutput(&err);
     start.household->moveSingleDiskIn();
+    start.household->sweepLeftovers();
     start.household->fillMissingShippedFiles();
     const StartingDisk chosen = chooseStartingDisk(start.household->children(), cl.child, start.program);
     if (!chosen.error.empty()) {
@@ -309,9 +380,13 @@ int runProgramsOn(Host& host, const CommandLine& cl, RunStart& start, SettingsBl
   host.setHousehold(start.household.get());
   // --mute is for this run: the menu shows the switch off, and the choice kept stays as it was.
   if (cl.mute && !cl.headless) rememberSoundSwitch(block, false);
-  const std::string advice = host.diskRestoreAdvice().empty() ? restoreAdvice(cl.disk) : host.diskRestoreAdvice();
-  const int code =
-      runChain(host, block, start.program, start.afterChoice, cl.followChains || !cl.headless, advice, err);
+  // Worked out when a report needs it: by then a child may have been chosen.
+  const auto advice = [&host, &cl, &start] {
+    if (!host.diskRestoreAdvice().empty()) return host.diskRestoreAdvice();
+    return restoreAdvice(cl.disk, childInUse(host, start.household.get()));
+  };
+  const int code = runChain(host, block, start.program, start.afterChoice, cl.followChains || !cl.headless, advice,
+                            start.household.get(), err);
   // Only a block the practice menu filled holds a sound switch somebody chose.
   if (!userFile.empty() && !cl.mute && block.level != 0 && remembered.soundOn != block.withSound()) {
     remembered = readUserSettings(userFile);  // the window may have changed it meanwhile

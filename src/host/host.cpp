@@ -432,6 +432,11 @@ void Host::beginProgram(std::string_view name) {
 }
 
 void Host::reportError(std::string_view message, std::string_view advice, const std::filesystem::path& file) {
+  showErrorReport(message, advice, file);
+  onFatalError(message);
+}
+
+int Host::showErrorReport(std::string_view message, std::string_view advice, const std::filesystem::path& file) {
   files_.abandonAll();
   *errorOutput_ << "cobalt: " << message << '\n';
   if (!file.empty()) *errorOutput_ << "cobalt: the file is " << file.string() << '\n';
@@ -446,12 +451,15 @@ void Host::reportError(std::string_view message, std::string_view advice, const 
     lines.insert(lines.end(), adviceLines.begin(), adviceLines.end());
   }
   if (lines.size() > kMostReportRows) lines.erase(lines.begin(), lines.end() - kMostReportRows);
-  int row = kTextRows - static_cast<int>(lines.size()) + 1;
+  const int firstRow = kTextRows - static_cast<int>(lines.size()) + 1;
+  int row = firstRow;
   for (const auto& line : lines) {
     screen_.moveCursor(row++, 1);
-    screen_.print(line + std::string(width - line.size(), ' '), false);
+    // A child's name in the advice is written for the terminal; the screen shows its letters.
+    const std::string shown = fromUtf8(line).value_or(line);
+    screen_.print(shown + std::string(width - std::min(width, shown.size()), ' '), false);
   }
-  onFatalError(message);
+  return firstRow;
 }
 
 void Host::tell(const HostEvent& event) {

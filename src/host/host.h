@@ -153,6 +153,12 @@ class Host {
   // The report that ends a chain: on the error output with the file's full path when there is
   // one, in the trace, and on the screen's bottom rows, wrapped whole, then one line of advice.
   void reportError(std::string_view message, std::string_view advice = {}, const std::filesystem::path& file = {});
+  // The same report without the realisation's wait at the end, for a run that offers a way
+  // on from it; the row the report starts on. waitAfterError ends it as reportError does.
+  int showErrorReport(std::string_view message, std::string_view advice = {}, const std::filesystem::path& file = {});
+  void waitAfterError(std::string_view message) { onFatalError(message); }
+  // One line on the error output, for the grown-up at the terminal.
+  void tellTerminal(std::string_view line) { *errorOutput_ << "cobalt: " << line << '\n'; }
   // Where error reports and warnings are written besides the screen (stderr unless set).
   void setErrorOutput(std::ostream& out) { errorOutput_ = &out; }
   void setHousehold(Household* household) { household_ = household; }

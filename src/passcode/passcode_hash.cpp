@@ -8,6 +8,15 @@
 
 namespace cobalt {
 
+bool looksLikePasscodeHash(std::string_view text) {
+  // The library's strings are shorter than 128 bytes (crypto_pwhash_STRBYTES).
+  constexpr std::size_t kLongest = 127;
+  if (text.size() > kLongest || !text.starts_with("$argon2")) return false;
+  for (const char c : text)
+    if (c <= ' ' || c > '~') return false;
+  return true;
+}
+
 #if COBALT_WITH_PASSCODE_HASH
 
 namespace {

@@ -7,6 +7,7 @@
 #include "block/settings_block.h"
 #include "shared/goal_file.h"
 #include "shared/text.h"
+#include "titles/second_disk_start_up.h"
 #include "titles/title_screen.h"
 #include "titles/titles.h"
 
@@ -29,6 +30,18 @@ std::string readChildName(FileTable& files) {
   const std::string record = files.field(kFileNumber, 0);
   files.close(kFileNumber);
   return childNameFromMess(record);
+}
+
+// A disk whose sentences are gone (and whose order form could not record them again) still
+// greets the child by name: the second disk's, record 1 of "name".
+std::string readNameWithoutSentences(FileTable& files) {
+  if (!files.exists(kNameFileName)) return "";
+  files.openRecordFile(kFileNumber, kNameFileName, kNameRecordLength);
+  files.defineFields(kFileNumber, {kNameRecordLength});
+  files.readRecord(kFileNumber, 1);
+  const std::string name = withoutTrailingBlanks(files.field(kFileNumber, 0));
+  files.close(kFileNumber);
+  return name;
 }
 
 std::string readFirstBatchItem(FileTable& files) {
@@ -85,9 +98,14 @@ std::array<std::int16_t, 16> colourMapFor(bool colour) {
 }
 
 void runTitle1(Host& host, SettingsBlock& block) {
-  block.childName = readChildName(host.files());
+  // Without a MESS (or with one that names nobody) the title does not make an empty one: the
+  // second disk's name greets the child, and the title says what is missing.
+  const bool messThere = host.files().exists(kMessFileName);
+  std::string name = messThere || !host.files().exists(kNameFileName) ? readChildName(host.files()) : "";
+  const bool withSentences = !name.empty() || !host.files().exists(kNameFileName);
+  block.childName = withSentences ? name : readNameWithoutSentences(host.files());
   GoalFile(host.files()).resetResults();
-  showTitleScreen(host, kFirstDisk, block.childName);
+  showTitleScreen(host, kFirstDisk, block.childName, withSentences ? "" : kSentencesNeedTheForm);
   host.cls();
   const bool colour = choosesColour(readFirstBatchItem(host.files()));
   block.colourMap = colourMapFor(colour);

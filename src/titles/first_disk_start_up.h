@@ -11,6 +11,8 @@ namespace cobalt {
 inline constexpr const char* kMessFileName = "MESS";
 inline constexpr int kMessRecordLength = 41;
 inline constexpr int kMessNameRecord = 1;
+// Under the title of a disk without its sentences.
+inline constexpr const char* kSentencesNeedTheForm = "THE SENTENCES NEED THE ORDER FORM";
 inline constexpr const char* kBatchFileName = "QMATH1.BAT";
 // The first five characters of the batch file's first item, exactly, choose colour.
 inline constexpr std::string_view kColourWord = "color";

@@ -16,6 +16,11 @@
 
 namespace cobalt {
 
+namespace {
+// Below the windows, above the last row (printing there would scroll the screen).
+constexpr int kNoteRow = kTextRows - 1;
+}  // namespace
+
 const TitleDisk kFirstDisk{"   Disk I", COBALT_FIRST_DISK_VERSION_LINE};
 const TitleDisk kSecondDisk{"   Disk II", COBALT_SECOND_DISK_VERSION_LINE};
 
@@ -108,10 +113,14 @@ std::vector<TextWindow> titleWindows(const TitleDisk& disk, std::string_view chi
   };
 }
 
-void showTitleScreen(Host& host, const TitleDisk& disk, std::string_view childName) {
+void showTitleScreen(Host& host, const TitleDisk& disk, std::string_view childName, std::string_view note) {
   setUpTitleScreen(host);
   drawTileField(host);
   for (const auto& window : titleWindows(disk, childName)) drawTextWindow(host, window);
+  if (!note.empty()) {
+    host.locate(kNoteRow, static_cast<int>((kTextColumns - note.size()) / 2) + 1);
+    host.print(std::string(note));
+  }
   host.tone(kSilentFrequency, kHoldTicks);
   host.tone(kSilentFrequency, kHoldTailTicks);
 }

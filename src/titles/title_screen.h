@@ -42,7 +42,8 @@ std::string versionLine(const TitleDisk& disk);
 // left when their text would not fit in their places.
 std::vector<TextWindow> titleWindows(const TitleDisk& disk, std::string_view childName);
 
-// The whole title: set-up, field, windows, then the pause of about five seconds.
-void showTitleScreen(Host& host, const TitleDisk& disk, std::string_view childName);
+// The whole title: set-up, field, windows, then the pause of about five seconds. A note (when
+// there is one) stands on the bottom row.
+void showTitleScreen(Host& host, const TitleDisk& disk, std::string_view childName, std::string_view note = {});
 
 }  // namespace cobalt

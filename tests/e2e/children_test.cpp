@@ -2,7 +2,12 @@
 // adding a child on the first run and from the teacher menu, and the new child's disks.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "app/child_disks.h"
+#include "app/run.h"
+#include "passcode/passcode_hash.h"
 #include "support/headless_run.h"
 
 namespace cobalt {
@@ -126,6 +131,85 @@ TEST_F(ChildrenTest, ANameInItsOwnLettersIsKeptAsTheDisksBytes) {
   EXPECT_NE(order.find("\nZO\xcb\n"), std::string::npos);  // Ë is byte 203 on the disk
   EXPECT_EQ(test::readBytes(home_.childFolder(1) / "name"), "ZO\xcb       ");
   EXPECT_TRUE(printedSomewhere(run("TITLE1", "", {"--child", "Zoë"}), " Written for ZOË "));
+  // Every command-line lookup of a child converts the typed name the same way.
+  test::TempDisk out;
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--report", "--child", "zoë", "--out", (out.path() / "r.pdf").string()},
+        std::vector<std::string>{"--report", "--child", "ZOË", "--out", (out.path() / "r.pdf").string()},
+        std::vector<std::string>{"--restore-disk", "--child", "Zoë"}}) {
+    std::istringstream in;
+    std::ostringstream stdoutText, stderrText;
+    EXPECT_EQ(runCobalt(args, in, stdoutText, stderrText), 0) << args[0] << " " << args[2] << ": " << stderrText.str();
+  }
+}
+
+// A damaged file on a child's disk: the report names the child in the terminal's command, and
+// the screen offers to mend the file there and then (behind the passcode when one is set),
+// keeping every other file as it is.
+TEST_F(ChildrenTest, ADamagedFileIsMendedFromItsErrorScreen) {
+  ChildrenFolders folders(home_.dataFolder(), home_.configFolder());
+  const std::string form =
+      "COBALT MATH PERSONAL DISK ORDER FORM\nORDERED BY:\nFOR: ZO\xcb\nDATE:\n"
+      "ZO\xcb                  17  5   1\nTOM\nLISA\n0\n0\n1\nMAX\n0\n\n0\n\n0\n";
+  folders.addChild(form);
+  std::string ann = form;
+  for (size_t at; (at = ann.find("ZO\xcb ")) != std::string::npos || (at = ann.find("ZO\xcb\n")) != std::string::npos;)
+    ann.replace(at, 3, "ANN");
+  folders.addChild(ann);
+  const fs::path zoe = home_.childFolder(1);
+  std::string goals = test::readBytes(zoe / "ZER100.DAT");
+  goals.replace(0, 6, "   3  ");  // a goal of ZOË's own
+  test::TempDisk scratch;
+  std::ofstream(zoe / "ZER100.DAT", std::ios::binary) << goals;
+  const std::string mess = test::readBytes(zoe / "MESS");
+  const std::string name = test::readBytes(zoe / "name");
+
+  struct Case {
+    const char* what;
+    const char* file;
+    const char* program;
+    std::string keys;
+    bool passcode;
+    bool mended;
+  };
+  const Case cases[] = {
+      {"name torn, R", "name", "TITLE2", "R<wait 6>", false, true},
+      {"MESS torn, R", "MESS", "cobalt1", "R<wait 2><Esc><wait 2>", false, true},
+      {"name torn, another key", "name", "TITLE2", "Q", false, false},
+      {"behind the passcode, the right one", "name", "TITLE2", "ROWL42<Enter><wait 6>", true, true},
+      {"behind the passcode, a wrong one and Esc", "name", "TITLE2", "RNOPE<Enter><Esc>", true, false},
+  };
+  for (const auto& c : cases) {
+    if (c.passcode)
+      folders.setPasscodeHash(hashPasscode("OWL42"));
+    else
+      folders.setPasscodeHash(std::nullopt);
+    const std::string good = test::readBytes(zoe / c.file);
+    std::ofstream(zoe / c.file, std::ios::binary) << good.substr(0, 3);
+    const auto result = run(c.program, c.keys, {"--child", "Zoë"});
+    const auto errors = result.eventsOf("error");
+    ASSERT_GE(errors.size(), 1u) << c.what << result.errorOutput;
+    EXPECT_NE(errors[0]["message"].get<std::string>().find(std::string("\"") + c.file + "\" is damaged"),
+              std::string::npos)
+        << c.what;
+    // The terminal's way names whose disk, quoted for the shell.
+    EXPECT_NE(result.errorOutput.find("cobalt --restore-disk --child 'ZOË'"), std::string::npos)
+        << c.what << result.errorOutput;
+    EXPECT_TRUE(printedSomewhere(result, "R: MEND IT NOW   OTHER KEYS: STOP")) << c.what;
+    EXPECT_EQ(test::readBytes(zoe / "ZER100.DAT").substr(0, 39), goals.substr(0, 39)) << c.what << ": goals kept";
+    if (c.mended) {
+      EXPECT_TRUE(result.chain().has_value()) << c.what << ": the program ran on" << result.errorOutput;
+      EXPECT_EQ(errors.size(), 1u) << c.what;
+      EXPECT_EQ(test::readBytes(zoe / "MESS"), mess) << c.what << ": recorded again from ZOË's own form";
+      EXPECT_EQ(test::readBytes(zoe / "name"), name) << c.what;
+      EXPECT_TRUE(printedSomewhere(result, c.program == std::string("cobalt1") ? "ZOË'S SENTENCES" : " Written for ZOË "))
+          << c.what << result.printedText();
+    } else {
+      EXPECT_EQ(result.exitCode, 1) << c.what;
+      EXPECT_EQ(test::readBytes(zoe / c.file), good.substr(0, 3)) << c.what << ": left as it was";
+      std::ofstream(zoe / c.file, std::ios::binary) << good;
+    }
+  }
 }
 
 TEST_F(ChildrenTest, LeavingTheFormUnsavedMakesNoChild) {

@@ -1,4 +1,4 @@
-// Every data file the programs read, replaced by what a careless or hostile hand leaves there:
+// Every data file the programs read, and the household's own entries beside the disks, replaced by what a careless or hostile hand leaves there:
 // empty, one byte, cut short, a line end or CRLF added by a text editor, 10 MB of junk, zeros,
 // a folder, a pipe, a symlink out of the data folder, a symlink to nothing, a file the user may
 // not read. Each case runs the whole program headless and checks the documented outcome: it
@@ -6,7 +6,11 @@
 // cause; no other file changes, nothing outside the folder is written, no temporary file stays.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
 
 #include <map>
 #include <optional>
@@ -15,6 +19,7 @@
 #include <string>
 #include <variant>
 
+#include "app/child_disks.h"
 #include "block/program_names.h"
 #include "host/disk/file_io.h"
 #include "support/headless_run.h"
@@ -323,6 +328,191 @@ TEST_P(HostileDataFile, RunsOrStopsWithAReportAndTouchesNothingElse) {
 INSTANTIATE_TEST_SUITE_P(Hardening, HostileDataFile, testing::ValuesIn(cases()), [](const auto& one) {
   std::string name =
       std::string(one.param.reader.program) + "_" + one.param.reader.file + "_" + kindName(one.param.kind);
+  for (char& ch : name)
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return name;
+});
+
+}  // namespace
+}  // namespace cobalt
+
+namespace cobalt {
+namespace {
+
+// The household beside the disks, with what a careless hand or a killed run leaves in it: a
+// folder in children/ that is not a child's, a move folder left over, a half-made child's disk,
+// the passcode's temporary file, a child's sentences deleted. Each case starts the package as
+// a child would and checks what the child sees and what is left on the disk.
+constexpr const char* kAnnsForm =
+    "COBALT MATH PERSONAL DISK ORDER FORM\nORDERED BY:\nFOR: ANN\nDATE:\n"
+    "ANN                  17  5   1\nTOM\nLISA\n0\n0\n1\nZOE\n0\n\n0\n\n0\n";
+
+std::string formFor(const std::string& name) {
+  std::string form = kAnnsForm;
+  form.replace(form.find("ANN  "), name.size() + 2, name + "  ");
+  return form;
+}
+
+// A process id that is surely gone: a child that has ended and been waited for.
+pid_t goneProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return child;
+}
+
+int occurrences(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+bool printed(const test::RunResult& result, const std::string& text) {
+  for (const auto& e : result.eventsOf("print"))
+    if (e["text"].get<std::string>().find(text) != std::string::npos) return true;
+  return false;
+}
+
+struct HouseholdCase {
+  const char* what;
+  std::function<void(const test::TempHome&)> layOut;
+  std::vector<std::string> args;  // the start: TITLE1 with these
+  std::function<void(const test::TempHome&, const test::RunResult&)> check;
+};
+void PrintTo(const HouseholdCase& c, std::ostream* out) { *out << c.what; }
+
+fs::path children(const test::TempHome& home) { return home.dataFolder() / "children"; }
+
+// Adding a child from the choice of child: the new one must be the third, and visible.
+const std::string kAddCarl = "ACARL<Enter><Esc>S<wait 6>";
+
+void expectCarlAddedThird(const test::TempHome& home, const test::RunResult& result) {
+  EXPECT_TRUE(result.eventsOf("error").empty()) << result.errorOutput;
+  EXPECT_TRUE(printed(result, " Written for CARL ")) << result.printedText();
+  const auto kids = ChildrenFolders(home.dataFolder(), home.configFolder()).children();
+  ASSERT_EQ(kids.size(), 3u);
+  EXPECT_EQ(kids[2].name, "CARL");
+  EXPECT_EQ(kids[2].folder, home.childFolder(3));
+}
+
+std::vector<HouseholdCase> householdCases() {
+  return {
+      {"a folder 99999999 holding a disk",
+       [](const test::TempHome& home) { fs::copy(home.childFolder(1), children(home) / "99999999"); },
+       {},
+       [](const test::TempHome& home, const test::RunResult& result) {
+         expectCarlAddedThird(home, result);
+         EXPECT_EQ(occurrences(result.errorOutput, "99999999 is not a child's disk"), 1) << result.errorOutput;
+         EXPECT_TRUE(fs::exists(children(home) / "99999999" / "MESS")) << "left alone";
+       }},
+      {"folders and files that are not a child's",
+       [](const test::TempHome& home) {
+         fs::create_directory(children(home) / "007");
+         fs::create_directory(children(home) / "photos");
+         std::ofstream(children(home) / "notes.txt") << "ann likes owls\n";
+       },
+       {},
+       [](const test::TempHome& home, const test::RunResult& result) {
+         expectCarlAddedThird(home, result);
+         for (const char* foreign : {"007", "photos", "notes.txt"}) {
+           EXPECT_EQ(occurrences(result.errorOutput, std::string("/") + foreign + " is not a child's disk"), 1)
+               << foreign << "\n" << result.errorOutput;
+           EXPECT_TRUE(fs::exists(children(home) / foreign));
+         }
+       }},
+      {"an empty move folder left over",
+       [](const test::TempHome& home) { fs::create_directories(home.dataFolder() / ".children-moving" / "1"); },
+       {"--child", "ann"},
+       [](const test::TempHome& home, const test::RunResult& result) {
+         EXPECT_EQ(result.exitCode, 0) << result.errorOutput;
+         EXPECT_TRUE(printed(result, " Written for ANN "));
+         EXPECT_FALSE(fs::exists(home.dataFolder() / ".children-moving"));
+       }},
+      {"a move folder with a disk in it beside the list",
+       [](const test::TempHome& home) {
+         fs::create_directories(home.dataFolder() / ".children-moving");
+         fs::copy(home.childFolder(2), home.dataFolder() / ".children-moving" / "1");
+       },
+       {"--child", "ann"},
+       [](const test::TempHome& home, const test::RunResult& result) {
+         EXPECT_EQ(result.exitCode, 0) << result.errorOutput;
+         EXPECT_FALSE(fs::exists(home.dataFolder() / ".children-moving"));
+         EXPECT_EQ(test::readBytes(home.childFolder(3) / "MESS"), test::readBytes(home.childFolder(2) / "MESS"))
+             << "nothing that moved is lost";
+       }},
+      {"half-made disks of killed adds, and one of an add still running",
+       [](const test::TempHome& home) {
+         for (const auto& name : {".new-3-" + std::to_string(goneProcess()), ".new-0-" + std::to_string(goneProcess())})
+           fs::copy(home.childFolder(1), children(home) / name);
+         fs::create_directory(children(home) / (".new-0-" + std::to_string(::getppid())));
+       },
+       {"--child", "ann"},
+       [](const test::TempHome& home, const test::RunResult& result) {
+         EXPECT_EQ(result.exitCode, 0) << result.errorOutput;
+         std::vector<std::string> left;
+         for (const auto& entry : fs::directory_iterator(children(home))) left.push_back(entry.path().filename());
+         std::sort(left.begin(), left.end());
+         EXPECT_EQ(left, (std::vector<std::string>{".new-0-" + std::to_string(::getppid()), "1", "2"}));
+         EXPECT_TRUE(result.errorOutput.empty()) << "the package's own leftovers are not named: " << result.errorOutput;
+       }},
+      {"a killed passcode save's temporary file",
+       [](const test::TempHome& home) {
+         fs::create_directories(home.configFolder());
+         std::ofstream(home.configFolder() / ".passcode.Ab3dE5gH1j.cobalt-tmp") << "$argon2id$v=19$half";
+       },
+       {"--child", "ann"},
+       [](const test::TempHome& home, const test::RunResult& result) {
+         EXPECT_EQ(result.exitCode, 0) << result.errorOutput;
+         EXPECT_FALSE(fs::exists(home.configFolder() / ".passcode.Ab3dE5gH1j.cobalt-tmp"));
+         EXPECT_FALSE(fs::exists(home.configFolder() / "passcode")) << "never taken for a passcode";
+       }},
+      {"a child's sentences deleted",
+       [](const test::TempHome& home) { fs::remove(home.childFolder(1) / "MESS"); },
+       {"--child", "ann"},
+       [](const test::TempHome& home, const test::RunResult& result) {
+         EXPECT_EQ(result.exitCode, 0) << result.errorOutput;
+         EXPECT_TRUE(printed(result, " Written for ANN ")) << result.printedText();
+         EXPECT_NE(test::readBytes(home.childFolder(1) / "MESS").find("FRIEND NAMED\rZOE"), std::string::npos)
+             << "recorded again from ANN's own order form";
+       }},
+      {"a child's sentences deleted and the order form damaged",
+       [](const test::TempHome& home) {
+         fs::remove(home.childFolder(1) / "MESS");
+         std::ofstream(home.childFolder(1) / "ORDER") << "COBALT MATH PERSONAL DISK ORDER FORM\n";
+       },
+       {"--child", "ann"},
+       [](const test::TempHome& home, const test::RunResult& result) {
+         EXPECT_EQ(result.exitCode, 0) << result.errorOutput;
+         EXPECT_TRUE(printed(result, " Written for ANN ")) << result.printedText();
+         EXPECT_TRUE(printed(result, "THE SENTENCES NEED THE ORDER FORM"));
+         EXPECT_EQ(test::readBytes(home.childFolder(1) / "ORDER"), "COBALT MATH PERSONAL DISK ORDER FORM\n");
+         EXPECT_EQ(test::readBytes(home.childFolder(1) / "MESS").find("KATIE"), std::string::npos);
+         EXPECT_EQ(ChildrenFolders(home.dataFolder(), home.configFolder()).children()[0].name, "ANN");
+       }},
+  };
+}
+
+class HostileHouseholdEntry : public testing::TestWithParam<HouseholdCase> {};
+
+TEST_P(HostileHouseholdEntry, IsIgnoredSweptOrMendedAndTheStartGoesOn) {
+  const HouseholdCase& c = GetParam();
+  test::TempHome home;
+  ChildrenFolders folders(home.dataFolder(), home.configFolder());
+  folders.addChild(formFor("ANN"));
+  folders.addChild(formFor("BOB"));
+  c.layOut(home);
+  test::RunOptions options;
+  options.program = kFirstDiskTitle;
+  options.followChains = c.args.empty();
+  options.keys = c.args.empty() ? kAddCarl : "";
+  options.extraArgs = c.args;
+  const auto result = test::runHeadless(options);
+  c.check(home, result);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hardening, HostileHouseholdEntry, testing::ValuesIn(householdCases()), [](const auto& one) {
+  std::string name = one.param.what;
   for (char& ch : name)
     if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
   return name;

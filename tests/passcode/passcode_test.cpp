@@ -3,6 +3,9 @@
 // tries, and cleared from the terminal.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -11,6 +14,7 @@
 #include "app/run.h"
 #include "host/text/calendar.h"
 #include "passcode/passcode_hash.h"
+#include "passcode/passcode_prompt.h"
 #include "support/headless_run.h"
 
 namespace cobalt {
@@ -141,6 +145,140 @@ TEST_F(PasscodeTest, StartingAgainDoesNotSkipTheWait) {
   const double capped = firstPrintTime(run("TOLVEN", "OWL42<Enter>"), "GOALS AND REWARD");
   EXPECT_GE(capped, 60);
   EXPECT_LT(capped, 65);
+}
+
+// The attack a child at the window can make: two wrong tries, Esc, back in with T, two more,
+// and so on. The count belongs to the household: the third wrong try waits, whatever came
+// between, and so does a new start; the right passcode clears it.
+TEST_F(PasscodeTest, TheCountOfWrongTriesSurvivesEscANewQuestionAndANewStart) {
+  setPasscode("OWL42");
+  const fs::path tries = home_.configFolder() / "passcode-tries";
+  const auto attack = run("TOLVEN2", "TAAAA<Enter>BBBB<Enter><Esc><wait 1>TCCCC<Enter>OWL42<Enter>", true);
+  EXPECT_EQ(timesPrinted(attack, kAsk), 2);
+  EXPECT_EQ(timesPrinted(attack, "THREE WRONG TRIES: PLEASE WAIT A MINUTE"), 1) << attack.printedText();
+  const double waited = firstPrintTime(attack, "GOALS AND REWARD") - firstPrintTime(attack, "THREE WRONG TRIES");
+  EXPECT_GE(waited, 60);
+  EXPECT_LT(waited, 65);
+  // The minute counts down on the screen.
+  EXPECT_EQ(timesPrinted(attack, "1:00"), 1);
+  EXPECT_EQ(timesPrinted(attack, "0:30"), 1);
+  EXPECT_EQ(timesPrinted(attack, "0:01"), 1);
+  EXPECT_FALSE(fs::exists(tries)) << "the right passcode clears the count";
+
+  // Two wrong tries, the window closed; the next start's first wrong try is the third.
+  run("TOLVEN", "AAAA<Enter>BBBB<Enter>");
+  EXPECT_EQ(test::readBytes(tries), "2\n");
+  EXPECT_EQ(fs::status(tries).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  const auto restarted = run("TOLVEN", "CCCC<Enter>");
+  EXPECT_EQ(timesPrinted(restarted, "THREE WRONG TRIES: PLEASE WAIT A MINUTE"), 1);
+
+  // Three more wrong tries wait twice as long, and so on up to half an hour.
+  const auto sixth = run("TOLVEN", "DDDD<Enter>EEEE<Enter>FFFF<Enter>OWL42<Enter>");
+  EXPECT_EQ(timesPrinted(sixth, "WRONG AGAIN: PLEASE WAIT 2 MINUTES"), 1) << sixth.printedText();
+  const double longer = firstPrintTime(sixth, "GOALS AND REWARD") - firstPrintTime(sixth, "WRONG AGAIN");
+  EXPECT_GE(longer, 120);
+  EXPECT_LT(longer, 125);
+  EXPECT_FALSE(fs::exists(tries));
+
+  // The terminal's reset clears the count with the passcode.
+  run("TOLVEN", "AAAA<Enter>");
+  ASSERT_TRUE(fs::exists(tries));
+  std::istringstream in;
+  std::ostringstream out, err;
+  ASSERT_EQ(runCobalt({"--reset-passcode"}, in, out, err), 0) << err.str();
+  EXPECT_FALSE(fs::exists(tries));
+
+  // Where the count cannot be kept (a folder in its place), the question counts on by itself:
+  // a wrong try never ends the run, and three still wait.
+  setPasscode("OWL42");
+  fs::create_directory(tries);
+  const auto unkept = run("TOLVEN", "AAAA<Enter>BBBB<Enter>CCCC<Enter>OWL42<Enter>");
+  EXPECT_TRUE(unkept.eventsOf("error").empty()) << unkept.errorOutput;
+  EXPECT_EQ(timesPrinted(unkept, "THREE WRONG TRIES: PLEASE WAIT A MINUTE"), 1);
+  EXPECT_EQ(timesPrinted(unkept, "GOALS AND REWARD"), 1);
+}
+
+TEST(PasscodeWaits, GrowFromAMinuteToHalfAnHour) {
+  const std::pair<int, double> table[] = {{0, 0},   {1, 0},    {2, 0},    {3, 60},   {4, 0},   {6, 120},
+                                          {9, 240}, {12, 480}, {15, 960}, {18, 1800}, {21, 1800}, {300, 1800}};
+  for (const auto& [tries, seconds] : table) EXPECT_EQ(waitSecondsAfter(tries), seconds) << tries;
+}
+
+// What may stand where the hash is kept. Only nothing there means no passcode; anything else
+// that is not a hash keeps the area closed, with the file and the way out named.
+TEST_F(PasscodeTest, APasscodeFileThatHoldsNoHashKeepsTheAreaClosed) {
+  setPasscode("OWL42");
+  const std::string hash = test::readBytes(hashFile());
+  ASSERT_TRUE(hash.ends_with("\n"));
+  const std::string bare = hash.substr(0, hash.size() - 1);
+  enum class Then { Asks, StaysClosed };
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> layOut;
+    Then then;
+  };
+  const auto write = [](const std::string& bytes) {
+    return [bytes](const fs::path& file) { std::ofstream(file, std::ios::binary) << bytes; };
+  };
+  const Case cases[] = {
+      {"empty", write(""), Then::StaysClosed},
+      {"a folder", [](const fs::path& file) { fs::create_directory(file); }, Then::StaysClosed},
+      {"a pipe", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, Then::StaysClosed},
+      {"a link to nothing", [](const fs::path& file) { fs::create_symlink("/nonexistent/passcode", file); },
+       Then::StaysClosed},
+      {"a link to /dev/null", [](const fs::path& file) { fs::create_symlink("/dev/null", file); }, Then::StaysClosed},
+      {"a line end only", write("\n"), Then::StaysClosed},
+      {"words", write("I forgot it\n"), Then::StaysClosed},
+      {"the hash cut short", write(hash.substr(0, 20)), Then::Asks},
+      {"the hash and a second line", write(hash + "more\n"), Then::StaysClosed},
+      {"the hash without its line end", write(bare), Then::Asks},
+      {"the hash and a line end", write(hash), Then::Asks},
+      {"the hash and CRLF", write(bare + "\r\n"), Then::Asks},
+  };
+  for (const auto& c : cases) {
+    std::error_code ec;
+    fs::remove_all(hashFile(), ec);
+    c.layOut(hashFile());
+    const auto result = run("TOLVEN", "OWL42<Enter><wait 1> ");
+    const bool opened = timesPrinted(result, "GOALS AND REWARD") == 1;
+    if (c.then == Then::Asks && std::string(c.what) != "the hash cut short") {
+      EXPECT_EQ(timesPrinted(result, kAsk), 1) << c.what;
+      EXPECT_TRUE(opened) << c.what << "\n" << result.printedText() << result.errorOutput;
+    } else if (c.then == Then::Asks) {
+      // A hash cut short has the form of one but matches nothing: asked, never opened.
+      EXPECT_EQ(timesPrinted(result, kAsk), 1) << c.what;
+      EXPECT_FALSE(opened) << c.what;
+    } else {
+      EXPECT_FALSE(opened) << c.what;
+      EXPECT_EQ(timesPrinted(result, kAsk), 0) << c.what;
+      EXPECT_EQ(timesPrinted(result, "THE TEACHER AREA STAYS CLOSED"), 1) << c.what << "\n" << result.printedText();
+      EXPECT_NE(result.screenText().find("cobalt --reset-passcode"), std::string::npos) << c.what;
+      EXPECT_NE(result.errorOutput.find(hashFile().string()), std::string::npos) << c.what << result.errorOutput;
+      EXPECT_NE(result.errorOutput.find("cobalt --reset-passcode"), std::string::npos) << c.what;
+      // The key goes back where the grown-up came from; the run ends well.
+      EXPECT_EQ(result.exitCode, 0) << c.what;
+    }
+  }
+  // The terminal's way out works on every one of them.
+  fs::remove_all(hashFile());
+  fs::create_directory(hashFile());
+  std::istringstream in;
+  std::ostringstream out, err;
+  EXPECT_EQ(runCobalt({"--reset-passcode"}, in, out, err), 0) << err.str();
+  EXPECT_FALSE(fs::exists(hashFile()));
+}
+
+TEST_F(PasscodeTest, TheHashIsOwnerOnlyFromItsFirstByteAndMendedWhenLooser) {
+  // Even with a permissive umask the temporary file is never readable by others.
+  const mode_t old = ::umask(0);
+  setPasscode("OWL42");
+  ::umask(old);
+  EXPECT_EQ(fs::status(hashFile()).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  fs::permissions(hashFile(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                  fs::perms::others_read);
+  const auto result = run("TOLVEN", "OWL42<Enter>");
+  EXPECT_EQ(timesPrinted(result, "GOALS AND REWARD"), 1);
+  EXPECT_EQ(fs::status(hashFile()).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(PasscodeTest, TwoDifferentTypingsSetNothing) {

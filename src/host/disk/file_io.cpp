@@ -75,11 +75,13 @@ std::string randomTag() {
 }
 
 // A fresh temporary file in the folder, written whole and flushed; its name is returned.
-std::string writeTemporary(const LockedFolder& folder, const std::string& target, std::string_view bytes) {
+std::string writeTemporary(const LockedFolder& folder, const std::string& target, std::string_view bytes,
+                           FileAccess access = FileAccess::Everyone) {
+  const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0644;
   const fs::path targetPath = folder.path() / target;
   for (int attempt = 0;; ++attempt) {
     const std::string name = "." + target + "." + randomTag() + std::string(kTemporarySuffix);
-    const int fd = ::openat(folder.fd(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const int fd = ::openat(folder.fd(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd < 0) {
       if (errno == EEXIST && attempt < 100) continue;
       cannotWrite(targetPath, errno);
@@ -192,8 +194,9 @@ void applyJournal(const LockedFolder& folder, const std::vector<JournalStep>& st
   folder.sync();
 }
 
-void writeLocked(const LockedFolder& folder, const std::string& target, std::string_view bytes) {
-  const std::string temporary = writeTemporary(folder, target, bytes);
+void writeLocked(const LockedFolder& folder, const std::string& target, std::string_view bytes,
+                 FileAccess access = FileAccess::Everyone) {
+  const std::string temporary = writeTemporary(folder, target, bytes, access);
   renameInto(folder, temporary, target);
   folder.sync();
 }
@@ -297,13 +300,13 @@ std::string readRegularFile(const fs::path& path, std::string_view shownName) {
   return *std::move(bytes);
 }
 
-void writeFileAtomically(const fs::path& path, std::string_view bytes) {
+void writeFileAtomically(const fs::path& path, std::string_view bytes, FileAccess access) {
   const std::string name = path.filename().string();
   if (!isPlainName(name)) throw FileError("bad file name " + inQuotes(name), fullPath(path));
   LockedFolder folder(path.parent_path());
   finishJournalLocked(folder);
   checkReplaceable(folder, name);
-  writeLocked(folder, name, bytes);
+  writeLocked(folder, name, bytes, access);
 }
 
 void replaceFilesAsSet(const fs::path& folderPath, const std::vector<SetMember>& members) {

@@ -42,9 +42,15 @@ std::string readRegularFile(const std::filesystem::path& path, std::string_view 
 // As above, nullopt when nothing of that name is there.
 std::optional<std::string> readRegularFileIfPresent(const std::filesystem::path& path, std::string_view shownName);
 
+// Who may read a file the package writes: everyone (the data files), or its owner only (the
+// passcode's hash). The temporary file is created with these permissions, so the file is never
+// readable by others, not even between its creation and the rename.
+enum class FileAccess { Everyone, OwnerOnly };
+
 // Writes bytes to path atomically (see the top). A failure leaves the old file whole and no
 // temporary file behind.
-void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                         FileAccess access = FileAccess::Everyone);
 
 // One member of a set: its bare name in the folder and its new bytes (nullopt: removed).
 using SetMember = std::pair<std::string, std::optional<std::string>>;

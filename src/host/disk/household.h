@@ -38,7 +38,8 @@ class Household {
   // Puts a removed disk back at the end of the list; the child it was is returned.
   virtual ChildDisk bringBackChild(const std::filesystem::path& removed);
 
-  // The stored hash of the passcode; nullopt when none is set.
+  // The stored hash of the passcode; nullopt when none is set (nothing of that name there).
+  // Anything else in its place that is not a hash throws FileError: the area stays closed.
   virtual std::optional<std::string> passcodeHash() const = 0;
   // Stores a hash, or clears the passcode with nullopt. Throws FileError.
   virtual void setPasscodeHash(const std::optional<std::string>& hash) = 0;
@@ -46,6 +47,12 @@ class Household {
   // on the host's clock), kept beside the hash so that starting again does not skip the wait.
   virtual std::optional<double> passcodeWaitUntil() const = 0;
   virtual void setPasscodeWaitUntil(const std::optional<double>& until) = 0;
+  // Wrong passcode tries in a row, across questions, windows and starts.
+  virtual int wrongPasscodeTries() const = 0;
+  // One more wrong try (two questions at once both count); the count now. Throws FileError.
+  virtual int countWrongPasscodeTry() = 0;
+  // The right passcode: the count and any wait are cleared.
+  virtual void clearWrongPasscodeTries() = 0;
 };
 
 }  // namespace cobalt
