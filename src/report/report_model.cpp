@@ -48,7 +48,7 @@ ChildResults childResults(const std::string& name, const HistoryRead& history) {
         int row = 0, column = 0;
         if (factCell(fact, e.operation, row, column)) ++op.missedFacts[static_cast<size_t>(row)][static_cast<size_t>(column)];
       }
-    } else {
+    } else if (e.kind == HistoryKind::TutorSection) {
       LessonResults& lesson = child.lessons[LessonKey{e.operation, e.level, e.decimal}];
       ++lesson.sections;
       lesson.rightFirstTry += e.rightFirstTry;
