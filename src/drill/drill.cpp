@@ -125,7 +125,9 @@ class DrillSession {
 void runDrill(Host& host, SettingsBlock& block) {
   host.screenMode(kGraphicsMode);
   host.graphicsColour(block.colourMap[1], kPalette);
-  host.seedRandom(block.randomSeed);
+  // The menu's fresh seed, or --set randomSeed; a block without one keeps the host's own
+  // sequence, which --seed chooses.
+  if (block.randomSeed != 0) host.seedRandom(block.randomSeed);
   DrillSession session(host, block);
   session.run();
   host.chain(kPracticeMenu);

@@ -106,8 +106,7 @@ void showClosing(Host& host, const SettingsBlock& block, const SessionChanges& c
   const std::string name = shownName(block.childName);
   const std::string wellDone = name.empty() ? "WELL DONE!" : "WELL DONE, " + name + "!";
   const std::string changed = changesLine(changes);
-  const std::string know = "YOU KNOW " + std::to_string(changes.known) + " OF THE " + std::to_string(changes.facts) +
-                           " " + std::string(operationName(operation)) + " FACTS";
+  const std::string know = "YOU KNOW " + std::to_string(changes.known) + " OF " + std::to_string(changes.facts) + " " + std::string(operationName(operation)) + " FACTS";
   const std::string right = "RIGHT " + std::to_string(changes.right) + " OF " + std::to_string(changes.problems);
   printInColour(host, colour, layout::kWellDoneRow, layout::kForeground, wellDone);
   printInColour(host, colour, layout::kChangesRow, layout::kChangesColour, changed);

@@ -62,6 +62,16 @@ ChildResults childResults(const std::string& name, const HistoryRead& history) {
   return child;
 }
 
+void addFactStatus(ChildResults& child, const FactRecord& record) {
+  for (int k = 0; k < kHistoryOperations; ++k) {
+    const auto operation = static_cast<HistoryOperation>(k);
+    child.statusCounts[static_cast<size_t>(k)] = record.counts(operation);
+    for (int n = 0; n < kFactNumbers; ++n)
+      child.factStatus[static_cast<size_t>(k)][static_cast<size_t>(n / 10)][static_cast<size_t>(n % 10)] =
+          record.status(operation, n);
+  }
+}
+
 std::vector<FactCount> mostMissedFacts(const HistoryRead& history, HistoryOperation operation, size_t count) {
   std::vector<FactCount> facts;
   for (const HistoryEntry& e : history.entries) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "shared/fact_record.h"
 #include "shared/results_history.h"
 
 namespace cobalt {
@@ -36,6 +37,9 @@ struct OperationResults {
   int goalsMet() const;
   int mostMissedCount() const;  // the largest count of the grid (0 when none)
 };
+
+// What the child knows of each fact of an operation, by the fact's row and column.
+using FactStatusGrid = std::array<std::array<FactStatus, kFactGridSize>, kFactGridSize>;
 
 struct FactCount {
   std::string fact;  // as the child saw it, "7 + 8"
@@ -69,7 +73,15 @@ struct ChildResults {
   // Per operation the facts missed in most tests, most first.
   std::array<std::vector<FactCount>, kHistoryOperations> mostMissed;
   int damagedLines = 0;
+  // Per operation the facts known, learning and not seen (the facts practice's record).
+  std::array<FactStatusGrid, kHistoryOperations> factStatus{};
+  std::array<StatusCounts, kHistoryOperations> statusCounts{};
 
+  // Whether the child has met any fact of the operation.
+  bool hasFactStatus(HistoryOperation operation) const {
+    const StatusCounts& c = statusCounts[static_cast<size_t>(operation)];
+    return c.known + c.learning > 0;
+  }
   const OperationResults& of(HistoryOperation operation) const {
     return operations[static_cast<size_t>(operation)];
   }
@@ -78,6 +90,8 @@ struct ChildResults {
 inline constexpr size_t kMostMissedShown = 5;
 
 ChildResults childResults(const std::string& name, const HistoryRead& history);
+// Puts the record's known / learning / not seen into the child's results.
+void addFactStatus(ChildResults& child, const FactRecord& record);
 
 // The facts missed in most tests, most first (ties in the order first missed), at most `count`.
 std::vector<FactCount> mostMissedFacts(const HistoryRead& history, HistoryOperation operation, size_t count);

@@ -230,6 +230,14 @@ std::string factRecordLines(const FactRecord& record) {
   return text;
 }
 
+FactRecord readFactRecord(const FileTable& files, const std::string& child, const HistoryRead& history) {
+  if (const auto text = files.readWhole(kFactRecordFileName)) {
+    FactRecordRead read = parseFactRecordText(*text, child);
+    if (read.found) return read.record;
+  }
+  return factRecordFromHistory(history, child);
+}
+
 FactRecord readFactRecord(const FileTable& files, const std::string& child) {
   if (const auto text = files.readWhole(kFactRecordFileName)) {
     FactRecordRead read = parseFactRecordText(*text, child);

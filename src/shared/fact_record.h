@@ -108,6 +108,8 @@ std::string factRecordLines(const FactRecord& record);
 // The child's record from the disk: their lines of FACTS.CSV, or, when it has none, the one the
 // disk's results history gives.
 FactRecord readFactRecord(const FileTable& files, const std::string& child);
+// As above, with the history already read.
+FactRecord readFactRecord(const FileTable& files, const std::string& child, const HistoryRead& history);
 // Replaces the child's lines of FACTS.CSV, keeping every other child's. Throws FileError.
 void saveFactRecord(FileTable& files, const FactRecord& record);
 
