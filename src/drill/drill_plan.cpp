@@ -65,6 +65,11 @@ int DrillPlan::nextRehearsal() {
   return -1;
 }
 
+bool DrillPlan::hasRehearsal() const {
+  return std::any_of(known_.begin(), known_.end(), [&](int n) { return n != current_ && isRehearsal(n); }) ||
+         std::any_of(rightToday_.begin(), rightToday_.end(), [&](int n) { return n != current_; });
+}
+
 int DrillPlan::nextNewWorking() {
   while (toLearnNext_ < toLearn_.size()) {
     const int n = toLearn_[toLearnNext_++];
@@ -81,9 +86,11 @@ void DrillPlan::comeBack(int number, int after) { comebacks_.push_back({shown_ -
 int DrillPlan::next() {
   int chosen = -1;
   bool isWorking = true;
-  // A comeback that is due goes first, the earliest due of them.
+  // A comeback that is due goes first, the earliest due of them, but never straight after
+  // another working fact while a known one can stand between.
   auto due = comebacks_.end();
-  for (auto c = comebacks_.begin(); c != comebacks_.end(); ++c)
+  const bool knownBetween = sinceWorking_ >= 1 || !hasRehearsal();
+  for (auto c = comebacks_.begin(); c != comebacks_.end() && knownBetween; ++c)
     if (c->due <= shown_ && c->number != current_ && (due == comebacks_.end() || c->due < due->due)) due = c;
   if (due != comebacks_.end()) {
     chosen = due->number;

@@ -47,6 +47,7 @@ class DrillPlan {
 
   Working& working(int number);
   int nextRehearsal();
+  bool hasRehearsal() const;
   int nextNewWorking();
   void comeBack(int number, int after);
 
