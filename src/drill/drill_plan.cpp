@@ -125,7 +125,7 @@ void DrillPlan::answered(AnswerKind kind) {
   if (kind == AnswerKind::Missed) {
     w.rightInSession = 0;
     w.gap = kFirstGap;
-    comeBack(current_, kAfterMiss);
+    if (++w.missesInSession < kMissesToRest) comeBack(current_, kAfterMiss);
     return;
   }
   // Slow counts as rehearsed but not yet fluent: it comes back at the first gap again.

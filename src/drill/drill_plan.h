@@ -19,8 +19,10 @@ inline constexpr int kKnownBetween = 3;
 inline constexpr int kAfterMiss = 3;
 // A working fact answered right comes back after this many problems, twice as far each time.
 inline constexpr int kFirstGap = 5;
-// Right this often in a session and a working fact rests until the next one.
+// Right this often in a session and a working fact rests until the next one; missed this often
+// and it rests too, so one hard fact does not fill the session.
 inline constexpr int kRightToRest = 3;
+inline constexpr int kMissesToRest = 3;
 
 class DrillPlan {
  public:
@@ -42,6 +44,7 @@ class DrillPlan {
   struct Working {
     int number = 0;
     int rightInSession = 0;
+    int missesInSession = 0;
     int gap = kFirstGap;
   };
 
