@@ -104,9 +104,12 @@ class DrillSession {
   void save() {
     if (saved_ || answers_.empty()) return;
     saved_ = true;
+    const HistoryEntry entry =
+        drillEntry(block_.childName, operation_, elapsed(), answers_, host_.dateToday(), host_.timeOfDay());
+    // The record holds this session's answers already: its history line is taken as read.
+    record_.through = std::max(record_.through, historyStamp(entry));
     saveFactRecord(host_.files(), record_);
-    appendHistory(host_.files(), drillEntry(block_.childName, operation_, elapsed(), answers_, host_.dateToday(),
-                                            host_.timeOfDay()));
+    appendHistory(host_.files(), entry);
   }
 
   Host& host_;

@@ -4,18 +4,6 @@
 
 namespace cobalt {
 
-namespace {
-
-constexpr std::string_view kEqualsTail = " =";
-
-}  // namespace
-
-std::string factShown(HistoryOperation operation, int number) {
-  std::string text = factFor(factOperationOf(operation), number).value_or(Fact{}).problemText;
-  if (text.ends_with(kEqualsTail)) text.resize(text.size() - kEqualsTail.size());
-  return text;
-}
-
 SessionChanges sessionChanges(const FactRecord& before, const FactRecord& after, HistoryOperation operation,
                               const std::vector<SessionAnswer>& answers) {
   SessionChanges changes;

@@ -34,7 +34,4 @@ std::string changesLine(const SessionChanges& changes);
 HistoryEntry drillEntry(const std::string& child, HistoryOperation operation, long seconds,
                         const std::vector<SessionAnswer>& answers, const std::string& date, const std::string& time);
 
-// "7 X 8" for the fact number.
-std::string factShown(HistoryOperation operation, int number);
-
 }  // namespace cobalt

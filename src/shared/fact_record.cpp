@@ -31,15 +31,20 @@ bool readDay(const std::string& text, std::string& day) {
   return true;
 }
 
-std::string factText(HistoryOperation operation, int number) {
-  std::string text = factFor(factOperationOf(operation), number).value_or(Fact{}).problemText;
-  if (text.ends_with(kEqualsTail)) text.resize(text.size() - kEqualsTail.size());
-  return text;
-}
-
 std::string childField(const std::string& field) { return fromUtf8(field).value_or(field); }
 
 bool isHeader(std::string_view line) { return line == kFactRecordHeader; }
+
+// The line that says how far into the history the record has taken: "history" in the
+// operation's column, the stamp in the fact's.
+constexpr std::string_view kThroughLine = "history";
+
+bool isStamp(const std::string& text) {
+  if (text.size() != 19 || text[10] != ' ' || !parseCivilDate(text.substr(0, 10))) return false;
+  for (const size_t at : {11, 12, 14, 15, 17, 18})
+    if (text[at] < '0' || text[at] > '9') return false;
+  return text[13] == ':' && text[16] == ':';
+}
 
 // The lines of a text, without their line ends.
 template <typename Each>
@@ -118,6 +123,12 @@ bool isFact(HistoryOperation operation, int number) {
   return factFor(factOperationOf(operation), number).has_value();
 }
 
+std::string factShown(HistoryOperation operation, int number) {
+  std::string text = factFor(factOperationOf(operation), number).value_or(Fact{}).problemText;
+  if (text.ends_with(kEqualsTail)) text.resize(text.size() - kEqualsTail.size());
+  return text;
+}
+
 FactProgress& FactRecord::of(HistoryOperation operation, int number) {
   return facts_.at(static_cast<size_t>(operation)).at(static_cast<size_t>(number));
 }
@@ -144,7 +155,10 @@ StatusCounts FactRecord::counts(HistoryOperation operation) const {
   return counts;
 }
 
+std::string historyStamp(const HistoryEntry& entry) { return entry.date + " " + entry.time; }
+
 void takeHistoryEntry(FactRecord& record, const HistoryEntry& entry) {
+  if (historyStamp(entry) > record.through) record.through = historyStamp(entry);
   if (entry.kind == HistoryKind::TutorSection) return;
   std::array<bool, kFactNumbers> missed{};
   for (const auto& fact : entry.missedFacts) {
@@ -170,9 +184,14 @@ void takeHistoryEntry(FactRecord& record, const HistoryEntry& entry) {
 FactRecord factRecordFromHistory(const HistoryRead& history, const std::string& child) {
   FactRecord record;
   record.child = child;
-  for (const HistoryEntry& entry : history.entries)
-    if (entry.child == child) takeHistoryEntry(record, entry);
+  catchUp(record, history);
   return record;
+}
+
+void catchUp(FactRecord& record, const HistoryRead& history) {
+  const std::string through = record.through;
+  for (const HistoryEntry& entry : history.entries)
+    if (entry.child == record.child && historyStamp(entry) > through) takeHistoryEntry(record, entry);
 }
 
 FactRecordRead parseFactRecordText(std::string_view text, const std::string& child) {
@@ -187,6 +206,15 @@ FactRecordRead parseFactRecordText(std::string_view text, const std::string& chi
     }
     const auto& f = *fields;
     if (childField(f[0]) != child) return;
+    if (f[1] == kThroughLine) {
+      if (!isStamp(f[2])) {
+        ++read.damagedLines;
+        return;
+      }
+      read.record.through = f[2];
+      read.found = true;
+      return;
+    }
     HistoryOperation operation = HistoryOperation::Addition;
     bool knownOperation = false;
     for (int k = 0; k < kHistoryOperations; ++k) {
@@ -215,12 +243,14 @@ FactRecordRead parseFactRecordText(std::string_view text, const std::string& chi
 
 std::string factRecordLines(const FactRecord& record) {
   std::string text;
+  if (!record.through.empty())
+    text += csvLine({toUtf8(record.child), std::string(kThroughLine), record.through, "", "", "", "", "", "", ""}) + '\n';
   for (int k = 0; k < kHistoryOperations; ++k) {
     const auto operation = static_cast<HistoryOperation>(k);
     for (int n = 0; n < kFactNumbers; ++n) {
       const FactProgress& p = record.of(operation, n);
       if (p.status() == FactStatus::NotSeen || !isFact(operation, n)) continue;
-      text += csvLine({toUtf8(record.child), std::string(historyOperationName(operation)), factText(operation, n),
+      text += csvLine({toUtf8(record.child), std::string(historyOperationName(operation)), factShown(operation, n),
                        p.status() == FactStatus::Known ? "known" : "learning", std::to_string(p.answers),
                        std::to_string(p.misses), std::to_string(p.quickDays), p.lastQuickDay, p.lastSetbackDay,
                        p.lastSeenDay}) +
@@ -233,17 +263,16 @@ std::string factRecordLines(const FactRecord& record) {
 FactRecord readFactRecord(const FileTable& files, const std::string& child, const HistoryRead& history) {
   if (const auto text = files.readWhole(kFactRecordFileName)) {
     FactRecordRead read = parseFactRecordText(*text, child);
-    if (read.found) return read.record;
+    if (read.found) {
+      catchUp(read.record, history);
+      return read.record;
+    }
   }
   return factRecordFromHistory(history, child);
 }
 
 FactRecord readFactRecord(const FileTable& files, const std::string& child) {
-  if (const auto text = files.readWhole(kFactRecordFileName)) {
-    FactRecordRead read = parseFactRecordText(*text, child);
-    if (read.found) return read.record;
-  }
-  return factRecordFromHistory(readHistory(files), child);
+  return readFactRecord(files, child, readHistory(files));
 }
 
 void saveFactRecord(FileTable& files, const FactRecord& record) {

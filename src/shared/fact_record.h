@@ -66,6 +66,8 @@ HistoryOperation historyOperationOf(FactOperation operation);
 inline constexpr int kFactNumbers = kPoolNumbers;
 // False for the numbers that give no fact (division by 0).
 bool isFact(HistoryOperation operation, int number);
+// The fact as the child saw it, without " =" ("7 X 8"), as the history and FACTS.CSV write it.
+std::string factShown(HistoryOperation operation, int number);
 
 struct StatusCounts {
   int known = 0;
@@ -76,6 +78,9 @@ struct StatusCounts {
 class FactRecord {
  public:
   std::string child;
+  // The date and time ("yyyy-mm-dd hh:mm:ss") of the last history entry taken in, "" for none:
+  // the entries after it (facts tests taken since) are taken in when the record is read.
+  std::string through;
 
   FactProgress& of(HistoryOperation operation, int number);
   const FactProgress& of(HistoryOperation operation, int number) const;
@@ -88,12 +93,17 @@ class FactRecord {
   std::array<std::array<FactProgress, kFactNumbers>, kHistoryOperations> facts_{};
 };
 
+// "yyyy-mm-dd hh:mm:ss" of an entry, as `through` holds it.
+std::string historyStamp(const HistoryEntry& entry);
+
 // The evidence of one history entry: a facts test's missed facts are misses and the rest right
 // (quick when the whole test took at most the quick time a fact); a practice session's missed
 // facts are misses (its quick and slow answers are in the record itself).
 void takeHistoryEntry(FactRecord& record, const HistoryEntry& entry);
 // The record the child's lines of a history give.
 FactRecord factRecordFromHistory(const HistoryRead& history, const std::string& child);
+// Takes in the child's entries after the record's `through`.
+void catchUp(FactRecord& record, const HistoryRead& history);
 
 // The record's lines of a file's text for one child; damaged lines are skipped and counted.
 struct FactRecordRead {
@@ -105,8 +115,8 @@ FactRecordRead parseFactRecordText(std::string_view text, const std::string& chi
 // The lines of one child's record (no header), one a fact met.
 std::string factRecordLines(const FactRecord& record);
 
-// The child's record from the disk: their lines of FACTS.CSV, or, when it has none, the one the
-// disk's results history gives.
+// The child's record from the disk: their lines of FACTS.CSV with the history entries written
+// since taken in, or, when it has none, the one the disk's results history gives.
 FactRecord readFactRecord(const FileTable& files, const std::string& child);
 // As above, with the history already read.
 FactRecord readFactRecord(const FileTable& files, const std::string& child, const HistoryRead& history);

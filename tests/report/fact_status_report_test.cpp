@@ -125,18 +125,32 @@ TEST_F(FactStatusReport, ShowsKnownAndLearningFromTheHistory) {
   EXPECT_EQ(words.find("ADDITION:"), std::string::npos) << "nothing of addition, no block";
 }
 
-TEST_F(FactStatusReport, TakesTheDisksRecordWhenThereIsOne) {
-  // The practice has since made 7 X 8 known; the history alone cannot know it.
+TEST_F(FactStatusReport, TakesTheDisksRecordAndTheTestsTakenSince) {
+  // The practice has made 7 X 8 known, which the history alone cannot know; the record has
+  // taken in the history through the practice session.
   disk.write(kFactRecordFileName, std::string(kFactRecordHeader) +
+                                      "\nANN,history,2026-09-07 10:00:00,,,,,,,"
                                       "\nANN,multiplication,7 X 8,known,9,3,3,2026-09-10,2026-09-06,2026-09-10\n");
-  const auto pages = make();
+  auto pages = make();
   ASSERT_FALSE(pages.empty());
-  const auto letters = lettersOf(pages[0], 0);
+  auto letters = lettersOf(pages[0], 0);
   EXPECT_EQ(letters[7][8], 'K');
   EXPECT_EQ(letters[9][6], '.') << "the record has no line for it: not seen";
-  const std::string words = allWords(pages[0]);
+  std::string words = allWords(pages[0]);
   EXPECT_NE(words.find("K KNOWN 1, L LEARNING 0"), std::string::npos) << words;
   EXPECT_EQ(words.find("SUBTRACTION:"), std::string::npos) << "the record holds no subtraction";
+
+  // A slow test taken after it: its miss puts 7 X 8 back, and every fact is met.
+  HistoryEntry later = quickTest("2026-09-11", {"7 X 8"});
+  later.seconds = 600;
+  disk.write(kHistoryFileName, knownHistory() + historyLine(later) + "\n");
+  pages = make();
+  ASSERT_FALSE(pages.empty());
+  letters = lettersOf(pages[0], 0);
+  EXPECT_EQ(letters[7][8], 'L');
+  EXPECT_EQ(letters[9][6], 'L');
+  words = allWords(pages[0]);
+  EXPECT_NE(words.find("K KNOWN 0, L LEARNING 100"), std::string::npos) << words;
 }
 
 TEST_F(FactStatusReport, TheCellsAreFilledInTheirColours) {

@@ -179,6 +179,28 @@ TEST(FactRecordFile, WhenMissingIsRebuiltFromTheHistory) {
   EXPECT_EQ(readFactRecord(files, "ANN").counts(kTimes).known, 97);
 }
 
+TEST(FactRecordFile, TakesInTheTestsWrittenSinceItWasSaved) {
+  test::TempDisk disk;
+  FileTable files(disk.path());
+  HistoryRead history = knownHistory();
+  FactRecord saved = factRecordFromHistory(history, "ANN");
+  EXPECT_EQ(saved.through, "2026-09-04 10:00:00") << "the practice session, the latest of hers";
+  saved.answer(kTimes, fact(7, 8), {day(4), AnswerKind::Quick});  // what only the record knows
+  saveFactRecord(files, saved);
+  EXPECT_NE(disk.read(kFactRecordFileName).find("ANN,history,2026-09-04 10:00:00,,,,,,,\n"), std::string::npos);
+
+  // Read with the same history: nothing is taken twice.
+  EXPECT_EQ(readFactRecord(files, "ANN", history), saved);
+  // A test since, quick, missing 3 X 3: taken in on top of the record.
+  history.entries.push_back(test(day(5), kTimes, 250, 100, {"3 X 3"}));
+  const FactRecord now = readFactRecord(files, "ANN", history);
+  EXPECT_EQ(now.through, "2026-09-05 09:00:00");
+  EXPECT_EQ(now.status(kTimes, fact(3, 3)), kLearning);
+  EXPECT_EQ(now.of(kTimes, fact(7, 8)).quickDays, 2) << "the record's quick day of the 4th, and the 5th";
+  EXPECT_EQ(now.of(kTimes, fact(6, 7)).quickDays, 3);
+  EXPECT_EQ(now.status(kTimes, fact(6, 7)), kKnown);
+}
+
 TEST(FactRecordFile, SkipsDamagedLinesAndKeepsTheRest) {
   const std::string text = std::string(kFactRecordHeader) +
                            "\n"
@@ -188,11 +210,12 @@ TEST(FactRecordFile, SkipsDamagedLinesAndKeepsTheRest) {
                            "ANN,division,5 / 0,learning,1,0,0,,,\n"                  // no such fact
                            "ANN,multiplication,6 X 6,learning,0,0,0,,,\n"            // never answered
                            "ANN,multiplication,2 X 2\n"                              // fields missing
+                           "ANN,history,2026-09-31 10:00:00,,,,,,,\n"                 // no such day
                            "\n"
                            "ANN,addition,3 + 4,learning,1,0,0,,,2026-09-02\r\n";
   const FactRecordRead read = parseFactRecordText(text, "ANN");
   EXPECT_TRUE(read.found);
-  EXPECT_EQ(read.damagedLines, 5);
+  EXPECT_EQ(read.damagedLines, 6);
   EXPECT_EQ(read.record.status(kTimes, fact(7, 8)), kLearning);
   EXPECT_EQ(read.record.status(kTimes, fact(6, 7)), kNotSeen);
   EXPECT_EQ(read.record.status(kAdd, fact(3, 4)), kLearning);
