@@ -13,6 +13,7 @@ namespace cobalt {
 namespace {
 
 constexpr size_t kNameWidth = 16;
+constexpr size_t kNameShown = 17;  // the question fits 40 columns
 
 std::string operationLabel(const DrillSettings& settings, HistoryOperation operation) {
   std::string name(historyOperationName(operation));
@@ -31,10 +32,11 @@ int chosenCount(const DrillSettings& settings) {
 
 void runDrillSettings(Host& host, SettingsBlock& block) {
   const MenuColours colours = menuColours(block);
+  const std::string who = block.childName.empty() ? "THIS CHILD" : block.childName.substr(0, kNameShown);
   DrillSettings settings = readDrillSettings(host.files());
   std::string note;
   for (;;) {
-    MenuPage page{"COBALT MATH", "FACTS PRACTICE", "WHAT DOES THIS CHILD PRACTISE?", {}, "PRESS A KEY"};
+    MenuPage page{"COBALT MATH", "FACTS PRACTICE", "WHAT DOES " + who + " PRACTISE?", {}, "PRESS A KEY"};
     for (int k = 0; k < kHistoryOperations; ++k)
       page.choices.push_back({std::to_string(k + 1), operationLabel(settings, static_cast<HistoryOperation>(k))});
     page.choices.push_back({"L", std::string("LENGTH").append(kNameWidth - 6, ' ') + sessionLengthText(settings.length)});
