@@ -3,6 +3,7 @@
 // and RESULTS.CSV; the teacher's choices and the menus' ways in.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 
 #include "block/program_names.h"
@@ -321,6 +322,79 @@ TEST(DrillMenus, TheTeacherSetsTheChoicesBehindTheTeacherMenu) {
   EXPECT_TRUE(set.printed("ONE OPERATION AT LEAST"));
   EXPECT_EQ(disk.read(kDrillSettingsFileName), "operations=subtraction\nlength=3 minutes\n");
 }
+
+}  // namespace
+}  // namespace cobalt::test
+
+namespace cobalt::test {
+namespace {
+
+struct PracticeFileCase {
+  const char* name;
+  const char* file;
+  std::function<void(const std::filesystem::path&)> place;
+  bool runs;  // else the run stops with the report naming the file
+};
+
+void PrintTo(const PracticeFileCase& c, std::ostream* out) { *out << c.name; }
+
+class DamagedPracticeFiles : public testing::TestWithParam<PracticeFileCase> {};
+
+TEST_P(DamagedPracticeFiles, AreReadAroundOrReportedNamingTheFile) {
+  const PracticeFileCase& c = GetParam();
+  TempDisk disk;
+  disk.addShippedFiles();
+  c.place(disk.path() / c.file);
+  DrillBrain brain;
+  RunOptions options;
+  options.program = kFactsPractice;
+  options.disk = disk.path();
+  options.sets = {"childName=ANN", "operation=+", "randomSeed=2", "soundOn=0"};
+  const RunResult result = runDriven(options, [&brain](const Events& e) { return brain(e); });
+  if (c.runs) {
+    ASSERT_TRUE(result.chain()) << result.errorOutput << result.screenText();
+    EXPECT_EQ((*result.chain())["to"], kPracticeMenu);
+    EXPECT_EQ(brain.problems.size(), 20u);
+    EXPECT_TRUE(parseFactRecordText(disk.read(kFactRecordFileName), "ANN").found) << "her record is written";
+    return;
+  }
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_FALSE(result.chain().has_value());
+  const auto errors = result.eventsOf("error");
+  ASSERT_EQ(errors.size(), 1u) << result.errorOutput;
+  EXPECT_NE(errors[0]["message"].get<std::string>().find(c.file), std::string::npos) << errors[0]["message"];
+  EXPECT_TRUE(brain.problems.empty());
+}
+
+void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+}
+
+std::string junk() {
+  std::string bytes;
+  for (int i = 0; i < 5000; ++i) bytes += static_cast<char>((i * 7919 + 13) % 256);
+  return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DamagedPracticeFiles,
+    testing::Values(
+        PracticeFileCase{"RecordEmpty", kFactRecordFileName, [](const auto& p) { writeBytes(p, ""); }, true},
+        PracticeFileCase{"RecordJunk", kFactRecordFileName, [](const auto& p) { writeBytes(p, junk()); }, true},
+        PracticeFileCase{"RecordTornLine", kFactRecordFileName,
+                         [](const auto& p) {
+                           writeBytes(p, std::string(kFactRecordHeader) + "\nANN,addition,3 + 4,learn");
+                         },
+                         true},
+        PracticeFileCase{"RecordAFolder", kFactRecordFileName,
+                         [](const auto& p) { std::filesystem::create_directory(p); }, false},
+        PracticeFileCase{"RecordTooBig", kFactRecordFileName,
+                         [](const auto& p) { writeBytes(p, std::string(kMostFileBytes + 1, 'x')); }, false},
+        PracticeFileCase{"SettingsJunk", kDrillSettingsFileName, [](const auto& p) { writeBytes(p, junk()); }, true},
+        PracticeFileCase{"SettingsAFolder", kDrillSettingsFileName,
+                         [](const auto& p) { std::filesystem::create_directory(p); }, false}),
+    [](const testing::TestParamInfo<PracticeFileCase>& c) { return std::string(c.param.name); });
 
 }  // namespace
 }  // namespace cobalt::test
