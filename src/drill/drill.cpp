@@ -78,11 +78,13 @@ class DrillSession {
     return shown >= kMostProblems || elapsed() >= settings_.length.amount * 60L;
   }
 
-  ProblemStatus status() const {
+  // As the facts test counts down its problems; a session by the clock counts down its time.
+  std::string status() const {
+    const int shown = static_cast<int>(answers_.size());
     if (settings_.length.measure == SessionMeasure::Problems)
-      return {"PROBLEMS LEFT" + numberText(settings_.length.amount - static_cast<int>(answers_.size())),
-              minutesAndSeconds(elapsed())};
-    return {"TIME LEFT " + minutesAndSeconds(settings_.length.amount * 60L - elapsed()), minutesAndSeconds(elapsed())};
+      return "PROBLEMS LEFT" + numberText(settings_.length.amount - shown) + "     TIME " + minutesAndSeconds(elapsed());
+    return "PROBLEM" + numberText(shown + 1) + "     TIME LEFT " +
+           minutesAndSeconds(settings_.length.amount * 60L - elapsed());
   }
 
   void practise(const std::function<void()>& offerStop) {
@@ -92,8 +94,7 @@ class DrillSession {
     while (!finished()) {
       const int number = plan.next();
       const Fact fact = factFor(factOperationOf(operation_), number).value_or(Fact{});
-      const ProblemStatus shown = status();
-      const AnswerKind kind = screen.present(fact, shown);
+      const AnswerKind kind = screen.present(fact, status());
       plan.answered(kind);
       answers_.push_back({number, kind});
       record_.answer(operation_, number, {host_.dateToday(), kind});

@@ -56,10 +56,10 @@ void showOpening(Host& host, const SettingsBlock& block, FactOperation operation
 DrillProblemScreen::DrillProblemScreen(Host& host, const SettingsBlock& block, std::function<void()> offerStop)
     : host_(host), block_(block), offerStop_(std::move(offerStop)), card_(host, block) {}
 
-void DrillProblemScreen::drawScreen(const Fact& fact, const ProblemStatus& status) {
+void DrillProblemScreen::drawScreen(const Fact& fact, const std::string& status) {
   host_.cls();
   host_.locate(layout::kStatusRow, layout::kStatusColumn);
-  host_.printLine(status.left + "     TIME " + status.time);
+  host_.printLine(status);
   card_.drawFrame();
   host_.locate(layout::kHintRow, layout::kHintColumn);
   host_.print("PRESS ESC ANYTIME TO STOP");
@@ -76,7 +76,7 @@ void DrillProblemScreen::showRightAnswer(const Fact& fact) {
   sayToChild(host_, fact.problemText + " " + answer);
 }
 
-AnswerKind DrillProblemScreen::present(const Fact& fact, const ProblemStatus& status) {
+AnswerKind DrillProblemScreen::present(const Fact& fact, const std::string& status) {
   drawScreen(fact, status);
   const double shownAt = host_.now();
   card_.takeTry(offerStop_);

@@ -24,10 +24,6 @@ void waitForKeyOrStop(Host& host, const std::function<void()>& offerStop);
 void showOpening(Host& host, const SettingsBlock& block, FactOperation operation, const SessionLength& length,
                  int known, int facts, const std::function<void()>& offerStop);
 
-struct ProblemStatus {
-  std::string left;  // "PROBLEMS LEFT 18" or "TIME LEFT 04:18"
-  std::string time;  // "00:42"
-};
 
 class DrillProblemScreen {
  public:
@@ -35,10 +31,11 @@ class DrillProblemScreen {
 
   // Shows the fact, takes the first try and times it; after a miss shows the right answer
   // and takes tries until the child has typed it.
-  AnswerKind present(const Fact& fact, const ProblemStatus& status);
+  // `status`: the row above the card ("PROBLEMS LEFT 18     TIME 00:42").
+  AnswerKind present(const Fact& fact, const std::string& status);
 
  private:
-  void drawScreen(const Fact& fact, const ProblemStatus& status);
+  void drawScreen(const Fact& fact, const std::string& status);
   void showRightAnswer(const Fact& fact);
 
   Host& host_;

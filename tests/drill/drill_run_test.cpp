@@ -267,7 +267,8 @@ TEST_F(DrillSession, TheTeachersChoiceOfOperationAndMinutes) {
   EXPECT_EQ(trimmed(brain.keyScreens[0][9]), "DIVISION FACTS");
   EXPECT_EQ(trimmed(brain.keyScreens[0][11]), "FOR 3 MINUTES");
   EXPECT_EQ(trimmed(brain.keyScreens[0][15]), "YOU KNOW 0 OF THE 90");
-  EXPECT_EQ(brain.statusRows.front(), "TIME LEFT 03:00     TIME 00:00");
+  EXPECT_EQ(brain.statusRows.front(), "PROBLEM 1     TIME LEFT 03:00");
+  EXPECT_EQ(brain.statusRows.at(1), "PROBLEM 2     TIME LEFT 02:35");
   // About 25 s a problem: the problem that passes three minutes is the last.
   EXPECT_GE(brain.problems.size(), 7u);
   EXPECT_LE(brain.problems.size(), 8u);
