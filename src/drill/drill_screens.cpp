@@ -78,9 +78,16 @@ void DrillProblemScreen::showRightAnswer(const Fact& fact) {
 
 AnswerKind DrillProblemScreen::present(const Fact& fact, const std::string& status) {
   drawScreen(fact, status);
+  // The time the child took to answer, without the time the stop dialog stood on the screen.
+  double inDialog = 0;
+  const auto offerStop = [&] {
+    const double openedAt = host_.now();
+    offerStop_();
+    inDialog += host_.now() - openedAt;
+  };
   const double shownAt = host_.now();
-  card_.takeTry(offerStop_);
-  const double seconds = host_.now() - shownAt;
+  card_.takeTry(offerStop);
+  const double seconds = host_.now() - shownAt - inDialog;
   if (card_.typedValue() == fact.expectedAnswer)
     return seconds <= kQuickAnswerSeconds ? AnswerKind::Quick : AnswerKind::Slow;
   // The right answer stays in view until the child has typed it: the miss is corrected at once.

@@ -3,6 +3,7 @@
 // and RESULTS.CSV; the teacher's choices and the menus' ways in.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <fstream>
 #include <map>
 
@@ -35,6 +36,11 @@ struct DrillBrain {
       stopping_ = false;
       return "key y";
     }
+    if (!queued_.empty()) {
+      std::string command = queued_.front();
+      queued_.pop_front();
+      return command;
+    }
     if (!s.problem.empty()) {
       if (s.clsIndex != lastCls_) {
         lastCls_ = s.clsIndex;
@@ -57,6 +63,11 @@ struct DrillBrain {
         stopping_ = true;  // Esc, then yes in the stop dialog
         return "key Esc";
       }
+      if (command == "dialog") {
+        // Esc, ten seconds with the stop dialog on the screen, no, then the right answer.
+        queued_ = {"advance 10", "key n", right};
+        return "key Esc";
+      }
       return command.empty() || command.rfind("advance", 0) == 0 ? right : command;
     }
     const auto& last = events.back();
@@ -70,6 +81,7 @@ struct DrillBrain {
   bool tried_ = false;
   bool advanced_ = false;
   bool stopping_ = false;
+  std::deque<std::string> queued_;
   int waits_ = 0;
 };
 
@@ -246,6 +258,22 @@ TEST_F(DrillSession, ASlowAnswerPutsAKnownFactBackAndAStopKeepsWhatWasAnswered) 
   EXPECT_EQ(line.problemsDone, 1);
   EXPECT_EQ(line.rightFirstTry, 0) << "a slow answer is not a quick one";
   EXPECT_EQ(line.wrongFirstTry, 0);
+}
+
+TEST_F(DrillSession, TimeInTheStopDialogDoesNotMakeAnAnswerSlow) {
+  DrillBrain brain;
+  std::string fact;
+  brain.firstTry = [&](const std::string& problem, int k) -> std::string {
+    if (k != 0) return "";
+    fact = problem.substr(0, problem.size() - 2);
+    return "dialog";
+  };
+  const RunResult result = run(brain);
+  ASSERT_EQ(brain.problems.size(), 20u);
+  EXPECT_NE(result.printedText().find("DO YOU WANT TO STOP?"), std::string::npos);
+  // Known from the tests and quick today: still known, a fourth quick day.
+  EXPECT_EQ(recordLine(disk, fact).rfind("ANN,multiplication," + fact + ",known,", 0), 0u) << recordLine(disk, fact);
+  EXPECT_NE(recordLine(disk, fact).find(",4,2026-09-07,"), std::string::npos) << recordLine(disk, fact);
 }
 
 TEST_F(DrillSession, StoppedBeforeTheFirstAnswerKeepsNothing) {
