@@ -48,6 +48,10 @@ ChildResults childResults(const std::string& name, const HistoryRead& history) {
         int row = 0, column = 0;
         if (factCell(fact, e.operation, row, column)) ++op.missedFacts[static_cast<size_t>(row)][static_cast<size_t>(column)];
       }
+    } else if (e.kind == HistoryKind::Drill) {
+      OperationResults& op = child.operations[static_cast<size_t>(e.operation)];
+      ++op.practiceSessions;
+      op.practiceProblems += e.problemsDone;
     } else if (e.kind == HistoryKind::TutorSection) {
       LessonResults& lesson = child.lessons[LessonKey{e.operation, e.level, e.decimal}];
       ++lesson.sections;

@@ -28,6 +28,9 @@ struct OperationResults {
   std::vector<TestPoint> tests;  // in the order they were taken
   std::string goalTime;          // the goal of the latest test, as the goal file held it
   int goalMaxMissed = 0;
+  // The facts practice's sessions of the operation and the problems they showed.
+  int practiceSessions = 0;
+  int practiceProblems = 0;
   // How many tests each fact was missed in, by the fact's row and column.
   std::array<std::array<int, kFactGridSize>, kFactGridSize> missedFacts{};
 

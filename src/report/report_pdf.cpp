@@ -244,6 +244,10 @@ void operationBlock(ReportDocument& pdf, int block, const ChildResults& child, H
   if (op.empty()) {
     // Practised but never tested: what the child knows, and no chart.
     pdf.text(kMargin, top - kHeadingDrop, kHeadingSize, true, operationTitle(operation) + ": NO TESTS YET");
+    if (op.practiceSessions > 0)
+      pdf.text(kMargin, top - kDetailDrop, kTextSize, false,
+               "PRACTISED IN " + number(op.practiceSessions) + (op.practiceSessions == 1 ? " SESSION, " : " SESSIONS, ") +
+                   number(op.practiceProblems) + " PROBLEMS");
     return;
   }
   const int tests = static_cast<int>(op.tests.size());

@@ -117,7 +117,7 @@ TEST_F(FactStatusReport, ShowsKnownAndLearningFromTheHistory) {
   const std::string words = allWords(pages[0]);
   EXPECT_NE(words.find("K KNOWN 98, L LEARNING 2"), std::string::npos) << words;
   // Block 0: subtraction, only practised: its missed fact learning, the rest not seen (blank).
-  EXPECT_NE(words.find("SUBTRACTION: NO TESTS YET"), std::string::npos) << words;
+  EXPECT_NE(words.find("SUBTRACTION: NO TESTS YET PRACTISED IN 1 SESSION, 20 PROBLEMS"), std::string::npos) << words;
   std::vector<std::string> subtraction(kFactGridSize, std::string(kFactGridSize, '.'));
   subtraction[7][8] = 'L';  // 15 - 8
   EXPECT_EQ(lettersOf(pages[0], 0), subtraction);
