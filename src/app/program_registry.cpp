@@ -7,6 +7,7 @@
 #include "block/program_names.h"
 #include "children/children.h"
 #include "coltutor/coltutor.h"
+#include "drill/drill.h"
 #include "facttest/facttest.h"
 #include "goaledit/goaledit.h"
 #include "menus/menus.h"
@@ -39,6 +40,8 @@ const std::vector<ProgramInfo>& allPrograms() {
         {kFirstDiskTitle, runTitle1, "first disk"},
         {kSecondDiskTitle, runTitle2, "second disk"},
         {kFactTest, runFactTest, "facts test"},
+        {kFactsPractice, runDrill, "practise my facts"},
+        {kFactsPracticeSettings, runDrillSettings, "facts practice settings"},
         {kColumnTutor, runColumnTutor, "column tutor"},
         {kGoalEditor, runGoalEditor, "goals and reward"},
         {kWorksheetPrinter, runWorksheetPrinter, "worksheets"},

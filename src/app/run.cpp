@@ -164,7 +164,8 @@ class PrinterFollowsDisk final : public HostListener {
 // The programs a child must not open alone: behind the passcode, when one is set.
 bool isTeacherArea(std::string_view program) {
   for (const std::string_view guarded :
-       {kTeacherMenu, kGoalEditor, kWorksheetPrinter, kRecorder, kOrderFormEditor, kAddChild, kPasscodeSetting})
+       {kTeacherMenu, kGoalEditor, kWorksheetPrinter, kRecorder, kOrderFormEditor, kAddChild, kPasscodeSetting,
+        kFactsPracticeSettings})
     if (program == guarded) return true;
   return false;
 }

@@ -53,6 +53,7 @@ void runTeacherMenu(Host& host, SettingsBlock& block) {
   runChoicePage(host, block, {"COBALT MATH", "TEACHER MENU", "WHAT WOULD YOU LIKE TO DO?", {}, "PRESS A KEY"},
                 {{{"G", "GOALS AND REWARD"}, kGoalEditor},
                  {{"W", "PRINT WORKSHEETS"}, kWorksheetPrinter},
+                 {{"F", "FACTS PRACTICE"}, kFactsPracticeSettings},
                  {{"R", "RESULTS"},
                   nullptr,
                   [](Host& h, const MenuColours& colours) {
