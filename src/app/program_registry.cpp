@@ -8,6 +8,7 @@
 #include "children/children.h"
 #include "classroom/classroom.h"
 #include "coltutor/coltutor.h"
+#include "drill/drill.h"
 #include "facttest/facttest.h"
 #include "goaledit/goaledit.h"
 #include "menus/menus.h"
@@ -41,6 +42,9 @@ const std::vector<ProgramInfo>& allPrograms() {
         {kFirstDiskTitle, runTitle1, "first disk", "the first disk's title, then the practice menu (the default)"},
         {kSecondDiskTitle, runTitle2, "second disk", "the second disk's title, then its menu"},
         {kFactTest, runFactTest, "facts test", "a timed test of all the facts of one operation"},
+        {kFactsPractice, runDrill, "practise my facts", "practice of the facts the child keeps missing"},
+        {kFactsPracticeSettings, runDrillSettings, "facts practice settings",
+         "the teacher's choice of what a child practises"},
         {kColumnTutor, runColumnTutor, "column tutor", "carrying, borrowing, decimals and long multiplication"},
         {kGoalEditor, runGoalEditor, "goals and reward", "the teacher's goals for the facts test, and the reward"},
         {kWorksheetPrinter, runWorksheetPrinter, "worksheets", "prints worksheets of the facts of one operation"},

@@ -165,7 +165,7 @@ class PrinterFollowsDisk final : public HostListener {
 bool isTeacherArea(std::string_view program) {
   for (const std::string_view guarded :
        {kTeacherMenu, kGoalEditor, kWorksheetPrinter, kRecorder, kOrderFormEditor, kAddChild, kPasscodeSetting,
-        kClassroom})
+        kFactsPracticeSettings, kClassroom})
     if (program == guarded) return true;
   return false;
 }

@@ -6,6 +6,9 @@ namespace cobalt {
 inline constexpr char kFirstDiskTitle[] = "TITLE1";
 inline constexpr char kSecondDiskTitle[] = "TITLE2";
 inline constexpr char kFactTest[] = "FACTTEST";
+// The facts practice, and the teacher's choices for it.
+inline constexpr char kFactsPractice[] = "DRILL";
+inline constexpr char kFactsPracticeSettings[] = "DRILLSET";
 inline constexpr char kColumnTutor[] = "COLTUTOR";
 inline constexpr char kGoalEditor[] = "GOALEDIT";
 inline constexpr char kWorksheetPrinter[] = "SHEETS";

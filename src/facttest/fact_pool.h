@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "facttest/fact_set.h"
+#include "shared/fact_set.h"
 
 namespace cobalt {
 

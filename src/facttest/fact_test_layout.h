@@ -24,17 +24,7 @@ inline constexpr int kHintRow = 25;
 inline constexpr int kHintColumn = 7;
 inline constexpr int kTryAgainRow = 24;
 inline constexpr int kTryAgainColumn = 16;
-inline constexpr PixelRect kFrameOuter{10, 70, 315, 150};
-inline constexpr PixelRect kFrameInner{20, 90, 305, 130};
-inline constexpr int kFrameColour = 3;
-inline constexpr int kProblemX = 60;
-inline constexpr int kProblemY = 100;  // the answer stands on the same row
-inline constexpr int kProblemColour = 1;
-inline constexpr int kAnswerColour = 2;
-// The answer's last cell starts this far right of the problem text's length in cells.
-inline constexpr int kAnswerBaseX = kProblemX + 3 * kCellSize;
-// The answer area: the two cells of the answer before the last one, through the last one.
-inline constexpr int kAnswerAreaCellsBefore = 2;
+// The frame, the problem and the answer: shared/fact_card.h.
 
 // Result screen: rows, the step between closing messages, and colours (colour set-up only).
 inline constexpr int kHowYouDidRow = 2;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "facttest/fact_set.h"
+#include "shared/fact_set.h"
 #include "facttest/test_clock.h"
 
 namespace cobalt {

@@ -4,9 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "facttest/answer_entry.h"
 #include "facttest/fact_pool.h"
-#include "shared/big_glyphs.h"
+#include "shared/fact_card.h"
 
 namespace cobalt {
 
@@ -22,17 +21,11 @@ class ProblemScreen {
 
  private:
   void drawScreen(const Fact& fact, std::int16_t problemsLeft, std::string_view timeText);
-  // Waits for keys until the entry asks for a check.
-  void takeTry();
-  void eraseAnswer();
-  void drawAnswer();
   void showWrong();
 
   Host& host_;
   const SettingsBlock& block_;
-  BigGlyphs glyphs_;
-  AnswerEntry entry_;
-  int answerRightX_ = 0;  // the cell of the answer's last glyph
+  FactCard card_;
 };
 
 }  // namespace cobalt

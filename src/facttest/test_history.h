@@ -2,7 +2,7 @@
 // What a finished test leaves in the child's results history.
 #include <string>
 
-#include "facttest/fact_set.h"
+#include "shared/fact_set.h"
 #include "facttest/fact_test_state.h"
 #include "shared/results_history.h"
 

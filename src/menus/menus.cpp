@@ -89,6 +89,7 @@ void runTeacherMenu(Host& host, SettingsBlock& block) {
   runChoicePage(host, block, {"COBALT MATH", "TEACHER MENU", "WHAT WOULD YOU LIKE TO DO?", {}, "PRESS A KEY"},
                 {{{"G", "GOALS AND REWARD"}, kGoalEditor},
                  {{"W", "PRINT WORKSHEETS"}, kWorksheetPrinter},
+                 {{"F", "FACTS PRACTICE"}, kFactsPracticeSettings},
                  {{"R", "RESULTS"}, nullptr, showResults},
                  {{"A", "PRINT A REPORT"}, nullptr, printChildOrClassReport},
                  {{"O", "ORDER FORM"}, kOrderFormEditor},

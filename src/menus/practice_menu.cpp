@@ -6,6 +6,7 @@
 #include "block/program_names.h"
 #include "host/text/charset.h"
 #include "host/host.h"
+#include "shared/drill_settings.h"
 #include "shared/menu_screen.h"
 #include "menus/menus.h"
 #include "block/settings_block.h"
@@ -29,6 +30,23 @@ std::string askOperation(Host& host, const MenuColours& colours, bool forFactsTe
   MenuPage page{kTitle, "", "WHICH PROBLEMS?", {}, "PRESS A KEY"};
   page.choices = {{"+", "ADDITION", "="}, {"-", "SUBTRACTION", "_"}, {"X", "MULTIPLICATION", "*"}};
   if (forFactsTest) page.choices.push_back({"/", "DIVISION", "?" + kDivisionSignText});
+  page.choices.push_back(kGoBack);
+  drawMenuPage(host, page, colours);
+  const std::string key = waitForChoice(host, page);
+  if (key == "ESC") return "";
+  return key == "/" ? kDivisionSignText : key;
+}
+
+// The operations the teacher lets the child practise; asked only when there are several.
+// "" for Esc.
+std::string askPracticeOperation(Host& host, const MenuColours& colours) {
+  const DrillSettings settings = readDrillSettings(host.files());
+  MenuPage page{kTitle, "", "WHICH FACTS?", {}, "PRESS A KEY"};
+  const MenuChoice offered[] = {{"+", "ADDITION", "="}, {"-", "SUBTRACTION", "_"}, {"X", "MULTIPLICATION", "*"},
+                                {"/", "DIVISION", "?" + kDivisionSignText}};
+  for (int k = 0; k < kHistoryOperations; ++k)
+    if (settings.practises(static_cast<HistoryOperation>(k))) page.choices.push_back(offered[k]);
+  if (page.choices.size() == 1) return page.choices.front().key == "/" ? kDivisionSignText : page.choices.front().key;
   page.choices.push_back(kGoBack);
   drawMenuPage(host, page, colours);
   const std::string key = waitForChoice(host, page);
@@ -151,7 +169,7 @@ void runPracticeMenu(Host& host, SettingsBlock& block) {
     MenuPage page{kTitle, greeting(block), "WHAT WOULD YOU LIKE TO DO?", {}, "PRESS A KEY"};
     // Without a sound device the switch would change nothing that can be heard.
     const bool canSound = host.soundDeviceFound();
-    page.choices = {{"F", "FACTS TEST"}, {"C", "COLUMN TUTOR"}};
+    page.choices = {{"F", "FACTS TEST"}, {"P", "PRACTISE MY FACTS"}, {"C", "COLUMN TUTOR"}};
     if (canSound) page.choices.push_back({"S", choices.soundOn == 1 ? "SOUND IS ON" : "SOUND IS OFF"});
     page.choices.push_back({"T", "TEACHER MENU"});
     page.choices.push_back({"Q", "QUIT"});
@@ -164,6 +182,12 @@ void runPracticeMenu(Host& host, SettingsBlock& block) {
       choices.operation = operation;
       fillPracticeBlock(host, choices, block);
       host.chain(kFactTest);
+    } else if (key == "P") {
+      const std::string operation = askPracticeOperation(host, colours);
+      if (operation.empty()) continue;
+      choices.operation = operation;
+      fillPracticeBlock(host, choices, block);
+      host.chain(kFactsPractice);
     } else if (key == "C") {
       PracticeChoices tutor = choices;
       // The tutor has no division lesson; start its questions from addition.

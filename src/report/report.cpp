@@ -5,6 +5,7 @@
 #include "host/disk/files.h"
 #include "report/report_csv.h"
 #include "report/report_pdf.h"
+#include "shared/fact_record.h"
 #include "shared/results_history.h"
 
 namespace cobalt {
@@ -30,15 +31,29 @@ std::vector<std::pair<std::string, HistoryRead>> historiesByChild(const HistoryR
   return children;
 }
 
-void addChildren(const ReportSource& source, const HistoryRead& history, std::vector<ChildResults>& children) {
+// The name a child's lines carry (the facts practice keeps its record under it).
+std::string recordName(const HistoryRead& lines) {
+  for (auto e = lines.entries.rbegin(); e != lines.entries.rend(); ++e)
+    if (!e->child.empty()) return e->child;
+  return "";
+}
+
+ChildResults childPage(const FileTable& files, const std::string& name, const HistoryRead& lines) {
+  ChildResults child = childResults(name, lines);
+  addFactStatus(child, readFactRecord(files, recordName(lines), lines));
+  return child;
+}
+
+void addChildren(const FileTable& files, const ReportSource& source, const HistoryRead& history,
+                 std::vector<ChildResults>& children) {
   auto byChild = historiesByChild(history);
   const auto named = std::count_if(byChild.begin(), byChild.end(), [](const auto& c) { return !c.first.empty(); });
   if (!source.name.empty() || named < 2) {
-    children.push_back(childResults(nameFor(source, history), history));
+    children.push_back(childPage(files, nameFor(source, history), history));
     return;
   }
   for (auto& [name, lines] : byChild)
-    children.push_back(childResults(name.empty() ? source.disk.filename().string() : name, lines));
+    children.push_back(childPage(files, name.empty() ? source.disk.filename().string() : name, lines));
 }
 
 }  // namespace
@@ -50,7 +65,7 @@ ReportFiles makeReport(const std::vector<ReportSource>& sources, bool classSumma
   for (const ReportSource& source : sources) {
     const FileTable files(source.disk);
     const HistoryRead history = readHistory(files);
-    addChildren(source, history, request.children);
+    addChildren(files, source, history, request.children);
   }
   return {renderReportPdf(request), reportCsv(request.children)};
 }

@@ -48,7 +48,11 @@ ChildResults childResults(const std::string& name, const HistoryRead& history) {
         int row = 0, column = 0;
         if (factCell(fact, e.operation, row, column)) ++op.missedFacts[static_cast<size_t>(row)][static_cast<size_t>(column)];
       }
-    } else {
+    } else if (e.kind == HistoryKind::Drill) {
+      OperationResults& op = child.operations[static_cast<size_t>(e.operation)];
+      ++op.practiceSessions;
+      op.practiceProblems += e.problemsDone;
+    } else if (e.kind == HistoryKind::TutorSection) {
       LessonResults& lesson = child.lessons[LessonKey{e.operation, e.level, e.decimal}];
       ++lesson.sections;
       lesson.rightFirstTry += e.rightFirstTry;
@@ -60,6 +64,16 @@ ChildResults childResults(const std::string& name, const HistoryRead& history) {
   for (int k = 0; k < kHistoryOperations; ++k)
     child.mostMissed[static_cast<size_t>(k)] = mostMissedFacts(history, static_cast<HistoryOperation>(k), kMostMissedShown);
   return child;
+}
+
+void addFactStatus(ChildResults& child, const FactRecord& record) {
+  for (int k = 0; k < kHistoryOperations; ++k) {
+    const auto operation = static_cast<HistoryOperation>(k);
+    child.statusCounts[static_cast<size_t>(k)] = record.counts(operation);
+    for (int n = 0; n < kFactNumbers; ++n)
+      child.factStatus[static_cast<size_t>(k)][static_cast<size_t>(n / 10)][static_cast<size_t>(n % 10)] =
+          record.status(operation, n);
+  }
 }
 
 std::vector<FactCount> mostMissedFacts(const HistoryRead& history, HistoryOperation operation, size_t count) {

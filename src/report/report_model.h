@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "shared/fact_record.h"
 #include "shared/results_history.h"
 
 namespace cobalt {
@@ -27,6 +28,9 @@ struct OperationResults {
   std::vector<TestPoint> tests;  // in the order they were taken
   std::string goalTime;          // the goal of the latest test, as the goal file held it
   int goalMaxMissed = 0;
+  // The facts practice's sessions of the operation and the problems they showed.
+  int practiceSessions = 0;
+  int practiceProblems = 0;
   // How many tests each fact was missed in, by the fact's row and column.
   std::array<std::array<int, kFactGridSize>, kFactGridSize> missedFacts{};
 
@@ -36,6 +40,9 @@ struct OperationResults {
   int goalsMet() const;
   int mostMissedCount() const;  // the largest count of the grid (0 when none)
 };
+
+// What the child knows of each fact of an operation, by the fact's row and column.
+using FactStatusGrid = std::array<std::array<FactStatus, kFactGridSize>, kFactGridSize>;
 
 struct FactCount {
   std::string fact;  // as the child saw it, "7 + 8"
@@ -69,7 +76,15 @@ struct ChildResults {
   // Per operation the facts missed in most tests, most first.
   std::array<std::vector<FactCount>, kHistoryOperations> mostMissed;
   int damagedLines = 0;
+  // Per operation the facts known, learning and not seen (the facts practice's record).
+  std::array<FactStatusGrid, kHistoryOperations> factStatus{};
+  std::array<StatusCounts, kHistoryOperations> statusCounts{};
 
+  // Whether the child has met any fact of the operation.
+  bool hasFactStatus(HistoryOperation operation) const {
+    const StatusCounts& c = statusCounts[static_cast<size_t>(operation)];
+    return c.known + c.learning > 0;
+  }
   const OperationResults& of(HistoryOperation operation) const {
     return operations[static_cast<size_t>(operation)];
   }
@@ -78,6 +93,8 @@ struct ChildResults {
 inline constexpr size_t kMostMissedShown = 5;
 
 ChildResults childResults(const std::string& name, const HistoryRead& history);
+// Puts the record's known / learning / not seen into the child's results.
+void addFactStatus(ChildResults& child, const FactRecord& record);
 
 // The facts missed in most tests, most first (ties in the order first missed), at most `count`.
 std::vector<FactCount> mostMissedFacts(const HistoryRead& history, HistoryOperation operation, size_t count);

@@ -28,13 +28,16 @@ constexpr float kBlockHeight = 130;
 constexpr float kHeadingDrop = 10;
 constexpr float kDetailDrop = 21;
 constexpr float kChartTopDrop = 27;
-constexpr float kChartWidth = 362;
+constexpr float kChartWidth = 316;
 constexpr float kChartHeight = 98;
 constexpr int kChartPixelsPerPoint = 2;
 constexpr float kCellSize = 9;
 constexpr float kGridTopDrop = 30;
 constexpr float kGridLeft = kRight - kFactGridSize * kCellSize;
 constexpr float kCaptionDrop = 128;
+// The table of known / learning / not seen, left of the fact table.
+constexpr float kStatusGridGap = 20;
+constexpr float kStatusGridLeft = kGridLeft - kStatusGridGap - kFactGridSize * kCellSize;
 
 constexpr float kTitleSize = 15;
 constexpr float kHeadingSize = 9.5f;
@@ -117,8 +120,10 @@ class ReportDocument {
     text(rightX - width(size, bold, bytes), baseline, size, bold, bytes);
   }
 
-  void box(const PdfRect& r, float fillGrey, float lineGrey) {
-    HPDF_Page_SetRGBFill(page_, fillGrey, fillGrey, fillGrey);
+  void box(const PdfRect& r, float fillGrey, float lineGrey) { box(r, fillGrey, fillGrey, fillGrey, lineGrey); }
+
+  void box(const PdfRect& r, float red, float green, float blue, float lineGrey) {
+    HPDF_Page_SetRGBFill(page_, red, green, blue);
     HPDF_Page_SetRGBStroke(page_, lineGrey, lineGrey, lineGrey);
     HPDF_Page_SetLineWidth(page_, 0.4f);
     HPDF_Page_Rectangle(page_, r.x, r.y, r.width, r.height);
@@ -204,9 +209,47 @@ void factGrid(ReportDocument& pdf, int block, const OperationResults& results, H
   pdf.rightAligned(kRight, top - kCaptionDrop, kSmallSize, false, gridCaption(operation));
 }
 
+// What the child knows of each fact: the known ones filled green with a K, the learning ones
+// amber with an L, the facts not met yet white; the counts below.
+void factStatusGrid(ReportDocument& pdf, int block, const ChildResults& child, HistoryOperation operation) {
+  const auto k = static_cast<size_t>(operation);
+  const float top = kFirstBlockTop - static_cast<float>(block) * kBlockHeight;
+  for (int c = 0; c < kFactGridSize; ++c) {
+    const PdfRect cell = factStatusCell(block, 0, c);
+    pdf.centred(cell.x + kCellSize / 2, cell.y + cell.height + 2, kSmallSize, true, number(c));
+  }
+  for (int r = 0; r < kFactGridSize; ++r) {
+    const PdfRect first = factStatusCell(block, r, 0);
+    pdf.rightAligned(first.x - 2, first.y + 2.5f, kSmallSize, true, number(r));
+    for (int c = 0; c < kFactGridSize; ++c) {
+      const PdfRect cell = factStatusCell(block, r, c);
+      if (!isFact(operation, r * 10 + c)) {
+        pdf.box(cell, 0.85f, 0.7f);  // no such fact (division by 0)
+        continue;
+      }
+      const StatusLook look = statusLook(child.factStatus[k][static_cast<size_t>(r)][static_cast<size_t>(c)]);
+      pdf.box(cell, look.red, look.green, look.blue, 0.7f);
+      if (*look.letter) pdf.centred(cell.x + kCellSize / 2, cell.y + 2.4f, kSmallSize - 1.5f, false, look.letter);
+    }
+  }
+  const StatusCounts& counts = child.statusCounts[k];
+  pdf.rightAligned(kStatusGridLeft + kFactGridSize * kCellSize, top - kCaptionDrop, kSmallSize, false,
+                   "K KNOWN " + number(counts.known) + ", L LEARNING " + number(counts.learning));
+}
+
 void operationBlock(ReportDocument& pdf, int block, const ChildResults& child, HistoryOperation operation) {
   const OperationResults& op = child.of(operation);
   const float top = kFirstBlockTop - static_cast<float>(block) * kBlockHeight;
+  if (child.hasFactStatus(operation)) factStatusGrid(pdf, block, child, operation);
+  if (op.empty()) {
+    // Practised but never tested: what the child knows, and no chart.
+    pdf.text(kMargin, top - kHeadingDrop, kHeadingSize, true, operationTitle(operation) + ": NO TESTS YET");
+    if (op.practiceSessions > 0)
+      pdf.text(kMargin, top - kDetailDrop, kTextSize, false,
+               "PRACTISED IN " + number(op.practiceSessions) + (op.practiceSessions == 1 ? " SESSION, " : " SESSIONS, ") +
+                   number(op.practiceProblems) + " PROBLEMS");
+    return;
+  }
   const int tests = static_cast<int>(op.tests.size());
   pdf.text(kMargin, top - kHeadingDrop, kHeadingSize, true,
            operationTitle(operation) + ": " + number(tests) + (tests == 1 ? " TEST" : " TESTS") + ", GOAL " +
@@ -276,7 +319,7 @@ void childPages(ReportDocument& pdf, const ChildResults& child, const std::strin
   int block = 0;
   for (int k = 0; k < kHistoryOperations; ++k) {
     const auto operation = static_cast<HistoryOperation>(k);
-    if (child.of(operation).empty()) continue;
+    if (child.of(operation).empty() && !child.hasFactStatus(operation)) continue;
     operationBlock(pdf, block++, child, operation);
   }
   float top = kFirstBlockTop - static_cast<float>(block) * kBlockHeight;
@@ -371,6 +414,21 @@ PdfRect factGridCell(int block, int row, int column) {
   const float top = kFirstBlockTop - static_cast<float>(block) * kBlockHeight - kGridTopDrop;
   return {kGridLeft + static_cast<float>(column) * kCellSize, top - static_cast<float>(row + 1) * kCellSize, kCellSize,
           kCellSize};
+}
+
+PdfRect factStatusCell(int block, int row, int column) {
+  PdfRect cell = factGridCell(block, row, column);
+  cell.x += kStatusGridLeft - kGridLeft;
+  return cell;
+}
+
+StatusLook statusLook(FactStatus status) {
+  switch (status) {
+    case FactStatus::Known: return {0.55f, 0.82f, 0.55f, "K"};
+    case FactStatus::Learning: return {1.0f, 0.85f, 0.45f, "L"};
+    case FactStatus::NotSeen: break;
+  }
+  return {};
 }
 
 float missedShade(int count, int most) {

@@ -1,6 +1,7 @@
 #pragma once
 // The teacher's report as a PDF: a page for each child (per operation the chart of the tests
-// over the dates and the table of facts shaded by how often each was missed; the tutor's
+// over the dates, the table of facts shaded by how often each was missed and beside it the
+// facts the child knows and is learning; the tutor's
 // first-try rate per lesson; a footer naming the history lines that could not be read) and,
 // for a class, a summary page.
 #include <string>
@@ -24,6 +25,15 @@ struct PdfRect {
 // Where the fact table's cell stands on a child's page, for the `block`-th operation shown
 // there (0 for the first operation that has tests).
 PdfRect factGridCell(int block, int row, int column);
+
+// Where the cell of what the child knows of a fact stands, beside the fact table.
+PdfRect factStatusCell(int block, int row, int column);
+// The fill of a known / learning / not seen cell, and the letter in it ("K", "L", "").
+struct StatusLook {
+  float red = 1, green = 1, blue = 1;
+  const char* letter = "";
+};
+StatusLook statusLook(FactStatus status);
 
 // The grey of a cell missed `count` times when the most missed fact was missed `most` times:
 // 1 (white) for never, darker the more often, 0.2 at the most.

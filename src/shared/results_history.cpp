@@ -28,7 +28,8 @@ constexpr char kFactSeparator = ';';
 constexpr std::array<std::string_view, kHistoryOperations> kOperationNames = {"addition", "subtraction",
                                                                               "multiplication", "division"};
 
-std::string_view kindName(HistoryKind kind) { return kind == HistoryKind::FactTest ? "test" : "lesson"; }
+constexpr std::array<std::string_view, 3> kKindNames = {"test", "lesson", "drill"};
+std::string_view kindName(HistoryKind kind) { return kKindNames[static_cast<size_t>(kind)]; }
 std::string_view yesNo(bool value) { return value ? "yes" : "no"; }
 
 bool readCount(const std::string& text, long largest, long& value) {
@@ -130,11 +131,14 @@ bool factCell(std::string_view fact, HistoryOperation operation, int& row, int& 
 
 std::string historyLine(const HistoryEntry& entry) {
   const bool test = entry.kind == HistoryKind::FactTest;
+  const bool lesson = entry.kind == HistoryKind::TutorSection;
+  const bool drill = entry.kind == HistoryKind::Drill;
   std::string facts;
   for (const auto& fact : entry.missedFacts) {
     if (!facts.empty()) facts += kFactSeparator;
     facts += fact;
   }
+  auto count = [](bool shown, long value) { return shown ? std::to_string(value) : std::string(); };
   const std::array<std::string, kColumns> fields = {
       std::string(kindName(entry.kind)),
       entry.date,
@@ -142,17 +146,17 @@ std::string historyLine(const HistoryEntry& entry) {
       toUtf8(entry.child),
       std::string(historyOperationName(entry.operation)),
       std::to_string(entry.seconds),
-      test ? std::to_string(entry.factsAsked) : "",
-      test ? std::to_string(entry.missedCount) : "",
-      test ? std::to_string(entry.goalMaxMissed) : "",
+      count(test || drill, entry.factsAsked),
+      count(test || drill, entry.missedCount),
+      count(test, entry.goalMaxMissed),
       test ? entry.goalTime : "",
       test ? std::string(yesNo(entry.goalMet)) : "",
-      test ? facts : "",
-      test ? "" : std::to_string(entry.level),
-      test ? "" : std::string(yesNo(entry.decimal)),
-      test ? "" : std::to_string(entry.rightFirstTry),
-      test ? "" : std::to_string(entry.wrongFirstTry),
-      test ? "" : std::to_string(entry.problemsDone),
+      test || drill ? facts : "",
+      count(lesson, entry.level),
+      lesson ? std::string(yesNo(entry.decimal)) : "",
+      count(lesson || drill, entry.rightFirstTry),
+      count(lesson || drill, entry.wrongFirstTry),
+      count(lesson || drill, entry.problemsDone),
   };
   return csvLine(std::vector<std::string>(fields.begin(), fields.end()));
 }
@@ -167,6 +171,7 @@ bool parseHistoryLine(std::string_view line, HistoryEntry& entry) {
   HistoryEntry e;
   if (f[0] == "test") e.kind = HistoryKind::FactTest;
   else if (f[0] == "lesson") e.kind = HistoryKind::TutorSection;
+  else if (f[0] == "drill") e.kind = HistoryKind::Drill;
   else return false;
   if (!parseCivilDate(f[1]) || !isTimeOfDay(f[2])) return false;
   e.date = f[1];
@@ -186,6 +191,11 @@ bool parseHistoryLine(std::string_view line, HistoryEntry& entry) {
         !splitFacts(f[11], e.operation, e.missedFacts))
       return false;
     e.goalTime = f[9];
+  } else if (e.kind == HistoryKind::Drill) {
+    if (!readCount(f[6], kLargestCount, e.factsAsked) || !readCount(f[7], kLargestCount, e.missedCount) ||
+        !splitFacts(f[11], e.operation, e.missedFacts) || !readCount(f[14], kLargestCount, e.rightFirstTry) ||
+        !readCount(f[15], kLargestCount, e.wrongFirstTry) || !readCount(f[16], kLargestCount, e.problemsDone))
+      return false;
   } else {
     if (!readCount(f[12], kLargestCount, e.level) || !readYesNo(f[13], e.decimal) ||
         !readCount(f[14], kLargestCount, e.rightFirstTry) || !readCount(f[15], kLargestCount, e.wrongFirstTry) ||

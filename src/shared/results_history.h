@@ -24,7 +24,8 @@ inline constexpr size_t kHistoryLimitBytes = 512 * 1024;
 // The header line: the column names, in order.
 extern const char* const kHistoryHeader;
 
-enum class HistoryKind { FactTest, TutorSection };
+// A facts test ("test"), a tutor section ("lesson"), a session of facts practice ("drill").
+enum class HistoryKind { FactTest, TutorSection, Drill };
 
 // The four operations by name ("addition" ...), as the history and the report write them.
 enum class HistoryOperation { Addition, Subtraction, Multiplication, Division };
@@ -48,7 +49,8 @@ struct HistoryEntry {
   HistoryOperation operation = HistoryOperation::Addition;
   long seconds = 0;   // time taken: the test's clock, or the time spent in the section
 
-  // A facts test.
+  // A facts test; a practice session uses factsAsked (the different facts it showed),
+  // missedCount and missedFacts too.
   int factsAsked = 0;
   int missedCount = 0;  // presentations answered wrong, as the result screen counts them
   int goalMaxMissed = 0;
@@ -58,7 +60,8 @@ struct HistoryEntry {
   // the order they came.
   std::vector<std::string> missedFacts;
 
-  // A tutor section.
+  // A tutor section; a practice session uses rightFirstTry (right within the quick time),
+  // wrongFirstTry and problemsDone too.
   int level = 0;
   bool decimal = false;
   int rightFirstTry = 0;

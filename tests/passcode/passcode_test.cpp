@@ -87,13 +87,13 @@ TEST_F(PasscodeTest, NoneSetMeansTheTeacherAreaOpensAsBefore) {
 
 TEST_F(PasscodeTest, EveryGrownUpProgramAsksFirst) {
   setPasscode("OWL42");
-  for (const char* program : {"TOLVEN", "GOALEDIT", "SHEETS", "RECORDER", "ORDFORM", "ADDCHILD", "PASSCODE"}) {
+  for (const char* program : {"TOLVEN", "GOALEDIT", "SHEETS", "RECORDER", "ORDFORM", "ADDCHILD", "PASSCODE", "DRILLSET"}) {
     const auto result = run(program, "");
     EXPECT_EQ(timesPrinted(result, kAsk), 1) << program;
     EXPECT_FALSE(result.chain()) << program;
     EXPECT_NE(result.screenText().find(kAsk), std::string::npos) << program;
   }
-  for (const char* program : {"TOLVEN2", "FACTTEST", "TITLE1"})
+  for (const char* program : {"TOLVEN2", "FACTTEST", "DRILL", "TITLE1"})
     EXPECT_EQ(timesPrinted(run(program, ""), kAsk), 0) << program;
   // The right passcode opens the door, and the area stays open while the grown-up is in it.
   const auto teacher = run("TOLVEN", "OWL42<Enter>G<wait 1>", true);

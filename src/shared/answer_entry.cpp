@@ -1,4 +1,4 @@
-#include "facttest/answer_entry.h"
+#include "shared/answer_entry.h"
 
 #include "host/input/keys.h"
 

@@ -1,4 +1,4 @@
-#include "facttest/fact_set.h"
+#include "shared/fact_set.h"
 
 #include "host/text/charset.h"
 #include "host/text/number_text.h"

@@ -1,4 +1,4 @@
-#include "facttest/fact_set.h"
+#include "shared/fact_set.h"
 
 #include <gtest/gtest.h>
 
