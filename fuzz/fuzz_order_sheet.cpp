@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "orderform/sheet.h"
+#include "shared/order_sheet.h"
 
 namespace {
 

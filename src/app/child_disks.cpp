@@ -20,6 +20,7 @@
 #include "host/disk/files.h"
 #include "orderform/saving.h"
 #include "passcode/passcode_hash.h"
+#include "shared/order_sheet.h"
 #include "recorder/message_file.h"
 #include "recorder/message_sentences.h"
 #include "recorder/people_files.h"
@@ -34,6 +35,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kChildrenFolder = "children";
+// Removed children's disks, whole, numbered in the order they were taken out.
+constexpr const char* kArchiveFolder = "children-removed";
 // The single disk's files gather here while they move; the folder becomes children/ at the end.
 constexpr const char* kMovingFolder = ".children-moving";
 constexpr const char* kFirstChild = "1";
@@ -151,6 +154,32 @@ bool removeIfEmpty(const fs::path& folder) {
   return fs::remove(folder, error) && !error;
 }
 
+// The numbered disk folders of a list (the children, the removed), by number.
+std::vector<fs::path> numberedFolders(const fs::path& list) {
+  std::vector<fs::path> folders;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(list, error)) {
+    std::error_code kindError;
+    if (isChildFolderName(entry.path().filename().string()) && entry.is_directory(kindError))
+      folders.push_back(entry.path());
+  }
+  std::sort(folders.begin(), folders.end(),
+            [](const fs::path& a, const fs::path& b) { return folderNumber(a) < folderNumber(b); });
+  return folders;
+}
+
+// Moves a whole disk to the end of a list, by one rename; the caller holds the household's
+// lock, so two windows never take one number.
+fs::path moveToEndOf(const fs::path& folder, const fs::path& list) {
+  makeFolder(list);
+  const auto existing = numberedFolders(list);
+  const fs::path to = list / std::to_string(existing.empty() ? 1 : folderNumber(existing.back()) + 1);
+  renameOrFail(folder, to);
+  syncFolder(folder.parent_path());
+  syncFolder(list);
+  return to;
+}
+
 // Records the order form on a disk as RECORDER does, and writes the second disk's name.
 void recordOn(const fs::path& disk) {
   FileTable files(disk);
@@ -168,6 +197,8 @@ ChildrenFolders::ChildrenFolders(fs::path dataFolder, fs::path configFolder)
     : data_(std::move(dataFolder)), config_(std::move(configFolder)) {}
 
 fs::path ChildrenFolders::childrenFolder() const { return data_ / kChildrenFolder; }
+
+fs::path ChildrenFolders::archiveFolder() const { return data_ / kArchiveFolder; }
 
 HouseholdLock ChildrenFolders::lock() const {
   std::error_code error;
@@ -485,6 +516,56 @@ std::optional<ChildDisk> findChild(const std::vector<ChildDisk>& children, std::
 std::optional<ChildDisk> findTypedChild(const std::vector<ChildDisk>& children, std::string_view typedName) {
   const auto bytes = fromUtf8(typedName);
   return bytes ? findChild(children, *bytes) : std::nullopt;
+}
+
+// --- the class as a teacher keeps it
+
+ChildDisk ChildrenFolders::renameChild(const fs::path& folder, std::string_view newName) {
+  FileTable files(folder);
+  const OrderSheetLoad load = loadOrderSheet(readOrderLines(files));
+  if (!load.sheet)
+    throw FileError("the order form of " + childNameOn(folder) + " was written by hand: change the name in it",
+                    folder / kOrderFileName);
+  OrderSheet sheet = *load.sheet;
+  sheet.form.child.personName = std::string(newName);
+  const HouseholdLock held = lock();
+  writeFileAtomically(folder / kOrderFileName, orderText(sheet));
+  recordOn(folder);
+  return {childNameOn(folder), folder};
+}
+
+void ChildrenFolders::removeChild(const fs::path& folder) {
+  if (folder.parent_path() != childrenFolder()) throw FileError("that disk is not in the list of children", folder);
+  const HouseholdLock held = lock();
+  moveToEndOf(folder, archiveFolder());
+}
+
+std::vector<ChildDisk> ChildrenFolders::removedChildren() const {
+  std::vector<ChildDisk> list;
+  for (const auto& folder : numberedFolders(archiveFolder())) list.push_back({childNameOn(folder), folder});
+  return list;
+}
+
+ChildDisk ChildrenFolders::bringBackChild(const fs::path& removed) {
+  if (removed.parent_path() != archiveFolder()) throw FileError("that disk is not one of the removed", removed);
+  const HouseholdLock held = lock();
+  const fs::path folder = moveToEndOf(removed, childrenFolder());
+  return {childNameOn(folder), folder};
+}
+
+ChildDisk bringBackChildByName(Household& household, std::string_view name) {
+  const auto removed = household.removedChildren();
+  const auto child = findChild(removed, name);
+  if (!child) {
+    std::string names;
+    for (const auto& r : removed) names += (names.empty() ? "" : ", ") + toUtf8(r.name);
+    throw FileError(removed.empty() ? "no child has been removed"
+                                    : "no removed child is named " + toUtf8(std::string(name)) + " (removed: " + names + ")");
+  }
+  for (const auto& present : household.children())
+    if (sameLetters(present.name, child->name))
+      throw FileError("a child named " + toUtf8(child->name) + " is in the list already: rename that child first");
+  return household.bringBackChild(child->folder);
 }
 
 }  // namespace cobalt

@@ -53,6 +53,10 @@ class ChildrenFolders final : public Household {
 
   std::vector<ChildDisk> children() const override;
   ChildDisk addChild(std::string_view orderFormText) override;
+  ChildDisk renameChild(const std::filesystem::path& folder, std::string_view newName) override;
+  void removeChild(const std::filesystem::path& folder) override;
+  std::vector<ChildDisk> removedChildren() const override;
+  ChildDisk bringBackChild(const std::filesystem::path& removed) override;
   std::optional<std::string> passcodeHash() const override;
   void setPasscodeHash(const std::optional<std::string>& hash) override;
   std::optional<double> passcodeWaitUntil() const override;
@@ -66,6 +70,7 @@ class ChildrenFolders final : public Household {
 
  private:
   std::filesystem::path childrenFolder() const;
+  std::filesystem::path archiveFolder() const;
   std::vector<std::filesystem::path> childFolders() const;
 
   std::filesystem::path data_;
@@ -93,6 +98,9 @@ StartingDisk chooseStartingDisk(const std::vector<ChildDisk>& children, const st
 std::filesystem::path childDisksFolder();
 std::optional<ChildDisk> findChildDisk(std::string_view typedName, std::ostream* notices = nullptr);
 std::vector<ChildDisk> allChildDisks(std::ostream* notices = nullptr);
+
+// cobalt --bring-back-child NAME: a removed child's disk back in the list. Returns the child.
+ChildDisk bringBackChildByName(Household& household, std::string_view name);
 
 // The child whose name is this one (the package's bytes), letter case aside.
 std::optional<ChildDisk> findChild(const std::vector<ChildDisk>& children, std::string_view name);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 
 #include "app/program_registry.h"
 #include "host/text/calendar.h"
@@ -19,6 +20,17 @@ bool parseClock(const std::string& text, double& seconds) {
   return true;
 }
 
+// One line a program: its name, then what it does.
+std::string programList() {
+  std::string list;
+  for (const auto& program : allPrograms()) {
+    std::string name = program.spelling;
+    name.resize(std::max<std::size_t>(name.size(), 10), ' ');
+    list += "  " + name + " " + program.summary + "\n";
+  }
+  return list;
+}
+
 }  // namespace
 
 std::string usageText() {
@@ -33,12 +45,15 @@ std::string usageText() {
          "  cobalt --report [--child NAME | --all-children | --disk DIR] [--out FILE] [--date YYYY-MM-DD]\n"
          "  cobalt --restore-disk [--disk DIR | --child NAME]   puts the shipped files back on a disk\n"
          "  cobalt --reset-passcode      clears the teacher area's passcode\n"
+         "  cobalt --bring-back-child NAME   a child removed from the class back in the list\n"
          "  cobalt --help | --version\n"
          "\n"
-         "PROGRAM is one of TITLE1 (the default), TITLE2, FACTTEST, DRILL, COLTUTOR, GOALEDIT,\n"
-         "SHEETS, RECORDER, TOLVEN2, TOLVEN, MENU, cobalt1, CHILDREN, ADDCHILD, ORDFORM, PASSCODE,\n"
-         "DRILLSET (in any letter case). Without --disk each child has a disk of its own in the per-user data folder;\n"
-         "with several children and no --child, the package first asks who is practising.\n"
+         "PROGRAM is one of these, in any letter case:\n" +
+         programList() +
+         "Without --disk each child has a disk of its own in the per-user data folder (a \"disk\"\n"
+         "is the folder of one child's files: goals, results, order form, sentences); with several\n"
+         "children and no --child, the package first asks who is practising. The teacher area is\n"
+         "T in the practice menu (cobalt TOLVEN opens it directly), behind a passcode when one is set.\n"
          "\n"
          "Printouts are PDFs in the data folder. --printer auto (the window's default) sends them\n"
          "to the printer, or opens them in the PDF viewer when no printer is configured; pdf only\n"
@@ -73,7 +88,8 @@ Parsed<CommandLine> parseCommandLine(const std::vector<std::string>& args) {
     else if (a == "--all-children") cl.allChildren = true;
     else if (a == "--disk" || a == "--keys" || a == "--trace" || a == "--block" || a == "--png-at-end" ||
              a == "--screen-at-end" || a == "--printer" || a == "--clock" || a == "--set" || a == "--seed" ||
-             a == "--date" || a == "--child" || a == "--out" || a == "--renderer" || a == "--paper") {
+             a == "--date" || a == "--child" || a == "--out" || a == "--renderer" || a == "--paper" ||
+             a == "--bring-back-child") {
       const std::string* v = value(a.c_str());
       if (!v) return fail(a + " needs a value");
       if (a == "--disk") cl.disk = *v;
@@ -85,6 +101,7 @@ Parsed<CommandLine> parseCommandLine(const std::vector<std::string>& args) {
       else if (a == "--printer") cl.printer = *v;
       else if (a == "--paper") cl.paper = *v;
       else if (a == "--child") cl.child = *v;
+      else if (a == "--bring-back-child") cl.bringBackChild = *v;
       else if (a == "--out") cl.out = *v;
       else if (a == "--date") {
         cl.startDay = parseCivilDate(*v);
@@ -128,6 +145,8 @@ Parsed<CommandLine> parseCommandLine(const std::vector<std::string>& args) {
   if (cl.startDay && !cl.headless && !cl.report) return fail("--date goes with --headless or --report");
   if (cl.restoreDisk && (cl.headless || programGiven))
     return fail("--restore-disk goes alone (with --disk DIR or --child NAME at most)");
+  if (cl.bringBackChild && (cl.headless || programGiven || cl.report || cl.restoreDisk || cl.disk || cl.child))
+    return fail("--bring-back-child NAME goes alone");
   if (cl.headless && !programGiven && !cl.help && !cl.version && !cl.resetPasscode)
     return fail("--headless needs a PROGRAM");
   if (programGiven && !findProgram(cl.program)) return fail("there is no program named \"" + cl.program + "\"");

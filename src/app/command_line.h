@@ -23,6 +23,7 @@ struct CommandLine {
   std::optional<std::string> disk;
   std::optional<std::string> child;  // --child NAME: that child's disk (to run, report or restore)
   bool resetPasscode = false;        // --reset-passcode: clears the teacher area's passcode
+  std::optional<std::string> bringBackChild;  // --bring-back-child NAME: a removed child back
   std::optional<std::string> keysFile;
   bool driver = false;
   std::optional<std::string> traceFile;

@@ -10,6 +10,7 @@
 #include "app/data_folder.h"
 #include "block/program_names.h"
 #include "host/disk/file_io.h"
+#include "host/text/charset.h"
 
 namespace cobalt {
 
@@ -49,6 +50,24 @@ int runRestoreDiskCommand(const CommandLine& cl, std::ostream& out, std::ostream
     out << "cobalt: the shipped files are back in " << folder.string() << ":";
     for (const auto& name : names) out << ' ' << name;
     out << '\n';
+    return 0;
+  } catch (const FileError& error) {
+    err << "cobalt: " << error.what() << '\n';
+    return 1;
+  }
+}
+
+int runBringBackChildCommand(const CommandLine& cl, std::ostream& out, std::ostream& err) {
+  try {
+    const auto name = fromUtf8(*cl.bringBackChild);
+    if (!name) {
+      err << "cobalt: the name " << *cl.bringBackChild << " holds a letter the package cannot show\n";
+      return 2;
+    }
+    ChildrenFolders household(perUserDataFolder(), perUserConfigFolder());
+    household.moveSingleDiskIn();
+    const ChildDisk child = bringBackChildByName(household, *name);
+    out << "cobalt: " << toUtf8(child.name) << " is back in the class, in " << child.folder.string() << '\n';
     return 0;
   } catch (const FileError& error) {
     err << "cobalt: " << error.what() << '\n';

@@ -15,6 +15,8 @@ struct ProgramInfo {
   std::string name;  // upper case, as the trace names it
   ProgramEntry run;
   std::string title;  // as the window's title names it: "facts test"
+  std::string spelling;  // as the package has always written it: "cobalt1"
+  std::string summary;   // what it does, in plain words, for cobalt --help
 };
 
 const ProgramInfo* findProgram(std::string_view name);

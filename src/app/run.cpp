@@ -165,7 +165,7 @@ class PrinterFollowsDisk final : public HostListener {
 bool isTeacherArea(std::string_view program) {
   for (const std::string_view guarded :
        {kTeacherMenu, kGoalEditor, kWorksheetPrinter, kRecorder, kOrderFormEditor, kAddChild, kPasscodeSetting,
-        kFactsPracticeSettings})
+        kFactsPracticeSettings, kClassroom})
     if (program == guarded) return true;
   return false;
 }
@@ -443,6 +443,7 @@ int runCobalt(const std::vector<std::string>& args, std::istream& in, std::ostre
   if (cl.report) return runReportCommand(cl, out, err);
   if (cl.resetPasscode) return runResetPasscodeCommand(out, err);
   if (cl.restoreDisk) return runRestoreDiskCommand(cl, out, err);
+  if (cl.bringBackChild) return runBringBackChildCommand(cl, out, err);
   return runPrograms(cl, in, out, err, windowHost);
 }
 

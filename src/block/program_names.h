@@ -23,5 +23,7 @@ inline constexpr char kChildPicker[] = "CHILDREN";
 inline constexpr char kAddChild[] = "ADDCHILD";
 inline constexpr char kOrderFormEditor[] = "ORDFORM";
 inline constexpr char kPasscodeSetting[] = "PASSCODE";
+// The teacher's class: the children listed, added several at once, renamed, removed, brought back.
+inline constexpr char kClassroom[] = "CLASS";
 
 }  // namespace cobalt

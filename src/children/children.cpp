@@ -16,21 +16,30 @@ namespace cobalt {
 
 namespace {
 
-// Children a page, keyed 1 to 6 in big digits.
-constexpr std::size_t kChildrenAPage = 6;
+// Children a page, keyed 1 to 9 in big digits: a class of 25 is three pages.
+constexpr std::size_t kChildrenAPage = 9;
 
 struct PickerLayout {
   static constexpr int graphicsMode = 1;
   static constexpr int background = 1;  // blue, as the title screen
   static constexpr int palette = 1;
   static constexpr int textColour = 3;
-  static constexpr int keyColour = 2;
+  // Cyan on blue, as grey names are: both keep a contrast of at least 4.5:1.
+  static constexpr int keyColour = 1;
   static constexpr int titleRow = 1;
   static constexpr int questionRow = 3;
+  static constexpr int pageRow = 23;
+  // Up to six children stand in one column; seven to nine in two, each of five rows.
   static constexpr int firstChildRow = 7;
   static constexpr int childRowStep = 3;
   static constexpr int keyX = 64;  // the big digit's cell, left edge in pixels
   static constexpr int nameColumn = 14;
+  static constexpr std::size_t oneColumnMost = 6;
+  static constexpr std::size_t pairColumnRows = 5;
+  static constexpr int pairFirstRow = 6;
+  static constexpr int pairKeyX[2] = {8, 168};
+  static constexpr int pairNameColumn[2] = {5, 25};
+  static constexpr std::size_t pairNameWidth = 15;
   static constexpr int welcomeRow = 9;
   static constexpr int noChildRow = 12;
   static constexpr int confirmRow = 24;
@@ -39,6 +48,24 @@ struct PickerLayout {
 
 // The big digit's cell stands centred on the name's text row.
 int keyY(int row) { return 8 * (row - 1) + 4 - kCellSize / 2; }
+
+struct ChildPlace {
+  int row = 0;
+  int keyX = 0;
+  int nameColumn = 0;
+  std::size_t nameWidth = 0;
+};
+
+// Where the slot'th child of a page of `shown` children stands.
+ChildPlace placeOf(std::size_t slot, std::size_t shown) {
+  if (shown <= PickerLayout::oneColumnMost)
+    return {PickerLayout::firstChildRow + static_cast<int>(slot) * PickerLayout::childRowStep, PickerLayout::keyX,
+            PickerLayout::nameColumn, kTextColumns - PickerLayout::nameColumn};
+  const std::size_t column = slot / PickerLayout::pairColumnRows;
+  const int row = PickerLayout::pairFirstRow +
+                  static_cast<int>(slot % PickerLayout::pairColumnRows) * PickerLayout::childRowStep;
+  return {row, PickerLayout::pairKeyX[column], PickerLayout::pairNameColumn[column], PickerLayout::pairNameWidth};
+}
 
 void draw(Host& host, const SettingsBlock& block, const std::vector<ChildDisk>& children, std::size_t first,
           bool more) {
@@ -58,13 +85,19 @@ void draw(Host& host, const SettingsBlock& block, const std::vector<ChildDisk>& 
   glyphs.drawColour = PickerLayout::keyColour;
   const std::size_t last = std::min(children.size(), first + kChildrenAPage);
   for (std::size_t i = first; i < last; ++i) {
-    const int row = PickerLayout::firstChildRow + static_cast<int>(i - first) * PickerLayout::childRowStep;
-    glyphs.drawBigText(std::to_string(i - first + 1), PickerLayout::keyX, keyY(row));
-    host.locate(row, PickerLayout::nameColumn);
+    const ChildPlace place = placeOf(i - first, last - first);
+    glyphs.drawBigText(std::to_string(i - first + 1), place.keyX, keyY(place.row));
+    host.locate(place.row, place.nameColumn);
     const std::string& name = children[i].name;
-    host.print(name.empty() ? "(NO NAME)" : name);
+    host.print((name.empty() ? std::string("(NO NAME)") : name).substr(0, place.nameWidth));
   }
-  printCentred(host, PickerLayout::hintRow, more ? "N: MORE   A: ADD A CHILD   Q: QUIT" : "A: ADD A CHILD   Q: QUIT");
+  if (more) {
+    const std::size_t pages = (children.size() + kChildrenAPage - 1) / kChildrenAPage;
+    printCentred(host, PickerLayout::pageRow,
+                 "PAGE " + std::to_string(first / kChildrenAPage + 1) + " OF " + std::to_string(pages) +
+                     "   N: NEXT   P: BACK");
+  }
+  printCentred(host, PickerLayout::hintRow, "A: ADD A CHILD   Q: QUIT");
 }
 
 bool confirmQuitHere(Host& host) {
@@ -90,12 +123,18 @@ void runChildPicker(Host& host, SettingsBlock& block) {
     MenuPage keys;
     const std::size_t shown = std::min(children.size() - first, kChildrenAPage);
     for (std::size_t i = 0; i < shown; ++i) keys.choices.push_back({std::to_string(i + 1), ""});
-    if (more) keys.choices.push_back({"N", ""});
+    if (more) {
+      keys.choices.push_back({"N", ""});
+      keys.choices.push_back({"P", ""});
+    }
     keys.choices.push_back({"A", ""});
     keys.choices.push_back({"Q", ""});
     const std::string key = waitForChoice(host, keys);
     if (key == "N") {
       first = first + kChildrenAPage < children.size() ? first + kChildrenAPage : 0;
+    } else if (key == "P") {
+      const std::size_t last = (children.size() - 1) / kChildrenAPage * kChildrenAPage;
+      first = first == 0 ? last : first - kChildrenAPage;
     } else if (key == "A") {
       host.chain(kAddChild);
     } else if (key == "Q") {

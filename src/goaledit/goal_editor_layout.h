@@ -2,7 +2,8 @@
 // Where GOALEDIT puts things on its 40x25 screen (1-based rows and columns).
 namespace cobalt::goaledit {
 
-// The goal table.
+// The goal table, and above it the child whose goals they are.
+inline constexpr int kOwnerRow = 1;
 inline constexpr int kHeadingTopRow = 4;
 inline constexpr int kHeadingBottomRow = 5;
 inline constexpr int kMissedHeadingColumn = 6;

@@ -4,6 +4,7 @@
 
 #include "goaledit/goal_editor_layout.h"
 #include "host/host.h"
+#include "shared/text.h"
 
 namespace cobalt::goaledit {
 
@@ -33,8 +34,10 @@ std::string shownField(const std::string& field) {
 
 }  // namespace
 
-void showGoalTable(Host& host, const GoalTable& table) {
+void showGoalTable(Host& host, const GoalTable& table, const std::string& owner) {
   host.cls();
+  // With several children's disks, whose goals these are: above the table, on a row of its own.
+  if (!owner.empty()) printCentred(host, kOwnerRow, "GOALS FOR " + owner);
   printAt(host, kHeadingTopRow, kMissedHeadingColumn, "MAXIMUM");
   printAt(host, kHeadingTopRow, kTimeHeadingColumn, "MAXIMUM");
   printAt(host, kHeadingBottomRow, kMissedHeadingColumn, "MISSED");

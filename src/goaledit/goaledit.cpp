@@ -27,8 +27,9 @@ class GoalEditor {
     host_.screenMode(1);
     host_.cls();
     table_ = GoalFile(host_.files()).readGoalTable();
+    const std::string owner = ownerOfDisk();
     for (;;) {
-      showGoalTable(host_, table_);
+      showGoalTable(host_, table_, owner);
       if (!notice_.empty()) {
         host_.locate(kNoticeRow, kFirstColumn);
         host_.print(notice_);
@@ -54,6 +55,15 @@ class GoalEditor {
   }
 
  private:
+  // The child whose disk this is, when the disk is one of several children's.
+  std::string ownerOfDisk() const {
+    const Household* household = host_.household();
+    if (!household) return "";
+    for (const auto& child : household->children())
+      if (child.folder == host_.files().folder()) return child.name;
+    return "";
+  }
+
   void changeLine() {
     host_.locate(kPromptRow, kFirstColumn);
     host_.print(std::string(kPromptWidth, ' '));

@@ -186,7 +186,42 @@ std::string Host::inkey() {
   std::string key = std::move(keyQueue_.front());
   keyQueue_.pop_front();
   onKeyDelivered();
+  if (key == keys::extended(keys::kF1Scan)) {
+    showKeysHelp();
+    return "";
+  }
   return key;
+}
+
+void Host::showKeysHelp() {
+  const Screen saved = screen_;
+  std::vector<std::string> lines = {"THE KEYS THAT WORK HERE"};
+  if (keyTrap_) lines.push_back("F10  STOP, AFTER A QUESTION");
+  for (const auto& line : realisationKeys()) lines.push_back(line);
+  lines.push_back("F1   THESE KEYS");
+  lines.push_back("PRESS A KEY TO GO ON");
+  // Spaced lines in a framed card in the middle of the screen.
+  std::size_t widest = 0;
+  for (const auto& line : lines) widest = std::max(widest, line.size());
+  const int columns = screen_.columns();
+  const int width = std::min(columns - 1, static_cast<int>(widest) + 4);
+  const int left = (columns - width) / 2 + 1;
+  const int top = 12 - static_cast<int>(lines.size());
+  const int bottom = top + 2 * static_cast<int>(lines.size());
+  const std::string edge = "+" + std::string(static_cast<std::size_t>(width - 2), '-') + "+";
+  const std::string side = "|" + std::string(static_cast<std::size_t>(width - 2), ' ') + "|";
+  for (int row = top; row <= bottom; ++row) {
+    locate(row, left);
+    print(row == top || row == bottom ? edge : side);
+  }
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    locate(top + 1 + 2 * static_cast<int>(i), left + 2);
+    print(lines[i]);
+  }
+  // Any key ends it, and is nobody's: F10 still waits for the program's next step.
+  while (keyQueue_.empty()) onEmptyKeyRead();
+  keyQueue_.pop_front();
+  screen_ = saved;
 }
 
 void Host::discardKeys() {
@@ -325,6 +360,7 @@ std::string Host::printDocument(std::string_view pdfBytes, std::string_view titl
   const std::optional<PrintOutcome> outcome = printer_->document(pdfBytes);
   if (!outcome) return "";
   tell(event::Printed{*outcome});
+  onDocumentPrinted(*outcome);
   return outcome->shortNotice;
 }
 

@@ -14,6 +14,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "host/events.h"
@@ -85,6 +86,10 @@ class Host {
   // As lineInput, asking again ("?Redo from start") until the text is a number. Enter alone
   // gives 0.
   double inputNumber(std::string_view prompt, bool questionMark = true);
+  // The keys that work wherever the child is, on a card over the screen until a key is
+  // pressed; the screen then comes back as it was. F1 shows it from any key read (the key is
+  // not the program's), the menus also on H.
+  void showKeysHelp();
   // Binds the F10 handler (empty unbinds). It runs between two steps of the program after
   // F10 is pressed; F10 pressed while it runs is dropped.
   void setKeyTrap(std::function<void()> handler);
@@ -94,6 +99,9 @@ class Host {
   // frequencyHz 32767 is silence. Waits for the previous tone to end, then starts this one.
   void tone(double frequencyHz, double durationTicks);
   void playTune(std::string_view tune);
+  // False when the computer has no sound device to play on (the window looks for one once);
+  // the programs still keep their timing.
+  virtual bool soundDeviceFound() { return true; }
   // How long before it is due a tune's note is handed to the speaker.
   static constexpr double kToneHandAheadSeconds = 0.05;
   // The counted delay: a busy loop of the given number of steps, about a thousand a second.
@@ -174,8 +182,13 @@ class Host {
   virtual void onFatalError(std::string_view /*message*/) {}
   // A waiting key has just been read by the program.
   virtual void onKeyDelivered() {}
+  // The keys of the realisation itself for the keys card ("F11  FULL SCREEN").
+  virtual std::vector<std::string> realisationKeys() const { return {}; }
   // A print job has gone where its outcome says (the queue, the viewer, the data folder).
   virtual void onPrintJobFinished(const PrintOutcome& /*outcome*/) {}
+  // A finished document (the report) has gone where its outcome says; the program shows the
+  // short notice itself.
+  virtual void onDocumentPrinted(const PrintOutcome& /*outcome*/) {}
 
   // Realisations deliver keys here; F10 with a bound trap becomes a pending trap.
   void typeKey(std::string key);

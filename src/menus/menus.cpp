@@ -6,6 +6,8 @@
 
 #include "block/program_names.h"
 #include "host/host.h"
+#include "host/input/keys.h"
+#include "menus/class_results_screen.h"
 #include "menus/results_screen.h"
 #include "shared/menu_screen.h"
 #include "shared/text.h"
@@ -24,6 +26,40 @@ struct Destination {
   const char* program;  // nullptr: quit, unless there is a step
   MenuStep step = {};
 };
+
+enum class Whose { Child, Class, Neither };
+
+// With several children, whose results a step is about; with one, that child's.
+Whose askChildOrClass(Host& host, const MenuColours& colours) {
+  const Household* household = host.household();
+  if (!household || household->children().size() < 2) return Whose::Child;
+  host.textColour(colours.key);
+  printCentred(host, MenuLayout::confirmRow, "T: THIS CHILD   C: THE CLASS");
+  host.textColour(colours.text);
+  host.discardKeys();
+  for (;;) {
+    const std::string key = host.nextKey();
+    if (key == "T" || key == "t") return Whose::Child;
+    if (key == "C" || key == "c") return Whose::Class;
+    if (key == keys::escape) return Whose::Neither;
+  }
+}
+
+std::string showResults(Host& host, const MenuColours& colours) {
+  const Whose whose = askChildOrClass(host, colours);
+  if (whose == Whose::Child) showResultsScreen(host, colours);
+  if (whose == Whose::Class) showClassResults(host, colours, host.household()->children());
+  return std::string();
+}
+
+std::string printChildOrClassReport(Host& host, const MenuColours& colours) {
+  const Whose whose = askChildOrClass(host, colours);
+  host.locate(MenuLayout::confirmRow, 1);
+  host.print(std::string(MenuLayout::columns - 1, ' '));
+  if (whose == Whose::Child) return printReport(host, colours);
+  if (whose == Whose::Class) return printClassReport(host, colours, host.household()->children());
+  return std::string();
+}
 
 [[noreturn]] void runChoicePage(Host& host, const SettingsBlock& block, MenuPage page,
                                 const std::vector<Destination>& destinations) {
@@ -54,15 +90,11 @@ void runTeacherMenu(Host& host, SettingsBlock& block) {
                 {{{"G", "GOALS AND REWARD"}, kGoalEditor},
                  {{"W", "PRINT WORKSHEETS"}, kWorksheetPrinter},
                  {{"F", "FACTS PRACTICE"}, kFactsPracticeSettings},
-                 {{"R", "RESULTS"},
-                  nullptr,
-                  [](Host& h, const MenuColours& colours) {
-                    showResultsScreen(h, colours);
-                    return std::string();
-                  }},
-                 {{"A", "PRINT A REPORT"}, nullptr, printReport},
+                 {{"R", "RESULTS"}, nullptr, showResults},
+                 {{"A", "PRINT A REPORT"}, nullptr, printChildOrClassReport},
                  {{"O", "ORDER FORM"}, kOrderFormEditor},
                  {{"C", "ADD A CHILD"}, kAddChild},
+                 {{"L", "THE CLASS"}, kClassroom},
                  {{"S", "PASSCODE"}, kPasscodeSetting},
                  {{"P", "BACK TO PRACTICE"}, kPracticeMenu},
                  {{"Q", "QUIT"}, nullptr}});

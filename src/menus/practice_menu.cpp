@@ -167,12 +167,13 @@ void runPracticeMenu(Host& host, SettingsBlock& block) {
   PracticeChoices choices = choicesFromBlock(block);
   for (;;) {
     MenuPage page{kTitle, greeting(block), "WHAT WOULD YOU LIKE TO DO?", {}, "PRESS A KEY"};
-    page.choices = {{"F", "FACTS TEST"},
-                    {"P", "PRACTISE MY FACTS"},
-                    {"C", "COLUMN TUTOR"},
-                    {"S", choices.soundOn == 1 ? "SOUND IS ON" : "SOUND IS OFF"},
-                    {"T", "TEACHER MENU"},
-                    {"Q", "QUIT"}};
+    // Without a sound device the switch would change nothing that can be heard.
+    const bool canSound = host.soundDeviceFound();
+    page.choices = {{"F", "FACTS TEST"}, {"P", "PRACTISE MY FACTS"}, {"C", "COLUMN TUTOR"}};
+    if (canSound) page.choices.push_back({"S", choices.soundOn == 1 ? "SOUND IS ON" : "SOUND IS OFF"});
+    page.choices.push_back({"T", "TEACHER MENU"});
+    page.choices.push_back({"Q", "QUIT"});
+    if (!canSound) page.hint = "NO SOUND ON THIS COMPUTER";
     drawMenuPage(host, page, colours);
     const std::string key = waitForChoice(host, page);
     if (key == "F") {

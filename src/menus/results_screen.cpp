@@ -16,9 +16,11 @@ namespace {
 
 constexpr int kTitleRow = 2;
 constexpr int kExplainRow = 3;
+// Two operations a page, each a block of four lines spaced as the menus' choices are.
 constexpr int kFirstBlockRow = 5;
-constexpr int kBlockRows = 5;
-constexpr int kDamagedRow = 24;
+constexpr int kBlockRows = 9;
+constexpr int kLineSpacing = 2;
+constexpr int kDamagedRow = 23;
 constexpr int kHintRow = 25;
 constexpr size_t kMissedShown = 3;
 
@@ -46,12 +48,12 @@ std::string mostMissed(const std::vector<FactCount>& facts) {
 
 }  // namespace
 
-std::vector<ResultsLine> resultsLines(const ChildResults& child) {
+std::vector<ResultsLine> resultsLines(const ChildResults& child, int page) {
   std::vector<ResultsLine> lines;
-  for (int k = 0; k < kHistoryOperations; ++k) {
+  for (int k = page * kResultsOperationsAPage; k < (page + 1) * kResultsOperationsAPage && k < kHistoryOperations; ++k) {
     const auto operation = static_cast<HistoryOperation>(k);
     const OperationResults& op = child.of(operation);
-    const int row = kFirstBlockRow + k * kBlockRows;
+    const int row = kFirstBlockRow + (k % kResultsOperationsAPage) * kBlockRows;
     if (op.empty()) {
       lines.push_back({row, operationTitle(operation) + ": NO TESTS YET", true});
       continue;
@@ -60,11 +62,11 @@ std::vector<ResultsLine> resultsLines(const ChildResults& child) {
     lines.push_back({row, fitted(operationTitle(operation) + ": " + std::to_string(tests) + (tests == 1 ? " TEST" : " TESTS") +
                                  ", GOAL MET " + std::to_string(op.goalsMet())),
                      true});
-    lines.push_back({row + 1, fitted(lastTests(op))});
-    lines.push_back({row + 2, fitted(" BEST " + minutesAndSeconds(op.bestSeconds()) + "  LATEST " +
-                                     minutesAndSeconds(op.latestSeconds()) + "  GOAL " +
-                                     (op.goalTime.empty() ? "-" : op.goalTime))});
-    lines.push_back({row + 3, fitted(mostMissed(child.mostMissed[static_cast<size_t>(k)]))});
+    lines.push_back({row + kLineSpacing, fitted(lastTests(op))});
+    lines.push_back({row + 2 * kLineSpacing, fitted(" BEST " + minutesAndSeconds(op.bestSeconds()) + "  LATEST " +
+                                                    minutesAndSeconds(op.latestSeconds()) + "  GOAL " +
+                                                    (op.goalTime.empty() ? "-" : op.goalTime))});
+    lines.push_back({row + 3 * kLineSpacing, fitted(mostMissed(child.mostMissed[static_cast<size_t>(k)]))});
   }
   if (child.damagedLines > 0)
     lines.push_back({kDamagedRow, fitted(std::to_string(child.damagedLines) +
@@ -78,39 +80,60 @@ void showResultsScreen(Host& host, const MenuColours& colours) {
   for (auto e = history.entries.rbegin(); e != history.entries.rend() && name.empty(); ++e) name = e->child;
   const ChildResults child = childResults(name, history);
 
-  host.screenMode(0);
-  host.textWidth(MenuLayout::columns);
-  host.textColour(colours.text, colours.background, colours.background);
-  host.showCursor(false);
-  host.cls();
-  host.textColour(colours.title);
-  printCentred(host, kTitleRow, name.empty() ? "RESULTS" : fitted("RESULTS OF " + name));
-  host.textColour(colours.text);
-  printCentred(host, kExplainRow, "LAST TESTS: TIME (FACTS MISSED)");
-  for (const ResultsLine& line : resultsLines(child)) {
-    host.textColour(line.heading ? colours.key : colours.text);
-    host.locate(line.row, 1);
-    host.print(line.text);
+  for (int page = 0; page < kResultsPages; ++page) {
+    host.screenMode(0);
+    host.textWidth(MenuLayout::columns);
+    host.textColour(colours.text, colours.background, colours.background);
+    host.showCursor(false);
+    host.cls();
+    host.textColour(colours.title);
+    printCentred(host, kTitleRow, name.empty() ? "RESULTS" : fitted("RESULTS OF " + name));
+    host.textColour(colours.text);
+    printCentred(host, kExplainRow, "LAST TESTS: TIME (FACTS MISSED)");
+    for (const ResultsLine& line : resultsLines(child, page)) {
+      host.textColour(line.heading ? colours.key : colours.text);
+      host.locate(line.row, 1);
+      host.print(line.text);
+    }
+    host.textColour(colours.text);
+    const bool more = page + 1 < kResultsPages;
+    printCentred(host, kHintRow, more ? "N: MORE   ANY OTHER KEY: BACK" : "PRESS ANY KEY");
+    host.discardKeys();
+    const std::string key = host.nextKey();
+    if (!more || (key != "N" && key != "n")) return;
   }
-  host.textColour(colours.text);
-  printCentred(host, kHintRow, "PRESS ANY KEY");
-  host.discardKeys();
-  host.nextKey();
 }
 
-std::string printReport(Host& host, const MenuColours& colours) {
+namespace {
+
+std::string printReportOf(Host& host, const MenuColours& colours, const std::vector<ReportSource>& sources,
+                          bool wholeClass) {
   host.textColour(colours.text);
   printCentred(host, MenuLayout::confirmRow, "MAKING THE REPORT ...");
   std::string where;
   try {
-    const ReportFiles report = makeReport({{"", host.files().folder()}}, false, host.dateToday());
-    where = host.printDocument(report.pdf, "RESULTS REPORT");
+    const ReportFiles report = makeReport(sources, wholeClass, host.dateToday());
+    where = host.printDocument(report.pdf, wholeClass ? "CLASS REPORT" : "RESULTS REPORT");
   } catch (const ReportError&) {
     // The report is a help for the teacher, not part of the child's run: the menu goes on.
     return "THE REPORT COULD NOT BE MADE";
   }
   // A printer that keeps nothing (none named headless, or one that takes only lines) says so.
   return where.empty() ? "NO PRINTER TOOK THE REPORT" : fitted(where);
+}
+
+}  // namespace
+
+std::string printReport(Host& host, const MenuColours& colours) {
+  return printReportOf(host, colours, {{"", host.files().folder()}}, false);
+}
+
+std::string printClassReport(Host& host, const MenuColours& colours, const std::vector<ChildDisk>& children) {
+  std::vector<ChildDisk> byName = children;
+  std::stable_sort(byName.begin(), byName.end(), [](const ChildDisk& a, const ChildDisk& b) { return a.name < b.name; });
+  std::vector<ReportSource> sources;
+  for (const auto& child : byName) sources.push_back({child.name, child.folder});
+  return printReportOf(host, colours, sources, true);
 }
 
 }  // namespace cobalt

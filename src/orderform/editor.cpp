@@ -1,5 +1,6 @@
 #include "orderform/editor.h"
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
 
@@ -16,12 +17,20 @@ struct BoundField {
   FormField field;
   std::function<std::string()> get;
   std::function<void(const std::string&)> set;
+  bool required = false;  // the one line a form cannot do without: the child's name
 };
 
 struct Card {
   std::string title;
   std::vector<BoundField> fields;
 };
+
+// What the card's title line says of its empty lines, so a grown-up knows what can wait.
+std::string cardHeading(const Card& card) {
+  const bool anyRequired =
+      std::any_of(card.fields.begin(), card.fields.end(), [](const BoundField& f) { return f.required; });
+  return card.title + (anyRequired ? ": ONLY THE NAME IS NEEDED" : ": MAY STAY EMPTY");
+}
 
 std::string digitsOf(int value) { return value == 0 ? "" : std::to_string(value); }
 std::int16_t valueOf(const std::string& digits) {
@@ -68,6 +77,7 @@ std::vector<Card> cardsOf(OrderSheet& sheet) {
   OrderForm& form = sheet.form;
   std::vector<Card> cards;
   cards.push_back(personCard("THE CHILD", form.child, true, false));
+  cards.back().fields.front().required = true;
   cards.push_back(personCard("THE DAD", form.dad, false, false));
   cards.push_back(personCard("THE MOM", form.mom, false, false));
   Card counts{"HOW MANY?", {}};
@@ -157,7 +167,9 @@ class Editor {
   bool leaveField() {
     // A blank typed last is not part of the text (the reader would drop it).
     if (!fieldRule(current().field.kind).number) editing_ = withoutTrailingBlanks(editing_);
-    if (auto refusal = refuseText(current().field.kind, editing_, current().field.plural)) {
+    std::optional<std::string> refusal = refuseText(current().field.kind, editing_, current().field.plural);
+    if (!refusal && current().required && editing_.empty()) refusal = "THE CHILD NEEDS A NAME";
+    if (refusal) {
       showMessage(*refusal);
       host_.beep();
       drawField(field_);
@@ -219,7 +231,7 @@ class Editor {
     host_.textColour(colours_.title);
     printCentred(host_, OrderFormLayout::titleRow, "ORDER FORM FOR " + sheet_.form.child.personName);
     host_.textColour(colours_.key);
-    printCentred(host_, OrderFormLayout::cardRow, card.title);
+    printCentred(host_, OrderFormLayout::cardRow, cardHeading(card));
     host_.textColour(colours_.text);
     for (std::size_t i = 0; i < card.fields.size(); ++i) {
       host_.locate(fieldRow(card, i), OrderFormLayout::labelColumn);
@@ -257,20 +269,24 @@ class Editor {
     shownMessage_ = message;
   }
 
-  // 'S' save and record, 'L' leave without saving, anything else back to the form.
+  // 'S' save and record, 'L' leave without saving, anything else back to the form: asked on a
+  // page of its own, spaced as the menus are, and the card drawn again after.
   char askSave() {
     host_.showCursor(false);
-    host_.textColour(colours_.key);
-    printCentred(host_, OrderFormLayout::questionRow, "S: SAVE AND RECORD   L: LEAVE UNSAVED");
-    printCentred(host_, OrderFormLayout::questionRow + 1, "ANY OTHER KEY: BACK TO THE FORM");
-    host_.textColour(colours_.text);
+    const MenuPage page{"ORDER FORM FOR " + sheet_.form.child.personName,
+                        "",
+                        "SAVE THE ORDER FORM?",
+                        {{"S", "SAVE AND RECORD"}, {"L", "LEAVE UNSAVED"}},
+                        "ANY OTHER KEY: BACK TO THE FORM"};
+    drawMenuPage(host_, page, colours_);
     host_.discardKeys();
     const std::string key = host_.nextKey();
-    for (int row = OrderFormLayout::questionRow; row <= OrderFormLayout::questionRow + 1; ++row) {
-      host_.locate(row, 1);
-      host_.print(std::string(MenuLayout::columns - 1, ' '));
+    const char answer = key.size() == 1 ? static_cast<char>(std::toupper(static_cast<unsigned char>(key[0]))) : '\0';
+    if (answer != 'S' && answer != 'L') {
+      shownMessage_.clear();
+      drawCard();
     }
-    return key.size() == 1 ? static_cast<char>(std::toupper(static_cast<unsigned char>(key[0]))) : '\0';
+    return answer;
   }
 
   Host& host_;

@@ -5,7 +5,7 @@
 // arrow back, the left and right arrows a card back or on; Esc asks whether to save.
 #include <optional>
 
-#include "orderform/sheet.h"
+#include "shared/order_sheet.h"
 
 namespace cobalt {
 
@@ -22,7 +22,6 @@ struct OrderFormLayout {
   static constexpr int labelColumn = 3;
   static constexpr int valueColumn = 20;
   static constexpr int messageRow = 22;
-  static constexpr int questionRow = 23;
   static constexpr int hintRow = 25;
 };
 

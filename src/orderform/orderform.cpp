@@ -11,6 +11,7 @@
 #include "host/input/keys.h"
 #include "orderform/editor.h"
 #include "orderform/saving.h"
+#include "shared/child_name_entry.h"
 #include "shared/menu_screen.h"
 #include "shared/text.h"
 
@@ -21,16 +22,8 @@ namespace {
 constexpr const char* kTitle = "COBALT MATH";
 
 struct AddChildLayout {
-  static constexpr int nameRow = 11;
-  static constexpr int nameColumn = 11;
-  static constexpr int messageRow = 14;
   static constexpr int firstReasonRow = 12;
 };
-
-void clearRow(Host& host, int row) {
-  host.locate(row, 1);
-  host.print(std::string(MenuLayout::columns - 1, ' '));
-}
 
 // Where a grown-up who goes back lands: the teacher menu of the child in use, or the
 // choice of child when none is chosen yet.
@@ -53,49 +46,9 @@ void pressAKey(Host& host) {
 
 // The new child's name, typed under the question with the form's rules for names.
 std::optional<std::string> askName(Host& host, const MenuColours& colours) {
-  drawMenuPage(host, {kTitle, "ADD A CHILD", "WHAT IS THE CHILD'S NAME?", {}, "ENTER: DONE    ESC: GO BACK"}, colours);
-  const Household* household = host.household();
-  std::string name;
-  host.discardKeys();
-  for (;;) {
-    host.textColour(colours.key);
-    host.locate(AddChildLayout::nameRow, AddChildLayout::nameColumn);
-    host.print(name + std::string(fieldRule(FieldKind::Name).longest - name.size(), '.'));
-    host.textColour(colours.text);
-    host.locate(AddChildLayout::nameRow, AddChildLayout::nameColumn + static_cast<int>(name.size()));
-    host.showCursor(true);
-    const std::string key = host.nextKey();
-    std::optional<std::string> refusal;
-    if (key == keys::escape) {
-      host.showCursor(false);
-      return std::nullopt;
-    }
-    if (key == keys::enter) {
-      const auto children = household->children();
-      if (name.empty())
-        refusal = "THE CHILD NEEDS A NAME";
-      else if (auto wrong = refuseText(FieldKind::Name, name))
-        refusal = wrong;
-      else if (std::any_of(children.begin(), children.end(),
-                           [&name](const ChildDisk& child) { return sameLetters(child.name, name); }))
-        refusal = "A CHILD OF THAT NAME HAS A DISK ALREADY";
-      else {
-        host.showCursor(false);
-        return name;
-      }
-    } else if (key == keys::backspace) {
-      if (!name.empty()) name.pop_back();
-    } else if (key.size() == 1) {
-      const char c = capitalLetter(key[0]);
-      refusal = refuseCharacter(FieldKind::Name, name, c);
-      if (!refusal) name += c;
-    }
-    clearRow(host, AddChildLayout::messageRow);
-    if (refusal) {
-      host.beep();
-      printCentred(host, AddChildLayout::messageRow, *refusal);
-    }
-  }
+  std::vector<std::string> taken;
+  for (const auto& child : host.household()->children()) taken.push_back(child.name);
+  return askChildName(host, colours, {"ADD A CHILD", "WHAT IS THE CHILD'S NAME?", ""}, taken);
 }
 
 void refuseHandWrittenForm(Host& host, const MenuColours& colours, const OrderSheetLoad& load) {

@@ -27,23 +27,13 @@ class Sentences {
   std::vector<std::string> list_;
 };
 
-// People of a kind that are recorded at all: a person too long to list in the people files
-// is not talked about either.
-People recordable(PersonRole role, const People& people) {
-  People kept;
-  std::copy_if(people.begin(), people.end(), std::back_inserter(kept),
-               [role](const PersonItem& person) { return isRecordable(role, person); });
-  return kept;
-}
-
 struct Family {
   People brothers, sisters, friends, relatives;
 };
 
-Family recordableFamily(const OrderForm& form) {
-  return {recordable(PersonRole::Brother, form.brothers), recordable(PersonRole::Sister, form.sisters),
-          recordable(PersonRole::Friend, form.friends), recordable(PersonRole::Relative, form.relatives)};
-}
+// Everyone on the form is talked about, even a relative whose label is too long for the people
+// files: a sentence with a line too long is dropped on its own when it is stored.
+Family familyOf(const OrderForm& form) { return {form.brothers, form.sisters, form.friends, form.relatives}; }
 
 void parentSentences(Sentences& out, std::string_view word, const PersonItem& parent) {
   const std::string w(word);
@@ -181,7 +171,7 @@ std::string_view monthName(int month) {
 }
 
 std::vector<std::string> composeSentences(const OrderForm& form) {
-  const Family family = recordableFamily(form);
+  const Family family = familyOf(form);
   Sentences out;
   parentSentences(out, "DAD", form.dad);
   parentSentences(out, "MOM", form.mom);

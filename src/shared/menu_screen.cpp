@@ -34,6 +34,29 @@ bool picks(const MenuChoice& choice, const std::string& name, const std::string&
 
 }  // namespace
 
+std::vector<MenuPlace> menuChoicePlaces(std::size_t choices) {
+  // Every choice stays above the confirm row.
+  const int room = MenuLayout::confirmRow - MenuLayout::firstChoiceRow;
+  const int count = static_cast<int>(choices);
+  std::vector<MenuPlace> places;
+  if (count * MenuLayout::choiceSpacing <= room) {
+    for (int i = 0; i < count; ++i)
+      places.push_back({MenuLayout::firstChoiceRow + i * MenuLayout::choiceSpacing, MenuLayout::keyColumn,
+                        MenuLayout::labelColumn});
+  } else if ((count + 1) / 2 * MenuLayout::choiceSpacing <= room) {
+    const int down = (count + 1) / 2;
+    for (int i = 0; i < count; ++i) {
+      const int column = i < down ? MenuLayout::firstPairColumn : MenuLayout::secondPairColumn;
+      places.push_back({MenuLayout::firstChoiceRow + (i % down) * MenuLayout::choiceSpacing, column,
+                        column + MenuLayout::pairLabelOffset});
+    }
+  } else {
+    for (int i = 0; i < count; ++i)
+      places.push_back({MenuLayout::firstChoiceRow + i, MenuLayout::keyColumn, MenuLayout::labelColumn});
+  }
+  return places;
+}
+
 MenuColours menuColours(const SettingsBlock& block) {
   // A colour set-up maps every index to itself; a monochrome one maps all to 0 and keeps the
   // menus white on black.
@@ -57,19 +80,15 @@ void drawMenuPage(Host& host, const MenuPage& page, const MenuColours& colours) 
   host.textColour(colours.text);
   if (!page.greeting.empty()) printCentred(host, MenuLayout::greetingRow, page.greeting);
   printCentred(host, MenuLayout::questionRow, page.question);
-  // A long page closes its rows up so every choice stays above the confirm row.
-  const int room = MenuLayout::confirmRow - MenuLayout::firstChoiceRow;
-  const int spacing =
-      static_cast<int>(page.choices.size()) * MenuLayout::choiceSpacing <= room ? MenuLayout::choiceSpacing : 1;
-  int row = MenuLayout::firstChoiceRow;
-  for (const auto& choice : page.choices) {
-    host.locate(row, MenuLayout::keyColumn);
+  const std::vector<MenuPlace> places = menuChoicePlaces(page.choices.size());
+  for (std::size_t i = 0; i < page.choices.size(); ++i) {
+    const MenuChoice& choice = page.choices[i];
+    host.locate(places[i].row, places[i].keyColumn);
     host.textColour(colours.key);
     host.print(choice.key);
     host.textColour(colours.text);
-    host.locate(row, MenuLayout::labelColumn);
+    host.locate(places[i].row, places[i].labelColumn);
     host.print(choice.label);
-    row += spacing;
   }
   if (!page.hint.empty()) printCentred(host, MenuLayout::hintRow, page.hint);
 }
@@ -81,6 +100,8 @@ std::string waitForChoice(Host& host, const MenuPage& page) {
     const std::string name = keyName(key);
     for (const auto& choice : page.choices)
       if (picks(choice, name, key)) return choice.key;
+    // H shows the keys that work, where no choice takes it.
+    if (name == "H") host.showKeysHelp();
   }
 }
 

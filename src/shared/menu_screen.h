@@ -1,6 +1,7 @@
 #pragma once
 // The look and the keys every stand-in menu shares: a 40-column text screen with a title, a
 // question and a column of big, spaced choices, each picked with one key.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,9 +35,23 @@ struct MenuLayout {
   static constexpr int choiceSpacing = 2;
   static constexpr int keyColumn = 7;
   static constexpr int labelColumn = 12;
+  // Two columns: each a key and, two columns on, its label (up to 16 characters).
+  static constexpr int firstPairColumn = 2;
+  static constexpr int secondPairColumn = 22;
+  static constexpr int pairLabelOffset = 2;
   static constexpr int confirmRow = 23;
   static constexpr int hintRow = 25;
 };
+
+// Where a choice's key and label stand. A page with more choices than one spaced column holds
+// lays them in two spaced columns (down the first, then the second); only a page too long for
+// that closes its rows up.
+struct MenuPlace {
+  int row = 0;
+  int keyColumn = 0;
+  int labelColumn = 0;
+};
+std::vector<MenuPlace> menuChoicePlaces(std::size_t choices);
 
 // Colours from the block's colour map, so a monochrome set-up stays black and white.
 struct MenuColours {

@@ -42,7 +42,8 @@ enum class PersonRole { Child, Dad, Mom, Sister, Brother, Friend, Relative };
 // "DAD", "MOM", the name, or for a relative the relation, a blank and the name.
 std::string personLabel(PersonRole role, const PersonItem& person);
 
-// Longer labels do not fit the people files: such a person is left out of every file.
+// Longer labels do not fit the people files: such a person is left out of FRNDLST and BIRTH.DAY
+// (the sentences about them are still composed).
 inline constexpr std::size_t kLongestPersonLabel = 20;
 bool isRecordable(PersonRole role, const PersonItem& person);
 

@@ -59,17 +59,35 @@ TEST(TeacherMenuResults, ShowsTheLastTestsTheTimesAgainstTheGoalAndTheFactsMisse
   for (const auto& row : run.screen) rows.push_back(trimmed(row));
   EXPECT_EQ(rows[1], "             RESULTS OF ANN");
   EXPECT_EQ(rows[2], "    LAST TESTS: TIME (FACTS MISSED)");
+  // Two operations a page, their lines spaced as the menus' choices.
   EXPECT_EQ(rows[4], "ADDITION: 4 TESTS, GOAL MET 3");
-  EXPECT_EQ(rows[5], " LAST 04:00 (0) 04:20 (3) 04:10 (1)");
-  EXPECT_EQ(rows[6], " BEST 04:00  LATEST 04:00  GOAL 04:30");
-  EXPECT_EQ(rows[7], " MISSED MOST 7 + 8, 6 + 9, 3 + 4");
-  EXPECT_EQ(rows[9], "SUBTRACTION: NO TESTS YET");
-  EXPECT_EQ(rows[14], "MULTIPLICATION: NO TESTS YET");
-  EXPECT_EQ(rows[19], "DIVISION: 1 TEST, GOAL MET 0");
-  EXPECT_EQ(rows[20], " LAST 06:40 (1)");
-  EXPECT_EQ(rows[21], " BEST 06:40  LATEST 06:40  GOAL 04:30");
-  EXPECT_EQ(rows[22], " MISSED MOST 56 / 8");
-  EXPECT_EQ(rows[23], "1 LINE COULD NOT BE READ");
+  EXPECT_EQ(rows[6], " LAST 04:00 (0) 04:20 (3) 04:10 (1)");
+  EXPECT_EQ(rows[8], " BEST 04:00  LATEST 04:00  GOAL 04:30");
+  EXPECT_EQ(rows[10], " MISSED MOST 7 + 8, 6 + 9, 3 + 4");
+  for (int blank : {3, 5, 7, 9, 11}) EXPECT_EQ(rows[static_cast<size_t>(blank)], "") << blank;
+  EXPECT_EQ(rows[13], "SUBTRACTION: NO TESTS YET");
+  EXPECT_EQ(rows[22], "1 LINE COULD NOT BE READ");
+  EXPECT_EQ(rows[24], "     N: MORE   ANY OTHER KEY: BACK");
+}
+
+TEST(TeacherMenuResults, TheSecondPageHoldsMultiplicationAndDivision) {
+  TempDisk disk;
+  disk.addShippedFiles();
+  writeHistory(disk);
+  RunOptions options;
+  options.program = kTeacherMenu;
+  options.disk = disk.path();
+  options.keys = "RN";
+  const RunResult run = runHeadless(options);
+  ASSERT_EQ(run.screen.size(), 25u);
+  std::vector<std::string> rows;
+  for (const auto& row : run.screen) rows.push_back(trimmed(row));
+  EXPECT_EQ(rows[4], "MULTIPLICATION: NO TESTS YET");
+  EXPECT_EQ(rows[13], "DIVISION: 1 TEST, GOAL MET 0");
+  EXPECT_EQ(rows[15], " LAST 06:40 (1)");
+  EXPECT_EQ(rows[17], " BEST 06:40  LATEST 06:40  GOAL 04:30");
+  EXPECT_EQ(rows[19], " MISSED MOST 56 / 8");
+  EXPECT_EQ(rows[22], "1 LINE COULD NOT BE READ");
   EXPECT_EQ(rows[24], "             PRESS ANY KEY");
 }
 

@@ -235,14 +235,16 @@ FormCase longRelativeLabel() {
   FormText f = withChild("KIM");
   f.relatives = {formItem({"TIMOTHY", "20", "1", "1", "WHITE", "", "GREAT-GRANDPA", "ROME"}),
                  formItem({"MARY", "50", "4", "4", "", "", "AUNT", "ROME"})};
-  return {"a relative whose label passes 20 characters is left out",
+  // Left out of the people files only: the sentences about him that fit are kept.
+  return {"a relative whose label passes 20 characters is left out of the people files",
           f,
           {"DAD", "MOM", "KIM", "AUNT MARY"},
           birthDays({{"AUNT MARY", "50", "4", "4"}}),
           friendList({"KIM", "AUNT MARY"}),
           "KIM",
           {},
-          {"AUNT MARY|WAS BORN IN|APRIL", "AUNT|MARY LIVES|IN ROME", "I HAVE AN|AUNT NAMED|MARY"}};
+          {"AUNT MARY|WAS BORN IN|APRIL", "GREAT-GRANDPA|TIMOTHY LIVES|IN ROME", "AUNT|MARY LIVES|IN ROME",
+           "I HAVE AN|AUNT NAMED|MARY"}};
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, RecorderForms,

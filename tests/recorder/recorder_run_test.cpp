@@ -121,7 +121,8 @@ TEST(RecorderRun, RecordsAFamilysOrderFormAndChainsOn) {
     from = std::find(from, mess.end(), sentence(s));
     ASSERT_NE(from, mess.end()) << s << " missing or out of order";
   }
-  // LEO is as old as KATIE; the grandmother's label is too long to record anywhere.
+  // LEO is as old as KATIE; every sentence about the grandmother has a line over 13 characters,
+  // and her label is too long for the people files.
   for (const auto& r : mess) {
     EXPECT_EQ(r.find("ELIZABETH"), std::string::npos) << r;
     EXPECT_NE(r, sentence("I AM|YOUNGER THAN|LEO"));

@@ -26,6 +26,18 @@ class Household {
   // or not at all. Throws FileError.
   virtual ChildDisk addChild(std::string_view orderFormText) = 0;
 
+  // The class as a teacher keeps it. A household that cannot (one that keeps a single disk)
+  // throws FileError saying so.
+  // Gives a child's disk a new name: the child's name on its order form, and what is recorded
+  // from the form (the sentences, the people files, the second disk's name) follows.
+  virtual ChildDisk renameChild(const std::filesystem::path& folder, std::string_view newName);
+  // Takes a child's disk out of the list into an archive beside it, whole: nothing is deleted.
+  virtual void removeChild(const std::filesystem::path& folder);
+  // The disks taken out, in the order they were taken out.
+  virtual std::vector<ChildDisk> removedChildren() const;
+  // Puts a removed disk back at the end of the list; the child it was is returned.
+  virtual ChildDisk bringBackChild(const std::filesystem::path& removed);
+
   // The stored hash of the passcode; nullopt when none is set (nothing of that name there).
   // Anything else in its place that is not a hash throws FileError: the area stays closed.
   virtual std::optional<std::string> passcodeHash() const = 0;

@@ -17,6 +17,10 @@ inline const std::string up = std::string("\0H", 2);
 inline const std::string down = std::string("\0P", 2);
 inline const std::string left = std::string("\0K", 2);
 inline const std::string right = std::string("\0M", 2);
+// A letter typed that the package's characters or font cannot show (an Ł): delivered as a byte
+// the font has no drawing for, so a field refuses it with its message, instead of the letter
+// vanishing before the field sees it.
+inline const std::string unshowable = "\x80";
 
 // The scan codes of the keys that give no character, as every realisation delivers them.
 inline std::string extended(unsigned char scanCode) { return std::string(1, '\0') + static_cast<char>(scanCode); }

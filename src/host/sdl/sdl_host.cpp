@@ -123,6 +123,14 @@ class SdlHost final : public Host {
     std::cerr << "cobalt: " << outcome.notice << '\n';
   }
 
+  std::vector<std::string> realisationKeys() const override {
+    return {"F11  FULL SCREEN (OR ALT+ENTER)", "F12  SAVE A PICTURE"};
+  }
+
+  bool soundDeviceFound() override { return speaker_.deviceFound(); }
+
+  void onDocumentPrinted(const PrintOutcome& outcome) override { std::cerr << "cobalt: " << outcome.notice << '\n'; }
+
   void onFatalError(std::string_view message) override {
     window_->setTitle(std::string(kTitle) + ": " + std::string(message));
     present();

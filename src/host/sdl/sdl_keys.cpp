@@ -80,6 +80,8 @@ std::vector<std::string> translateTextInput(const char* utf8) {
     const auto bytes = fromUtf8(text.substr(i, length));
     if (bytes && bytes->size() == 1 && static_cast<unsigned char>((*bytes)[0]) >= 32 && canShow(*bytes))
       out.push_back(*bytes);
+    else
+      out.push_back(keys::unshowable);
     i += length;
   }
   return out;

@@ -76,18 +76,26 @@ void SdlSpeaker::close() {
   timeline_.reset();
 }
 
+bool SdlSpeaker::probe() {
+  if (probed_) return !noDevice_;
+  probed_ = true;
+  silenceAlsaReports();
+  if (open()) return true;
+  noDevice_ = true;
+  std::cerr << "cobalt: sound is off: no sound device was found\n";
+  return false;
+}
+
+bool SdlSpeaker::deviceFound() {
+  // Muted, the device is never looked for: a run that must stay silent never touches audio.
+  if (muted_ && !probed_) return true;
+  return probe();
+}
+
 void SdlSpeaker::play(double frequencyHz, double startTime, double seconds) {
   if (muted_) return;
   // The first tone looks for the device, so a run that never sounds never touches audio.
-  if (!probed_) {
-    probed_ = true;
-    silenceAlsaReports();
-    if (!open()) {
-      muted_ = true;
-      std::cerr << "cobalt: sound is off: no sound device was found\n";
-      return;
-    }
-  }
+  if (!probe()) return;
   if (device_ == 0 && !open()) return;
   SDL_LockAudioDevice(device_);
   const ToneTimeline::Placement at = timeline_->place(startTime, seconds, wave_->position());

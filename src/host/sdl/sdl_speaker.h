@@ -23,6 +23,8 @@ class SdlSpeaker {
   SdlSpeaker& operator=(const SdlSpeaker&) = delete;
 
   void play(double frequencyHz, double startTime, double seconds);
+  // Looks for the device once, as the first tone would; false when there is none.
+  bool deviceFound();
 
   // When the device, silent by then, may be closed (host seconds); infinity while closed.
   double closeDue() const;
@@ -38,10 +40,12 @@ class SdlSpeaker {
  private:
   bool open();
   void close();
+  bool probe();
   static void fill(void* self, Uint8* stream, int length);
 
   bool muted_;
   bool probed_ = false;
+  bool noDevice_ = false;
   SDL_AudioDeviceID device_ = 0;
   std::unique_ptr<SquareWave> wave_;
   std::unique_ptr<ToneTimeline> timeline_;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "host/text/charset.h"
+#include "host/screen/font.h"
 #include "host/input/keys.h"
 
 namespace cobalt {
@@ -29,6 +30,15 @@ int functionKeyNumber(std::string_view name) {
   return name[1] - '0';
 }
 
+// One character written in UTF-8, as the browser names a printable key ("Ł"); named keys such
+// as "Shift" or "Dead" are longer.
+bool isOneCharacter(std::string_view name) {
+  if (name.empty()) return false;
+  const auto lead = static_cast<unsigned char>(name[0]);
+  const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+  return length == name.size();
+}
+
 }  // namespace
 
 PageKey translatePageKey(std::string_view browserKey, bool alt) {
@@ -45,11 +55,13 @@ PageKey translatePageKey(std::string_view browserKey, bool alt) {
   for (const NamedKey& named : kCursorKeys)
     if (browserKey == named.name) return {keys::extended(named.scanCode)};
   // One character: the browser names a printable key by what it types (shift and layout
-  // included). A character the package cannot show gives nothing; with Alt held, as in the
-  // window, a character is stray.
+  // included). With Alt held, as in the window, a character is stray. A character the
+  // package cannot show is delivered as such, for a field to refuse.
   if (alt) return {};
   const auto bytes = fromUtf8(std::string(browserKey));
-  if (bytes && bytes->size() == 1 && static_cast<unsigned char>((*bytes)[0]) >= 32) return {*bytes};
+  if (bytes && bytes->size() == 1 && static_cast<unsigned char>((*bytes)[0]) >= 32 && canShow(*bytes))
+    return {*bytes};
+  if (isOneCharacter(browserKey)) return {keys::unshowable};
   return {};
 }
 

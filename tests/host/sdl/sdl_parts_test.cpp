@@ -79,8 +79,9 @@ TEST(SdlKeysTest, TextInputBecomesTheCharacterSetOneKeyEach) {
   EXPECT_EQ(translateTextInput("+"), std::vector<std::string>{"+"});
   EXPECT_EQ(translateTextInput("Ab"), (std::vector<std::string>{"A", "b"}));
   EXPECT_EQ(translateTextInput("÷"), std::vector<std::string>{kDivisionSignText});
-  // A character the set lacks is dropped, its neighbours kept.
-  EXPECT_EQ(translateTextInput("1€2"), (std::vector<std::string>{"1", "2"}));
+  // A character the set lacks comes as the key a field refuses, its neighbours kept.
+  EXPECT_EQ(translateTextInput("1€2"), (std::vector<std::string>{"1", keys::unshowable, "2"}));
+  EXPECT_EQ(translateTextInput("Ł"), std::vector<std::string>{keys::unshowable});
   EXPECT_TRUE(translateTextInput(nullptr).empty());
 }
 

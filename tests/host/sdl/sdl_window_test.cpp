@@ -456,6 +456,31 @@ TEST_F(SdlWindowTest, MuteShowsTheSoundSwitchOffForThatRunOnly) {
   EXPECT_EQ(settingsFile().find("sound=off"), std::string::npos) << settingsFile();
 }
 
+// A computer without a sound device: the practice menu says so instead of offering a switch
+// that changes nothing that can be heard.
+TEST_F(SdlWindowTest, WithoutASoundDeviceThePracticeMenuSaysSo) {
+  ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  start({kPracticeMenu});
+  ASSERT_FALSE(window().empty());
+  EXPECT_GE(waitForEvent({{"ev", "print"}, {"text", "NO SOUND ON THIS COMPUTER"}}), 0);
+  EXPECT_TRUE(soundSwitchShown(events(), 0).empty());
+  EXPECT_EQ(stop(), 0);
+}
+
+// A letter the screen cannot show, typed into a name, is refused at the field with its message
+// and a beep, where the window used to drop it before the field saw it.
+TEST_F(SdlWindowTest, ALetterTheScreenCannotShowIsRefusedAtTheField) {
+  start({kOrderFormEditor});
+  const std::string id = window();
+  ASSERT_FALSE(id.empty());
+  ASSERT_GE(waitForEvent({{"ev", "start"}, {"program", kOrderFormEditor}}), 0);
+  press(id, "type \"\xC5\x81\"");  // Ł
+  const long refused = waitForEvent({{"ev", "print"}, {"text", "THE SCREEN CANNOT SHOW THAT LETTER"}});
+  EXPECT_GE(refused, 0);
+  EXPECT_GE(waitForEvent({{"ev", "beep"}}), 0);
+  EXPECT_EQ(stop(), 0);
+}
+
 // F12 keeps what the child sees, the 4:3 picture at the window's scale, in the pictures folder.
 TEST_F(SdlWindowTest, F12SavesThePictureAsShownIntoThePicturesFolder) {
   const std::string id = startTeacherMenu();

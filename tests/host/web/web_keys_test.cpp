@@ -38,12 +38,12 @@ TEST(WebKeysTest, BrowserKeyNamesGiveThePackagesKeys) {
       {" ", false, " "},
       {"+", false, "+"},
       {"\xC3\xB7", false, "\xF6"},  // the division sign is character 246
-      // Nothing for the program: the browser's and the page's own keys, characters the set
-      // lacks, a character typed with Alt, keys with no character.
+      {"\xE2\x82\xAC", false, keys::unshowable},  // the euro sign: a letter for a field to refuse
+      // Nothing for the program: the browser's and the page's own keys, a character typed with
+      // Alt, keys with no character.
       {"F11", false, ""},
       {"F12", false, ""},
       {"F13", false, ""},
-      {"\xE2\x82\xAC", false, ""},  // the euro sign
       {"a", true, ""},
       {"Shift", false, ""},
       {"Unidentified", false, ""},

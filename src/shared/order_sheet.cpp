@@ -1,4 +1,4 @@
-#include "orderform/sheet.h"
+#include "shared/order_sheet.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 // The order form's writer against the recorder's reader: the shipped form goes round
 // unchanged, every field the screen can hold comes back as typed, and what a hand-written form
 // holds beyond the screen's fields is refused with its line.
-#include "orderform/sheet.h"
+#include "shared/order_sheet.h"
 
 #include <gtest/gtest.h>
 
