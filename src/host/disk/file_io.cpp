@@ -312,7 +312,8 @@ void applyFoundJournal(const LockedFolder& folder, const std::vector<JournalStep
     if (!step.temporary.empty()) continue;
     if (pending.empty()) {
       // Done before the kill, or never this folder's: a data file goes only with a new set ready.
-      if (::faccessat(folder.fd(), step.target.c_str(), F_OK, AT_SYMLINK_NOFOLLOW) == 0)
+      struct stat st {};
+      if (::fstatat(folder.fd(), step.target.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0)
         warn(where + " would remove \"" + step.target + "\" with no file of its set ready to replace it: it is kept");
       continue;
     }
@@ -511,16 +512,6 @@ void updateFiles(const fs::path& folderPath, const std::vector<std::string>& nam
     return;
   }
   replaceSetLocked(folder, members);
-}
-
-bool reserveNewFile(const fs::path& path) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    if (errno == EEXIST) return false;
-    cannotWrite(path, errno);
-  }
-  ::close(fd);
-  return true;
 }
 
 void recoverFolder(const fs::path& folderPath) {

@@ -59,9 +59,6 @@ void replaceFilesAsSet(const std::filesystem::path& folder, const std::vector<Se
 // back is written as a single file, more as a set; none changes nothing.
 using FileUpdate = std::function<std::vector<SetMember>(const std::vector<std::optional<std::string>>& now)>;
 void updateFiles(const std::filesystem::path& folder, const std::vector<std::string>& names, const FileUpdate& update);
-// Creates an empty file at path only when nothing of that name is there (O_EXCL): false when
-// something is, so two programs choosing a fresh name never take the same one.
-bool reserveNewFile(const std::filesystem::path& path);
 // Finishes a set replacement a killed process left half done and removes temporary files
 // killed writers left behind. Cheap when there is nothing to do. A journal acts only on the
 // temporary files it wrote (their names and bytes); one that finds none of its own (copied in

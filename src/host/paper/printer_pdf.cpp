@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "host/disk/atomic_file.h"
-#include "host/disk/file_io.h"
 #include "host/disk/files.h"
 #include "host/paper/pdf_writer.h"
 
@@ -36,45 +35,27 @@ bool hasFileIgnoringCase(const fs::path& folder, const std::string& name) {
   return false;
 }
 
-// The next free printout name, reserved by creating it empty (O_EXCL): two programs printing
-// into one folder at once never take the same name, and the notice names the file that is there.
 fs::path nextJobFile(const fs::path& folder) {
   for (int number = 1; number <= 999; ++number) {
     char name[16];
     std::snprintf(name, sizeof name, "PRINT%03d.PDF", number);
-    if (!hasFileIgnoringCase(folder, name) && reserveNewFile(folder / name)) return folder / name;
+    if (!hasFileIgnoringCase(folder, name)) return folder / name;
   }
   throw FileError("the data folder holds 999 printouts already: remove some PRINT*.PDF files");
 }
 
-// The reserved name of a printout that was never written is given back.
-void releaseReservation(const fs::path& file) {
-  std::error_code error;
-  if (fs::is_regular_file(fs::symlink_status(file, error)) && fs::file_size(file, error) == 0 && !error)
-    fs::remove(file, error);
+// A finished printout lands under the next free name, taken exclusively as it lands: two
+// programs printing into one folder at once never take the same name, and the notice names the
+// file that is there.
+fs::path landPrintout(AtomicFileWriter& out, const fs::path& folder) {
+  return out.commitAsNew([&folder] { return nextJobFile(folder); });
 }
-
-// A printout's file: its name reserved, then written whole over the reservation.
-struct ReservedFile {
-  explicit ReservedFile(const fs::path& folder) : file(nextJobFile(folder)) {}
-  ~ReservedFile() {
-    if (!written) releaseReservation(file);
-  }
-  ReservedFile(const ReservedFile&) = delete;
-  ReservedFile& operator=(const ReservedFile&) = delete;
-  fs::path file;
-  bool written = false;
-};
 
 // One job's file, open from its first page to its end.
 struct OpenJob {
-  explicit OpenJob(const fs::path& folder, Paper paper)
-      : reserved(folder), out(reserved.file), pdf([this](std::string_view bytes) { out.write(bytes); }, paper) {}
-  void commit() {
-    out.commit();
-    reserved.written = true;
-  }
-  ReservedFile reserved;
+  explicit OpenJob(fs::path target, Paper paper)
+      : file(std::move(target)), out(file), pdf([this](std::string_view bytes) { out.write(bytes); }, paper) {}
+  fs::path file;
   AtomicFileWriter out;
   PdfWriter pdf;
 };
@@ -98,12 +79,9 @@ class PdfPrinter final : public PrinterSink {
 
   std::optional<PrintOutcome> document(std::string_view pdfBytes) override {
     // A document made whole elsewhere is a job of its own, whatever lines are pending.
-    ReservedFile reserved(folder_);
-    AtomicFileWriter out(reserved.file);
+    AtomicFileWriter out(nextJobFile(folder_));
     out.write(pdfBytes);
-    out.commit();
-    reserved.written = true;
-    return deliverPrintout(reserved.file, route_);
+    return deliverPrintout(landPrintout(out, folder_), route_);
   }
 
   std::optional<PrintOutcome> endJob() override {
@@ -114,13 +92,12 @@ class PdfPrinter final : public PrinterSink {
     if (!job_) return std::nullopt;
     std::unique_ptr<OpenJob> done = std::move(job_);
     done->pdf.finish();
-    done->commit();
-    return deliverPrintout(done->reserved.file, route_);
+    return deliverPrintout(landPrintout(done->out, folder_), route_);
   }
 
  private:
   OpenJob& job() {
-    if (!job_) job_ = std::make_unique<OpenJob>(folder_, paper_);
+    if (!job_) job_ = std::make_unique<OpenJob>(nextJobFile(folder_), paper_);
     return *job_;
   }
 
