@@ -145,6 +145,9 @@ class Host {
   // The report that ends a chain: on the error output with the file's full path when there is
   // one, in the trace, and on the screen's bottom rows, wrapped whole, then one line of advice.
   void reportError(std::string_view message, std::string_view advice = {}, const std::filesystem::path& file = {});
+  // Something the run goes on without: on the error output and in the trace, and the short
+  // form in the window's notice band.
+  void warn(std::string_view message, std::string_view shortNotice);
   // Where error reports and warnings are written besides the screen (stderr unless set).
   void setErrorOutput(std::ostream& out) { errorOutput_ = &out; }
   void setHousehold(Household* household) { household_ = household; }
@@ -170,6 +173,8 @@ class Host {
   virtual void onKeyDelivered() {}
   // A print job has gone where its outcome says (the queue, the viewer, the data folder).
   virtual void onPrintJobFinished(const PrintOutcome& /*outcome*/) {}
+  // A warning's short form, for a realisation that shows notices (the window).
+  virtual void onNotice(std::string_view /*shortNotice*/) {}
 
   // Realisations deliver keys here; F10 with a bound trap becomes a pending trap.
   void typeKey(std::string key);
