@@ -109,6 +109,8 @@ TEST_P(HistoryAppendKilled, NeverLeavesATornLineNorLosesOne) {
       EXPECT_FALSE(entry.path().filename().string().ends_with(kTemporarySuffix)) << "left after reading, stop " << stops;
     if (!allowed) ++lost;
   }
+  RecordProperty("kill_points", stops);
+  RecordProperty("kill_points_losing_the_history", lost);
   EXPECT_EQ(lost, 0) << "of " << stops << " kill points, " << lost << " left neither the old history nor the new";
   EXPECT_TRUE(finished) << "the append never finished";
   EXPECT_TRUE(sawBefore);
