@@ -103,8 +103,9 @@ int moveWithoutReplacing(const std::filesystem::path& from, const std::filesyste
     ::unlink(from.c_str());
     return 0;
   }
-  if (errno != EPERM && errno != EOPNOTSUPP) return errno;
-  // Nor links: the name is reserved empty (O_EXCL), then the file renamed over it.
+  if (errno == EEXIST) return EEXIST;
+  // Nor links (a FAT disk, the browser's file system): the name is reserved empty (O_EXCL),
+  // then the file renamed over it.
   const int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) return errno;
   ::close(fd);
