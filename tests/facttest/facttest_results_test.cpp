@@ -5,6 +5,8 @@
 
 #include "block/program_names.h"
 #include "facttest/fact_test_brain.h"
+#include "host/disk/files.h"
+#include "shared/results_history.h"
 
 namespace cobalt::test {
 namespace {
@@ -152,6 +154,11 @@ TEST_P(FactTestGoalRecord, OnlyANeverWrittenRecordIsNoGoal) {
     for (const char* verdict : {"YOUR GOAL", kSpeed, kRight, kKeep, "YOU DID IT"})
       EXPECT_EQ(screen.find(verdict), std::string::npos) << verdict << " in\n" << screen;
     EXPECT_EQ(countEvents(run.events, "tune"), 0) << "neither praise nor comfort";
+    FileTable files(disk.path());
+    const HistoryRead history = readHistory(files);
+    ASSERT_EQ(history.entries.size(), 1u);
+    EXPECT_EQ(history.entries[0].goalTime, "") << "no goal to name";
+    EXPECT_FALSE(history.entries[0].goalMet);
   } else {
     EXPECT_EQ(trimmed(brain.announcement[11]), "YOUR GOAL IS TO DO THEM ALL");
     EXPECT_EQ(trimmed(brain.announcement[15]), c.missGoalRow);
