@@ -90,22 +90,32 @@ std::string choosePrintPreferences(const CommandLine& cl, const std::function<co
     if (const auto file = printSettingsFile(variable)) {
       // Read as every other file is: an ordinary file of bounded size, never a pipe that would
       // hold the start. What cannot be read, or a line that is wrong, is skipped and said.
+      // The window's notice band has 40 columns.
       const std::string shown = "the printing settings file " + file->string();
-      const auto notUsed = [&](const std::string& problem) {
-        notices.push_back({shown + " " + problem + "; it is not used", "PRINTING.CONF NOT USED: " + upperCase(problem)});
+      const auto notUsed = [&](const std::string& problem, const char* shortProblem) {
+        notices.push_back({shown + " " + problem + "; it is not used",
+                           std::string("PRINTING.CONF ") + shortProblem + ": NOT USED"});
       };
       try {
         if (const auto text = readRegularFileIfPresent(*file, shown)) {
           if (text->size() > kMaxSettingsBytes)
-            notUsed("is too large: the most it may hold is " + std::to_string(kMaxSettingsBytes) + " bytes");
+            notUsed("is too large: the most it may hold is " + std::to_string(kMaxSettingsBytes) + " bytes",
+                    "IS TOO LARGE");
           else
             for (const std::string& skipped : applyPrintSettings(*text, preferences))
               notices.push_back({file->string() + ": " + skipped + "; the line is skipped",
-                                 "PRINTING.CONF " + upperCase(skipped) + " (SKIPPED)"});
+                                 "PRINTING.CONF " + upperCase(skipped.substr(0, skipped.find(':'))) +
+                                     " IS WRONG: SKIPPED"});
         }
       } catch (const FileError& error) {
         const std::string message = error.what();
-        notUsed(message.starts_with(shown + " ") ? message.substr(shown.size() + 1) : message);
+        const std::string problem = message.starts_with(shown + " ") ? message.substr(shown.size() + 1) : message;
+        switch (fileKind(*file)) {
+          case FileKind::Folder: notUsed(problem, "IS A FOLDER"); break;
+          case FileKind::Special: notUsed(problem, "IS NOT A FILE"); break;
+          case FileKind::DanglingLink: notUsed(problem, "IS A BROKEN LINK"); break;
+          default: notUsed(problem, "CANNOT BE READ"); break;
+        }
       }
     }
   }

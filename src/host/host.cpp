@@ -153,10 +153,9 @@ void Host::paint(int x, int y, int colour, int borderColour) {
   screen_.paint(x, y, colour, borderColour < 0 ? colour : borderColour);
 }
 
-void Host::warn(std::string_view message, std::string_view shortNotice) {
+void Host::warn(std::string_view message) {
   *errorOutput_ << "cobalt: " << message << '\n';
   tell(event::Warning{std::string(message)});
-  onNotice(shortNotice);
 }
 
 void Host::figure(std::string_view commands, int colour) {

@@ -145,9 +145,11 @@ class Host {
   // The report that ends a chain: on the error output with the file's full path when there is
   // one, in the trace, and on the screen's bottom rows, wrapped whole, then one line of advice.
   void reportError(std::string_view message, std::string_view advice = {}, const std::filesystem::path& file = {});
-  // Something the run goes on without: on the error output and in the trace, and the short
-  // form in the window's notice band.
-  void warn(std::string_view message, std::string_view shortNotice);
+  // Something the run goes on without: on the error output and in the trace.
+  void warn(std::string_view message);
+  // A short notice across the foot of the window for a few seconds (at most 40 characters);
+  // nothing where there is no window.
+  void showNotice(std::string_view text) { onNotice(text); }
   // Where error reports and warnings are written besides the screen (stderr unless set).
   void setErrorOutput(std::ostream& out) { errorOutput_ = &out; }
   void setHousehold(Household* household) { household_ = household; }

@@ -107,7 +107,7 @@ TEST_F(ChoosePrintPreferences, AFaultyLineIsSkippedWithANoticeAFaultyOptionIsAnE
   EXPECT_TRUE(chosen.answerKeys) << "the good line counts";
   EXPECT_EQ(notices_, (std::vector<PrintSettingsNotice>{
                           {settingsPath().string() + ": line 1: paper takes a4, letter or auto; the line is skipped",
-                           "PRINTING.CONF LINE 1: PAPER TAKES A4, LETTER OR AUTO (SKIPPED)"}}));
+                           "PRINTING.CONF LINE 1 IS WRONG: SKIPPED"}}));
   writeSettings("");
   choose({"--paper", "legal"}, &error);
   EXPECT_EQ(error, "--paper takes a4 or letter, found \"legal\"");
@@ -122,15 +122,17 @@ TEST_F(ChoosePrintPreferences, AFileThatCannotBeReadIsNotUsedAndNeverHoldsTheSta
     const char* what;
     std::function<void(const fs::path&)> make;
     std::string problem;
+    std::string shortNotice;  // for the window's band of 40 columns
   };
   const Case cases[] = {
       {"a pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
-       "is not an ordinary file (a device, pipe or socket)"},
-      {"a folder", [](const fs::path& p) { fs::create_directory(p); }, "is a folder, not a file"},
+       "is not an ordinary file (a device, pipe or socket)", "PRINTING.CONF IS NOT A FILE: NOT USED"},
+      {"a folder", [](const fs::path& p) { fs::create_directory(p); }, "is a folder, not a file",
+       "PRINTING.CONF IS A FOLDER: NOT USED"},
       {"a link to nothing", [](const fs::path& p) { fs::create_symlink(p.parent_path() / "gone", p); },
-       "is a link to a file that is not there"},
+       "is a link to a file that is not there", "PRINTING.CONF IS A BROKEN LINK: NOT USED"},
       {"too large", [](const fs::path& p) { std::ofstream(p) << std::string(100 * 1024, '#'); },
-       "is too large: the most it may hold is 65536 bytes"},
+       "is too large: the most it may hold is 65536 bytes", "PRINTING.CONF IS TOO LARGE: NOT USED"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -145,7 +147,8 @@ TEST_F(ChoosePrintPreferences, AFileThatCannotBeReadIsNotUsedAndNeverHoldsTheSta
     ASSERT_EQ(notices_.size(), 1u);
     EXPECT_EQ(notices_[0].message,
               "the printing settings file " + settingsPath().string() + " " + c.problem + "; it is not used");
-    EXPECT_TRUE(notices_[0].shortNotice.starts_with("PRINTING.CONF NOT USED: IS ")) << notices_[0].shortNotice;
+    EXPECT_EQ(notices_[0].shortNotice, c.shortNotice);
+    EXPECT_LE(notices_[0].shortNotice.size(), 40u);
   }
 }
 
