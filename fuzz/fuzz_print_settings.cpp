@@ -1,5 +1,5 @@
-// The printing settings file and locale names: any text is taken or refused with a message
-// that says on which line, and a locale name never gives anything but a paper or none.
+// The printing settings file and locale names: any text is taken, each line that is skipped
+// with a message that says which, and a locale name never gives anything but a paper or none.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -11,8 +11,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   cobalt::PrintPreferences preferences;
-  const std::string error = cobalt::applyPrintSettings(text, preferences);
-  if (!error.empty() && !error.starts_with("line ")) std::abort();
+  for (const std::string& skipped : cobalt::applyPrintSettings(text, preferences))
+    if (!skipped.starts_with("line ")) std::abort();
   const auto paper = cobalt::paperOfLocale(text);
   if (paper && *paper != cobalt::Paper::A4 && *paper != cobalt::Paper::Letter) std::abort();
   return 0;

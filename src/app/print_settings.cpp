@@ -1,9 +1,10 @@
 #include "app/print_settings.h"
 
-#include <fstream>
+#include <cctype>
 #include <sstream>
 
 #include "app/command_line.h"
+#include "host/disk/file_io.h"
 #include "host/paper/paper.h"
 
 namespace cobalt {
@@ -35,7 +36,8 @@ std::optional<std::filesystem::path> printSettingsFile(const std::function<const
   return std::nullopt;
 }
 
-std::string applyPrintSettings(std::string_view text, PrintPreferences& preferences) {
+std::vector<std::string> applyPrintSettings(std::string_view text, PrintPreferences& preferences) {
+  std::vector<std::string> skipped;
   int lineNumber = 0;
   std::istringstream lines{std::string(text)};
   for (std::string line; std::getline(lines, line);) {
@@ -45,41 +47,75 @@ std::string applyPrintSettings(std::string_view text, PrintPreferences& preferen
     if (rest.empty()) continue;
     const size_t equals = rest.find('=');
     const std::string where = "line " + std::to_string(lineNumber) + ": ";
-    if (equals == std::string_view::npos) return where + "wants KEY = VALUE";
+    const auto skip = [&](const std::string& why) { skipped.push_back(where + why); };
+    if (equals == std::string_view::npos) {
+      skip("wants KEY = VALUE");
+      continue;
+    }
     const std::string_view key = trimmed(rest.substr(0, equals));
     const std::string_view value = trimmed(rest.substr(equals + 1));
     if (key == "paper") {
       if (value == "auto") continue;
       const auto paper = parsePaper(value);
-      if (!paper) return where + "paper takes a4, letter or auto";
-      preferences.paper = *paper;
+      if (!paper) skip("paper takes a4, letter or auto");
+      else preferences.paper = *paper;
     } else if (key == "answer-key") {
       const auto on = yesOrNo(value);
-      if (!on) return where + "answer-key takes yes or no";
-      preferences.answerKeys = *on;
+      if (!on) skip("answer-key takes yes or no");
+      else preferences.answerKeys = *on;
     } else if (key == "name-line") {
-      if (value != "child" && value != "blank") return where + "name-line takes child or blank";
-      preferences.blankNameLine = value == "blank";
+      if (value != "child" && value != "blank") skip("name-line takes child or blank");
+      else preferences.blankNameLine = value == "blank";
     } else {
-      return where + "unknown setting \"" + std::string(key) + "\"";
+      skip("unknown setting \"" + std::string(key) + "\"");
     }
   }
-  return "";
+  return skipped;
 }
 
+namespace {
+
+std::string upperCase(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+}  // namespace
+
 std::string choosePrintPreferences(const CommandLine& cl, const std::function<const char*(const char*)>& variable,
-                                   PrintPreferences& chosen) {
+                                   PrintPreferences& chosen, std::vector<PrintSettingsNotice>& notices) {
   PrintPreferences preferences;
   preferences.paper = paperFromEnvironment(variable);
   if (!cl.headless) {
     if (const auto file = printSettingsFile(variable)) {
-      std::ifstream in(*file, std::ios::binary);
-      if (in) {
-        std::string text(kMaxSettingsBytes, '\0');
-        in.read(text.data(), static_cast<std::streamsize>(text.size()));
-        text.resize(static_cast<size_t>(in.gcount()));
-        const std::string error = applyPrintSettings(text, preferences);
-        if (!error.empty()) return file->string() + ": " + error;
+      // Read as every other file is: an ordinary file of bounded size, never a pipe that would
+      // hold the start. What cannot be read, or a line that is wrong, is skipped and said.
+      // The window's notice band has 40 columns.
+      const std::string shown = "the printing settings file " + file->string();
+      const auto notUsed = [&](const std::string& problem, const char* shortProblem) {
+        notices.push_back({shown + " " + problem + "; it is not used",
+                           std::string("PRINTING.CONF ") + shortProblem + ": NOT USED"});
+      };
+      try {
+        if (const auto text = readRegularFileIfPresent(*file, shown)) {
+          if (text->size() > kMaxSettingsBytes)
+            notUsed("is too large: the most it may hold is " + std::to_string(kMaxSettingsBytes) + " bytes",
+                    "IS TOO LARGE");
+          else
+            for (const std::string& skipped : applyPrintSettings(*text, preferences))
+              notices.push_back({file->string() + ": " + skipped + "; the line is skipped",
+                                 "PRINTING.CONF " + upperCase(skipped.substr(0, skipped.find(':'))) +
+                                     " IS WRONG: SKIPPED"});
+        }
+      } catch (const FileError& error) {
+        const std::string message = error.what();
+        const std::string problem = message.starts_with(shown + " ") ? message.substr(shown.size() + 1) : message;
+        switch (fileKind(*file)) {
+          case FileKind::Folder: notUsed(problem, "IS A FOLDER"); break;
+          case FileKind::Special: notUsed(problem, "IS NOT A FILE"); break;
+          case FileKind::DanglingLink: notUsed(problem, "IS A BROKEN LINK"); break;
+          default: notUsed(problem, "CANNOT BE READ"); break;
+        }
       }
     }
   }

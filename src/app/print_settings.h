@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/paper/print_page.h"
 
@@ -22,13 +23,22 @@ struct CommandLine;
 // The settings file's place, or nullopt when neither XDG_CONFIG_HOME nor HOME is set.
 std::optional<std::filesystem::path> printSettingsFile(const std::function<const char*(const char*)>& variable);
 
-// Applies the file's text over `preferences`. Returns "" or what is wrong (line and key).
-std::string applyPrintSettings(std::string_view text, PrintPreferences& preferences);
+// Applies the file's good lines over `preferences`; each line that is wrong is skipped and
+// given back, in order, as "line N: what is wrong".
+std::vector<std::string> applyPrintSettings(std::string_view text, PrintPreferences& preferences);
 
-// What a run prints with. `readFile` is nullopt-free for a missing file; the window reads the
-// user's file, a headless run does not (its output must not depend on the machine's user).
-// Returns "" or an error for the terminal.
+// Something of the settings file that was not used: for the terminal, and short for the window.
+struct PrintSettingsNotice {
+  std::string message;
+  std::string shortNotice;
+  bool operator==(const PrintSettingsNotice&) const = default;
+};
+
+// What a run prints with. The window reads the user's file, a headless run does not (its
+// output must not depend on the machine's user). A file that cannot be read (a folder, a pipe,
+// too large) or a line that is wrong never stops the start: each is added to `notices`, naming
+// the file, and the rest is used. Returns "" or a command-line error (--paper).
 std::string choosePrintPreferences(const CommandLine& cl, const std::function<const char*(const char*)>& variable,
-                                   PrintPreferences& chosen);
+                                   PrintPreferences& chosen, std::vector<PrintSettingsNotice>& notices);
 
 }  // namespace cobalt

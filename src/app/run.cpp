@@ -326,10 +326,16 @@ bool connectOutputs(const CommandLine& cl, Host& host, std::ofstream& trace, std
     host.addListener(std::make_unique<JsonTrace>([&trace](const std::string& line) { trace << line << '\n' << std::flush; }));
   }
   PrintPreferences preferences;
-  if (const std::string error = choosePrintPreferences(cl, std::getenv, preferences); !error.empty()) {
+  std::vector<PrintSettingsNotice> notices;
+  if (const std::string error = choosePrintPreferences(cl, std::getenv, preferences, notices); !error.empty()) {
     err << "cobalt: " << error << '\n';
     return false;
   }
+  // What the settings file could not give is said, and the start goes on without it.
+  host.setErrorOutput(err);
+  for (const auto& notice : notices) host.warn(notice.message);
+  if (notices.size() == 1) host.showNotice(notices.front().shortNotice);
+  if (notices.size() > 1) host.showNotice("PRINTING.CONF: " + std::to_string(notices.size()) + " LINES SKIPPED");
   host.setPrintPreferences(preferences);
   // Windowed, jobs take the desktop's way to paper; headless, printing only shows in the trace
   // unless a printer is named.

@@ -1,5 +1,6 @@
 #include "block/settings_block.h"
 
+#include <array>
 #include <nlohmann/json.hpp>
 #include <type_traits>
 
@@ -44,10 +45,31 @@ void read(const json& value, std::string_view field, std::uint8_t& out) {
   out = static_cast<std::uint8_t>(n);
 }
 
+// The texts a field may hold when it holds only a few (the programs test for exactly these, so
+// anything else would run as if the field were empty): their bytes and how the message shows them.
+struct FieldTexts {
+  std::string_view field;
+  std::array<std::string_view, 6> texts;
+  std::string_view shown;
+};
+constexpr FieldTexts kFieldTexts[] = {
+    {"operation", {"+", "-", "X", "/", "\xF6", ""}, "+, -, X, / or \u00F7 (or nothing)"},
+};
+
+void checkFieldText(std::string_view field, const std::string& bytes, const std::string& given) {
+  for (const FieldTexts& known : kFieldTexts) {
+    if (known.field != field) continue;
+    for (std::string_view text : known.texts)
+      if (bytes == text) return;
+    throw FieldError{std::string(field) + " takes " + std::string(known.shown) + ", not \"" + given + "\""};
+  }
+}
+
 void read(const json& value, std::string_view field, std::string& out) {
   if (!value.is_string()) throw FieldError{std::string(field) + " must be a text"};
   auto bytes = fromUtf8(value.get<std::string>());
   if (!bytes) throw FieldError{std::string(field) + " holds a character outside the package's set"};
+  checkFieldText(field, *bytes, value.get<std::string>());
   out = *bytes;
 }
 
@@ -69,6 +91,14 @@ bool withField(Block& block, std::string_view key, Use&& use) {
     use(member);
   });
   return found;
+}
+
+// What a field takes, for a value that is not even of its kind.
+std::string whatItTakes(std::int16_t) { return "a whole number -32768..32767"; }
+std::string whatItTakes(const std::string&) { return "a text"; }
+template <typename T, size_t N>
+std::string whatItTakes(const std::array<T, N>&) {
+  return "a JSON array of at most " + std::to_string(N) + (std::is_same_v<T, std::string> ? " texts" : " numbers");
 }
 
 void applyField(SettingsBlock& block, const std::string& key, const json& value) {
@@ -112,7 +142,11 @@ std::string setBlockField(SettingsBlock& block, std::string_view field, std::str
     parsedValue = std::string(value);
   } else {
     parsedValue = json::parse(value, nullptr, false);
-    if (parsedValue.is_discarded()) return "--set " + key + ": \"" + std::string(value) + "\" is not a value for this field";
+    if (parsedValue.is_discarded()) {
+      std::string takes;
+      withField(block, key, [&](const auto& member) { takes = whatItTakes(member); });
+      return "--set " + key + ": \"" + std::string(value) + "\" is not a value for this field: it takes " + takes;
+    }
   }
   SettingsBlock changed = block;
   try {

@@ -24,6 +24,16 @@ ResultVerdict judgeResult(std::string_view timeText, std::string_view goalTime,
 std::vector<ResultLine> resultHeader(std::string_view childName, const FactTestState& state) {
   const std::string name = shownName(childName);
   const std::string& timeText = state.clock.timeText();
+  if (!state.goals.set) {
+    // No goal to set the figures against: the child's own, and nothing beside them.
+    return {
+        {layout::kHowYouDidRow, "HERE IS HOW YOU DID " + name + ".", layout::kResultForeground,
+         layout::kResultBackground},
+        {layout::kTimeRow, "YOUR TIME   " + timeText, layout::kTimeLineColour, layout::kResultBackground},
+        {layout::kWrongRow, "NUMBER WRONG :" + numberText(state.wrongCount), layout::kWrongLineColour,
+         layout::kResultBackground},
+    };
+  }
   return {
       {layout::kHowYouDidRow, "HERE IS HOW YOU DID " + name + ".", layout::kResultForeground,
        layout::kResultBackground},
@@ -33,6 +43,16 @@ std::vector<ResultLine> resultHeader(std::string_view childName, const FactTestS
        "NUMBER WRONG :" + numberText(state.wrongCount) + "     YOUR GOAL :" +
            numberText(state.goals.maxMissed),
        layout::kWrongLineColour, layout::kResultBackground},
+  };
+}
+
+std::vector<ResultLine> unsetGoalClosing() {
+  return {
+      {layout::kTimeRow + 2 * layout::kMessageStep, "NO GOAL IS SET FOR THIS OPERATION", layout::kResultForeground,
+       layout::kResultBackground},
+      {layout::kTimeRow + 3 * layout::kMessageStep, "(GOALEDIT SETS THE GOALS)", layout::kResultForeground,
+       layout::kResultBackground},
+      {layout::kResultKeyRow, "TOUCH ANY KEY TO CONTINUE", layout::kKeepTryingColour, layout::kResultBackground},
   };
 }
 
@@ -85,6 +105,13 @@ void showResults(Host& host, const SettingsBlock& block, const FactTestState& st
     host.cls();
   }
   printLines(host, colour, resultHeader(block.childName, state));
+  if (!state.goals.set) {
+    // Neither praise nor comfort: there was nothing to meet.
+    printLines(host, colour, unsetGoalClosing());
+    waitForKey(host);
+    host.cls();
+    return;
+  }
   const ResultVerdict verdict = judgeResult(state.clock.timeText(), state.goals.goalTime,
                                             state.wrongCount, state.goals.maxMissed,
                                             state.clock.pastLongestShown());

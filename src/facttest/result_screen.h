@@ -33,8 +33,11 @@ struct ResultLine {
   int background = 0;
 };
 
-// The lines shown before the tune: who, the time and the facts missed.
+// The lines shown before the tune: who, the time and the facts missed, beside the goals when
+// the operation has them.
 std::vector<ResultLine> resultHeader(std::string_view childName, const FactTestState& state);
+// The lines after the figures when the operation has no goal: no verdict, the key prompt.
+std::vector<ResultLine> unsetGoalClosing();
 // The lines after the tune: the reward, or the advice, then the key prompt.
 std::vector<ResultLine> resultClosing(const ResultVerdict& verdict, std::string_view childName,
                                       std::string_view rewardMessage);

@@ -43,7 +43,8 @@ HistoryEntry factTestEntry(const SettingsBlock& block, const FactTestState& stat
   entry.factsAsked = factCountFor(state.operation);
   entry.missedCount = state.wrongCount;
   entry.goalMaxMissed = std::max<int>(state.goals.maxMissed, 0);
-  entry.goalTime = state.goals.goalTime;
+  // No goal: nothing to name (the report and the RESULTS screen show "-").
+  entry.goalTime = state.goals.set ? state.goals.goalTime : "";
   entry.goalMet = judgeResult(state.clock.timeText(), state.goals.goalTime, state.wrongCount,
                               state.goals.maxMissed, state.clock.pastLongestShown())
                       .goalMet();

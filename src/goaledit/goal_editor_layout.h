@@ -21,7 +21,7 @@ inline constexpr int kMessageShownPerRow = 40 - kMessageColumn + 1;
 
 // A goal field never written shows this.
 inline constexpr const char* kUnsetField = "UNSET";
-// Why S did not save, above the prompt.
+// What the save left unset, above the prompt.
 inline constexpr int kNoticeRow = 22;
 
 // The bottom prompt: the table's choice and the line-number question.

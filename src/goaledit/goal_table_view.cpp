@@ -27,10 +27,15 @@ void showMessage(Host& host, std::string_view message) {
   }
 }
 
-// A blank field was never written: it shows as unset rather than as nothing.
-std::string shownField(const std::string& field) {
-  return field.find_first_not_of(' ') == std::string::npos ? std::string(kUnsetField) : field;
+bool isBlank(const std::string& field) { return field.find_first_not_of(' ') == std::string::npos; }
+
+// A line never written shows as unset rather than as nothing; a blank maximum beside a time
+// shows as the 0 it reads as.
+std::string shownMissed(const GoalFields& goal) {
+  if (!isGoalSet(goal)) return kUnsetField;
+  return isBlank(goal.maxMissed) ? maxMissedText(0) : goal.maxMissed;
 }
+std::string shownTime(const GoalFields& goal) { return isGoalSet(goal) ? goal.goalTime : std::string(kUnsetField); }
 
 }  // namespace
 
@@ -46,8 +51,8 @@ void showGoalTable(Host& host, const GoalTable& table, const std::string& owner)
     const int row = kFirstGoalRow + kGoalRowStep * (k - 1);
     const GoalFields& goal = table.goals[static_cast<std::size_t>(k - 1)];
     printAt(host, row, kLineNumberColumn, std::to_string(k) + ". " + kOperationSigns[static_cast<std::size_t>(k - 1)]);
-    printAt(host, row, kMaxMissedColumn, shownField(goal.maxMissed));
-    printAt(host, row, kGoalTimeColumn, shownField(goal.goalTime));
+    printAt(host, row, kMaxMissedColumn, shownMissed(goal));
+    printAt(host, row, kGoalTimeColumn, shownTime(goal));
   }
   printAt(host, kMessageLabelRow, kLineNumberColumn, "5. REWARD MESSAGE:");
   showMessage(host, table.rewardMessage);

@@ -30,11 +30,6 @@ class GoalEditor {
     const std::string owner = ownerOfDisk();
     for (;;) {
       showGoalTable(host_, table_, owner);
-      if (!notice_.empty()) {
-        host_.locate(kNoticeRow, kFirstColumn);
-        host_.print(notice_);
-        notice_.clear();
-      }
       host_.locate(kPromptRow, kFirstColumn);
       host_.print("ENTER C TO MAKE A CHANGE ... S TO EXIT");
       host_.discardKeys();
@@ -42,12 +37,9 @@ class GoalEditor {
       if (key == "C" || key == "c") {
         changeLine();
       } else if (key == "S" || key == "s") {
-        // A goal left blank can never be met: the table is not saved until every goal is set.
-        if (const int unset = table_.firstUnsetGoal(); unset != 0) {
-          notice_ = "NO GOAL ON LINE " + std::to_string(unset) + ": C SETS IT, F10 QUITS";
-          continue;
-        }
+        // Lines never set are written as they read (never-written records) and stay unset.
         GoalFile(host_.files()).writeGoalTable(table_);
+        if (const auto unset = table_.unsetGoals(); !unset.empty()) tellUnset(unset);
         host_.chain(kTeacherMenu);
       }
       // Any other key draws the table afresh.
@@ -62,6 +54,21 @@ class GoalEditor {
     for (const auto& child : household->children())
       if (child.folder == host_.files().folder()) return child.name;
     return "";
+  }
+
+  // After the save: which lines have no goal, until a key is pressed.
+  void tellUnset(const std::vector<int>& lines) {
+    std::string which;
+    for (size_t i = 0; i < lines.size(); ++i)
+      which += (i == 0 ? "" : i + 1 == lines.size() ? " AND " : ", ") + std::to_string(lines[i]);
+    host_.locate(kNoticeRow, kFirstColumn);
+    host_.print(lines.size() == 1 ? "SAVED. LINE " + which + " STAYS UNSET." : "SAVED. LINES " + which + " STAY UNSET.");
+    host_.locate(kPromptRow, kFirstColumn);
+    host_.print(std::string(kPromptWidth, ' '));
+    host_.locate(kPromptRow, kFirstColumn);
+    host_.print("TOUCH ANY KEY TO CONTINUE");
+    host_.discardKeys();
+    host_.nextKey();
   }
 
   void changeLine() {
@@ -131,7 +138,6 @@ class GoalEditor {
 
   Host& host_;
   GoalTable table_;
-  std::string notice_;  // shown under the table once, after a refused save
 };
 
 }  // namespace

@@ -153,6 +153,11 @@ void Host::paint(int x, int y, int colour, int borderColour) {
   screen_.paint(x, y, colour, borderColour < 0 ? colour : borderColour);
 }
 
+void Host::warn(std::string_view message) {
+  *errorOutput_ << "cobalt: " << message << '\n';
+  tell(event::Warning{std::string(message)});
+}
+
 void Host::figure(std::string_view commands, int colour) {
   const FigureResult result = runFigure(screen_, commands, colour);
   if (!result.ok) {

@@ -159,6 +159,11 @@ class Host {
   void waitAfterError(std::string_view message) { onFatalError(message); }
   // One line on the error output, for the grown-up at the terminal.
   void tellTerminal(std::string_view line) { *errorOutput_ << "cobalt: " << line << '\n'; }
+  // Something the run goes on without: on the error output and in the trace.
+  void warn(std::string_view message);
+  // A short notice across the foot of the window for a few seconds (at most 40 characters);
+  // nothing where there is no window.
+  void showNotice(std::string_view text) { onNotice(text); }
   // Where error reports and warnings are written besides the screen (stderr unless set).
   void setErrorOutput(std::ostream& out) { errorOutput_ = &out; }
   void setHousehold(Household* household) { household_ = household; }
@@ -189,6 +194,8 @@ class Host {
   // A finished document (the report) has gone where its outcome says; the program shows the
   // short notice itself.
   virtual void onDocumentPrinted(const PrintOutcome& /*outcome*/) {}
+  // A warning's short form, for a realisation that shows notices (the window).
+  virtual void onNotice(std::string_view /*shortNotice*/) {}
 
   // Realisations deliver keys here; F10 with a bound trap becomes a pending trap.
   void typeKey(std::string key);

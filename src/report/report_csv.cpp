@@ -18,33 +18,48 @@ std::string most(const std::vector<FactCount>& facts) {
   return text;
 }
 
+// One cell of the report's CSV: a text (quoted, made spreadsheet-safe) or a number (bare).
+struct CsvCell {
+  std::string value;
+  bool text = true;
+};
+CsvCell number(std::string value) { return {std::move(value), false}; }
+CsvCell number(long value) { return number(std::to_string(value)); }
+
+std::string reportLine(const std::vector<CsvCell>& cells) {
+  std::string line;
+  for (const CsvCell& cell : cells) {
+    if (!line.empty()) line += ',';
+    line += cell.text ? spreadsheetTextField(cell.value) : csvField(cell.value);
+  }
+  return line + "\n";
+}
+
 }  // namespace
 
 std::string reportCsv(const std::vector<ChildResults>& children) {
   std::string text = std::string(kReportCsvHeader) + "\n";
   for (const ChildResults& child : children) {
     const std::string name = toUtf8(child.name);
-    const std::string damaged = std::to_string(child.damagedLines);
+    const CsvCell damaged = number(child.damagedLines);
     for (int k = 0; k < kHistoryOperations; ++k) {
       const auto operation = static_cast<HistoryOperation>(k);
       const OperationResults& op = child.of(operation);
       if (op.empty()) continue;
-      text += csvLine({name, "facts", std::string(historyOperationName(operation)), "", "",
-                       std::to_string(op.tests.size()), op.tests.front().date, op.tests.back().date,
-                       std::to_string(op.bestSeconds()), std::to_string(op.latestSeconds()), op.goalTime,
-                       std::to_string(op.goalMaxMissed), std::to_string(op.goalsMet()),
-                       std::to_string(op.tests.back().missedCount), most(child.mostMissed[static_cast<size_t>(k)]),
-                       "", "", "", "", "", damaged}) +
-              "\n";
+      text += reportLine({{name}, {"facts"}, {std::string(historyOperationName(operation))}, number(""), {""},
+                          number(static_cast<long>(op.tests.size())), {op.tests.front().date}, {op.tests.back().date},
+                          number(op.bestSeconds()), number(op.latestSeconds()), {op.goalTime},
+                          number(op.goalMaxMissed), number(op.goalsMet()), number(op.tests.back().missedCount),
+                          {most(child.mostMissed[static_cast<size_t>(k)])}, number(""), number(""), number(""),
+                          number(""), number(""), damaged});
     }
     for (const auto& [key, lesson] : child.lessons) {
       const int rate = lesson.firstTryPercent();
-      text += csvLine({name, "lesson", std::string(historyOperationName(key.operation)), std::to_string(key.level),
-                       key.decimal ? "yes" : "no", std::to_string(lesson.sections), "", "", "", "", "", "", "", "",
-                       "", std::to_string(lesson.rightFirstTry), std::to_string(lesson.wrongFirstTry),
-                       rate < 0 ? "" : std::to_string(rate), std::to_string(lesson.problemsDone),
-                       std::to_string(lesson.seconds), damaged}) +
-              "\n";
+      text += reportLine({{name}, {"lesson"}, {std::string(historyOperationName(key.operation))}, number(key.level),
+                          {key.decimal ? "yes" : "no"}, number(lesson.sections), {""}, {""}, number(""), number(""),
+                          {""}, number(""), number(""), number(""), {""}, number(lesson.rightFirstTry),
+                          number(lesson.wrongFirstTry), rate < 0 ? number("") : number(rate),
+                          number(lesson.problemsDone), number(lesson.seconds), damaged});
     }
   }
   return text;

@@ -2,8 +2,9 @@
 
 namespace cobalt {
 
-std::string csvField(std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+namespace {
+
+std::string quotedField(std::string_view text) {
   std::string quoted = "\"";
   for (const char c : text) {
     if (c == '\r' || c == '\n') {
@@ -14,6 +15,19 @@ std::string csvField(std::string_view text) {
     quoted += c;
   }
   return quoted + '"';
+}
+
+}  // namespace
+
+std::string csvField(std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+  return quotedField(text);
+}
+
+std::string spreadsheetTextField(std::string_view text) {
+  if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos)
+    return quotedField("'" + std::string(text));
+  return quotedField(text);
 }
 
 std::string csvLine(const std::vector<std::string>& fields) {

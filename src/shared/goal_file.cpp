@@ -82,13 +82,14 @@ std::string goalTimeText(int seconds) {
 
 bool isGoalSet(const GoalFields& fields) {
   const auto blank = [](std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; };
-  return !blank(fields.maxMissed) && !blank(fields.goalTime);
+  return !blank(fields.maxMissed) || !blank(fields.goalTime);
 }
 
-int GoalTable::firstUnsetGoal() const {
+std::vector<int> GoalTable::unsetGoals() const {
+  std::vector<int> lines;
   for (int k = 1; k <= kGoalRecords; ++k)
-    if (!isGoalSet(goals[static_cast<std::size_t>(k - 1)])) return k;
-  return 0;
+    if (!isGoalSet(goals[static_cast<std::size_t>(k - 1)])) lines.push_back(k);
+  return lines;
 }
 
 GoalFile::GoalFile(FileTable& files) : files_(files) {}

@@ -20,7 +20,7 @@ inline constexpr int kCounterMax = 999;
 struct Goal {
   std::int16_t maxMissed = 0;
   std::string goalTime;  // "mm:ss" as stored (five characters)
-  bool set = true;       // false when the record leaves a goal blank (never written)
+  bool set = true;       // false when both fields are blank (the record was never written)
 };
 
 // 1 for "+", 2 for "-", 3 for "X", 4 for "/" or the division sign; 0 otherwise.
@@ -47,15 +47,15 @@ struct GoalFields {
   std::string maxMissed;  // 3 characters as read (2 plus a blank when written)
   std::string goalTime;   // 5 characters
 };
-// A goal is set when neither of its fields is blank: a record never written (or past the end
-// of the file) reads as blanks, and its time goal can never be met.
+// A goal is set unless both of its fields are blank: that is a record never written (or past the
+// end of the file). A blank maximum-missed field beside a time reads as 0 missed.
 bool isGoalSet(const GoalFields& fields);
 
 struct GoalTable {
   std::array<GoalFields, kGoalRecords> goals;  // records 1-4
   std::string rewardMessage;                   // record 5, all 39 characters
-  // The first record 1-4 whose goal is not set; 0 when every goal is.
-  int firstUnsetGoal() const;
+  // The records 1-4 whose goal is not set, in order.
+  std::vector<int> unsetGoals() const;
 };
 
 // Lowest and highest value a results cell holds; writes clamp to them (4 characters).

@@ -18,7 +18,6 @@ const char* const kHistoryHeader =
 namespace {
 
 constexpr size_t kColumns = 17;
-constexpr int kHistoryFileNumber = 9;  // out of the way of the programs' own numbers
 // The largest count a field takes: a whole test is 100 facts, a child may miss each many
 // times; anything past this is a hand edit, not a result.
 constexpr long kLargestCount = 99999;
@@ -226,41 +225,26 @@ HistoryRead parseHistoryText(std::string_view text) {
   return read;
 }
 
-namespace {
-
-// Writes `text` (lines, each ending in a line end) as the whole of the named file, atomically.
-void replaceFile(FileTable& files, const char* name, std::string_view text) {
-  files.openTextFile(kHistoryFileNumber, name, TextMode::Write);
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    files.writeLine(kHistoryFileNumber, text.substr(start, end - start));
-    start = end + 1;
-  }
-  files.close(kHistoryFileNumber);
-}
-
-}  // namespace
-
 void appendHistory(FileTable& files, const HistoryEntry& entry, size_t limitBytes) {
   const std::string line = historyLine(entry);
-  const std::optional<std::string> present = files.readWhole(kHistoryFileName);
-  const std::string old = present.value_or("");
-  const size_t header = std::char_traits<char>::length(kHistoryHeader) + 1;
-  if (!old.empty() && old.size() + line.size() + 1 > limitBytes && old.size() > header) {
-    // The older file first: killed between the two, both hold the same lines and the
-    // reader takes them once (see readHistory); the next append moves them again.
-    replaceFile(files, kOlderHistoryFileName, old);
-    replaceFile(files, kHistoryFileName, std::string(kHistoryHeader) + '\n' + line + '\n');
-    return;
-  }
-  files.openTextFile(kHistoryFileNumber, kHistoryFileName, TextMode::Append);
-  if (old.empty()) files.writeLine(kHistoryFileNumber, kHistoryHeader);
-  // A hand edit that left the last line open must not swallow the new one.
-  else if (old.back() != '\n') files.writeLine(kHistoryFileNumber, "");
-  files.writeLine(kHistoryFileNumber, line);
-  files.close(kHistoryFileNumber);
+  const std::string header = std::string(kHistoryHeader) + '\n';
+  // The read and the write are one step under the folder's lock: two tests finishing at once
+  // on one disk both keep their lines.
+  files.updateFiles({kHistoryFileName}, [&](const std::vector<std::optional<std::string>>& now) {
+    const std::string old = now[0].value_or("");
+    std::vector<SetMember> members;
+    if (!old.empty() && old.size() + line.size() + 1 > limitBytes && old.size() > header.size()) {
+      // Moved as one set: the older file and the fresh one land together or not at all.
+      members.emplace_back(kOlderHistoryFileName, old);
+      members.emplace_back(kHistoryFileName, header + line + '\n');
+      return members;
+    }
+    std::string text = old.empty() ? header : old;
+    // A hand edit that left the last line open must not swallow the new one.
+    if (text.back() != '\n') text += '\n';
+    members.emplace_back(kHistoryFileName, text + line + '\n');
+    return members;
+  });
 }
 
 HistoryRead readHistory(const FileTable& files) {

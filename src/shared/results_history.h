@@ -4,9 +4,10 @@
 // start of the first disk; this file keeps what a teacher needs to see progress over weeks.
 //
 // Appends are whole-line-or-nothing (the file is replaced as a whole through the host's atomic
-// write), and the file is bounded: an append that would take it past its size moves the lines
-// it has to RESULTS.OLD (replacing the older lines there) and starts afresh, so a disk holds at
-// most two files of that size. Reading takes both, older first, and skips a line it cannot
+// write, read and written in one step under the folder's lock, so programs finishing at once
+// keep every line), and the file is bounded: an append that would take it past its size moves
+// the lines it has to RESULTS.OLD (replacing the older lines there) and starts afresh, both
+// files replaced as one set, so a disk holds at most two files of that size. Reading takes both, older first, and skips a line it cannot
 // read, counting it, so a damaged or hand-edited line never stops a program or the report.
 #include <cstddef>
 #include <string>

@@ -64,6 +64,35 @@ TEST(CommandLine, BadInputGetsAClearErrorAndRunsNothing) {
   EXPECT_EQ(disk.read("ZER100.DAT"), before);
 }
 
+// A value a field of the block cannot hold is refused before anything runs, naming the field
+// and what it takes: never a run as if the field were empty (a lower-case x ran addition).
+TEST(CommandLine, AFieldValueTheBlockCannotHoldIsRefusedNamingWhatItTakes) {
+  TempDisk disk;
+  const std::string d = disk.path().string();
+  const std::pair<std::string, std::string> cases[] = {
+      {"operation=x", "operation takes +, -, X, / or \u00F7 (or nothing), not \"x\""},
+      {"operation=*", "operation takes +, -, X, / or \u00F7 (or nothing), not \"*\""},
+      {"operation=plus", "operation takes"},
+      {"operation= +", "operation takes"},
+      {"soundOn=yes", "--set soundOn: \"yes\" is not a value for this field: it takes a whole number -32768..32767"},
+      {"level=99999", "level must lie in -32768..32767"},
+      {"colourMap=grey", "colourMap: \"grey\" is not a value for this field: it takes a JSON array of at most 16 numbers"},
+      {"childName=Z\u0101", "childName holds a character outside the package's set"},
+  };
+  for (const auto& [set, reason] : cases) {
+    const auto outcome = run({"--headless", "--disk", d, "--set", set, kFactTest});
+    EXPECT_EQ(outcome.code, 2) << set;
+    EXPECT_NE(outcome.err.find(reason), std::string::npos) << set << ": " << outcome.err;
+    EXPECT_TRUE(std::filesystem::is_empty(disk.path())) << set << ": the program ran";
+  }
+  // The block's own signs, the division sign as UTF-8 and "/" alike, still run.
+  for (const std::string operation : {"+", "-", "X", "/", "\u00F7"}) {
+    const auto outcome = run({"--headless", "--disk", d, "--set", "operation=" + operation, "--set", "soundOn=0",
+                              "--keys", "/dev/null", kFactTest});
+    EXPECT_EQ(outcome.err.find("operation takes"), std::string::npos) << operation << ": " << outcome.err;
+  }
+}
+
 // Files named on the command line that are not small regular files: refused naming the file,
 // exit 2, never a hang (a pipe) or unbounded memory (/dev/zero).
 TEST(CommandLine, KeyScriptsAndBlocksMustBeSmallOrdinaryFiles) {

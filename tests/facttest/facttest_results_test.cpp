@@ -5,6 +5,8 @@
 
 #include "block/program_names.h"
 #include "facttest/fact_test_brain.h"
+#include "host/disk/files.h"
+#include "shared/results_history.h"
 
 namespace cobalt::test {
 namespace {
@@ -112,24 +114,66 @@ TEST(FactTestResultsEdges, EmptyRewardShowsNothingOnItsRow) {
   EXPECT_EQ(countEvents(run.events, "tune"), 0);
 }
 
-TEST(FactTestResultsEdges, BlankGoalRecordGivesNoMissesAllowed) {
-  TempDisk disk;  // no goal file: the records read as blanks
+// Only a goal record never written (both fields blank) is no goal: the test runs, and the result
+// screen shows the child's figures with no verdict against a goal and no tune. A blank
+// maximum-missed beside a time is a goal of 0 missed.
+struct GoalRecordCase {
+  const char* name;
+  std::string goalFile;  // "" : none on the disk
+  bool set;
+  std::string missGoalRow;  // announcement row 16
+};
+
+class FactTestGoalRecord : public testing::TestWithParam<GoalRecordCase> {};
+
+TEST_P(FactTestGoalRecord, OnlyANeverWrittenRecordIsNoGoal) {
+  const GoalRecordCase& c = GetParam();
+  TempDisk disk;
+  if (!c.goalFile.empty()) disk.write("ZER100.DAT", c.goalFile);
   FactTestBrain brain;
+  brain.wrongTries = [](const std::string&, int presentation) { return presentation == 0 ? 1 : 0; };
   RunOptions options;
   options.program = kFactTest;
   options.disk = disk.path();
-  options.sets = {"childName=ANN", "operation=-", "colourMap=mono"};
+  options.sets = {"childName=ANN", "operation=-", "colourMap=mono", "soundOn=1"};
   const RunResult run = runDriven(options, [&brain](const Events& e) { return brain(e); });
+  ASSERT_EQ(run.exitCode, 0);
   ASSERT_EQ(brain.announcement.size(), 25u);
-  // The announcement says so instead of showing blanks for goals; the test runs on the records.
-  EXPECT_EQ(trimmed(brain.announcement[11]), "NO GOAL IS SET FOR THIS OPERATION");
-  EXPECT_EQ(trimmed(brain.announcement[13]), "DO THEM AS WELL AS YOU CAN");
   ASSERT_EQ(brain.results.size(), 25u);
-  // Blanks sort before digits: no time meets a blank goal.
-  EXPECT_EQ(trimmed(brain.results[15]), kSpeed);
-  EXPECT_EQ(trimmed(brain.results[19]), kKeep);
-  EXPECT_EQ(run.exitCode, 0);
+  std::string screen;
+  for (const auto& r : brain.results) screen += trimmed(r) + "\n";
+  if (!c.set) {
+    EXPECT_EQ(trimmed(brain.announcement[11]), "NO GOAL IS SET FOR THIS OPERATION");
+    EXPECT_EQ(trimmed(brain.announcement[13]), "DO THEM AS WELL AS YOU CAN");
+    EXPECT_EQ(trimmed(brain.results[1]), "HERE IS HOW YOU DID ANN.");
+    EXPECT_EQ(trimmed(brain.results[9]).substr(0, 12), "YOUR TIME   ") << screen;
+    EXPECT_EQ(trimmed(brain.results[9]).size(), 17u) << "the time alone: " << screen;
+    EXPECT_EQ(trimmed(brain.results[11]), "NUMBER WRONG : 100") << screen;
+    EXPECT_EQ(trimmed(brain.results[17]), "NO GOAL IS SET FOR THIS OPERATION") << screen;
+    EXPECT_EQ(trimmed(brain.results[24]), "TOUCH ANY KEY TO CONTINUE");
+    for (const char* verdict : {"YOUR GOAL", kSpeed, kRight, kKeep, "YOU DID IT"})
+      EXPECT_EQ(screen.find(verdict), std::string::npos) << verdict << " in\n" << screen;
+    EXPECT_EQ(countEvents(run.events, "tune"), 0) << "neither praise nor comfort";
+    FileTable files(disk.path());
+    const HistoryRead history = readHistory(files);
+    ASSERT_EQ(history.entries.size(), 1u);
+    EXPECT_EQ(history.entries[0].goalTime, "") << "no goal to name";
+    EXPECT_FALSE(history.entries[0].goalMet);
+  } else {
+    EXPECT_EQ(trimmed(brain.announcement[11]), "YOUR GOAL IS TO DO THEM ALL");
+    EXPECT_EQ(trimmed(brain.announcement[15]), c.missGoalRow);
+    EXPECT_NE(screen.find(kKeep), std::string::npos) << "every fact missed once misses any goal: " << screen;
+    EXPECT_NE(screen.find("YOUR GOAL : 0"), std::string::npos) << screen;
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    FactTestResultsEdges, FactTestGoalRecord,
+    testing::Values(GoalRecordCase{"NoGoalFile", "", false, ""},
+                    GoalRecordCase{"BothFieldsBlank", goalFileBytes("   ", "     ", "WELL DONE"), false, ""},
+                    GoalRecordCase{"BlankCountBesideATime", goalFileBytes("   ", "05:00", "WELL DONE"), true,
+                                   "WITHOUT MISSING MORE THAN 0."}),
+    [](const testing::TestParamInfo<GoalRecordCase>& c) { return std::string(c.param.name); });
 
 }  // namespace
 }  // namespace cobalt::test

@@ -131,27 +131,50 @@ TEST_F(GoalEditorSession, NoAtTheStopQuestionGoesOnTypingTheMessage) {
   EXPECT_EQ(goalFile().substr(0, 4 * kRecord), goalFileBefore().substr(0, 4 * kRecord));
 }
 
-// Goals never written show as unset, and S will not save a table with an unset goal: it says
-// which line to set, and the file stays as it was.
-TEST_F(GoalEditorSession, MissingGoalFileShowsUnsetGoalsAndSaveRefusesThemUntilEachIsSet) {
-  const RunResult refused = run("S<wait 2><F10><wait 1>Y");
-  ASSERT_TRUE(refused.chain()) << refused.errorOutput;
-  EXPECT_EQ((*refused.chain())["to"], kPracticeMenu) << "left by F10, not by a save";
-  // Both fields of all four lines, on the table and again when it is drawn with the notice.
-  EXPECT_EQ(printsOf(refused, "UNSET"), 2 * 8);
-  EXPECT_EQ(printsOf(refused, "NO GOAL ON LINE 1: C SETS IT, F10 QUITS"), 1);
-  EXPECT_EQ(goalFile(), "") << "nothing saved";
+// Goals never written show as unset; S saves whatever is set and writes the other lines as
+// never-written records, which stay unset, and says which they are before going on.
+TEST_F(GoalEditorSession, MissingGoalFileSavesWithTheUnsetLinesLeftUnset) {
+  const RunResult none = run("S<wait 2> ");
+  ASSERT_TRUE(none.chain()) << none.errorOutput;
+  EXPECT_EQ((*none.chain())["to"], kTeacherMenu) << "saved";
+  EXPECT_EQ(printsOf(none, "UNSET"), 2 * 4);
+  EXPECT_EQ(printsOf(none, "SAVED. LINES 1, 2, 3 AND 4 STAY UNSET."), 1);
+  EXPECT_EQ(printsOf(none, "TOUCH ANY KEY TO CONTINUE"), 1);
+  EXPECT_EQ(goalFile(), std::string(5 * kRecord, ' ')) << "complete records 1 to 5, never written";
 
-  // Lines 1 to 3 set, line 4 still not: refused again, naming line 4; then all four save.
-  const RunResult partly = run("C12<Enter>60<Enter>C23<Enter>70<Enter>C34<Enter>80<Enter>S<wait 2><F10><wait 1>Y");
-  EXPECT_EQ(printsOf(partly, "NO GOAL ON LINE 4: C SETS IT, F10 QUITS"), 1);
-  EXPECT_EQ(goalFile(), "");
-  const RunResult saved = run("C12<Enter>60<Enter>C23<Enter>70<Enter>C34<Enter>80<Enter>C45<Enter>90<Enter>S");
+  // Lines 1 to 3 set, line 4 still not: saved, line 4 named and still unset when shown again.
+  const RunResult partly = run("C12<Enter>60<Enter>C23<Enter>70<Enter>C34<Enter>80<Enter>S<wait 2> ");
+  ASSERT_TRUE(partly.chain());
+  EXPECT_EQ((*partly.chain())["to"], kTeacherMenu);
+  EXPECT_EQ(printsOf(partly, "SAVED. LINE 4 STAYS UNSET."), 1);
+  EXPECT_EQ(record(goalFile(), 1).substr(0, 8), " 2 01:00");
+  EXPECT_EQ(record(goalFile(), 3).substr(0, 8), " 4 01:20");
+  EXPECT_EQ(record(goalFile(), 4), std::string(kRecord, ' '));
+  EXPECT_EQ(goalFile().size(), 5 * kRecord);
+  const RunResult again = run("<wait 2><F10><wait 1>Y");
+  EXPECT_EQ(printsOf(again, "UNSET"), 2) << "line 4's two fields";
+
+  // All four set: saved with no notice.
+  const RunResult saved = run("C45<Enter>90<Enter>S");
   ASSERT_TRUE(saved.chain());
   EXPECT_EQ((*saved.chain())["to"], kTeacherMenu);
-  EXPECT_EQ(record(goalFile(), 1).substr(0, 8), " 2 01:00");
   EXPECT_EQ(record(goalFile(), 4).substr(0, 8), " 5 01:30");
-  EXPECT_EQ(goalFile().size(), 5 * kRecord);
+  EXPECT_EQ(record(goalFile(), 1).substr(0, 8), " 2 01:00");
+  EXPECT_EQ(printsOf(saved, "SAVED. LINE 4 STAYS UNSET."), 0);
+}
+
+// A blank maximum beside a time is a goal (0 missed), shown as such; only a line with both
+// fields blank is unset.
+TEST_F(GoalEditorSession, ABlankMaximumBesideATimeIsAGoalOfNone) {
+  std::string bytes = goalFileBefore();
+  bytes.replace(0, 3, "   ");          // line 1: blank maximum, time 05:00
+  bytes.replace(kRecord, 8, "        ");  // line 2: both blank
+  disk_.write("ZER100.DAT", bytes);
+  const RunResult result = run("S<wait 2> ");
+  ASSERT_TRUE(result.chain());
+  EXPECT_EQ(row(result, 8).substr(0, 21), "1. +    0       05:00") << "before the save: " << row(result, 8);
+  EXPECT_EQ(printsOf(result, "SAVED. LINE 2 STAYS UNSET."), 1);
+  EXPECT_EQ(goalFile(), bytes) << "saving what was read changes nothing";
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // An append to the results history killed at every point (kill -9 at each system call in
 // turn): the history then reads as it was or with the whole new line, never with a torn line,
-// a line twice or a lost one; the same for an append that moves the lines to the older file.
+// a line twice or a lost one; the same for an append that moves the lines to the older file,
+// which replaces both files as one set (an older file already there is never lost).
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "host/disk/file_io.h"
 #include "host/disk/files.h"
 #include "shared/results_history.h"
 #include "support/headless_run.h"
@@ -60,7 +62,7 @@ AppendCase movingAppend() {
   const std::vector<HistoryEntry> current = {testOn("2026-09-07", 300), testOn("2026-09-08", 280)};
   const size_t limit = fileOf(current).size();  // full: the next line moves them
   return {"AppendThatMovesTheLines", older, current, limit,
-          {{older[0], current[0], current[1]}, current, {current[0], current[1], kNew}},
+          {{older[0], current[0], current[1]}, {current[0], current[1], kNew}},
           {current[0], current[1], kNew}};
 }
 
@@ -79,7 +81,7 @@ TEST_P(HistoryAppendKilled, NeverLeavesATornLineNorLosesOne) {
     };
   };
   bool finished = false, sawBefore = false, killedMidAppend = false;
-  int stops = 0;
+  int stops = 0, lost = 0;
   for (; stops < 10000 && !finished; ++stops) {
     test::TempDisk disk;
     layOut(disk);
@@ -88,6 +90,11 @@ TEST_P(HistoryAppendKilled, NeverLeavesATornLineNorLosesOne) {
     ASSERT_NE(outcome, KillOutcome::Failed) << "the append itself failed";
     finished = outcome == KillOutcome::Finished;
 
+    // Before anything opens the folder again (which finishes a set and sweeps temporary files).
+    for (const auto& entry : std::filesystem::directory_iterator(disk.path())) {
+      const std::string name = entry.path().filename().string();
+      if (name != kHistoryFileName && name != kOlderHistoryFileName) killedMidAppend = true;
+    }
     FileTable files(disk.path());
     const HistoryRead read = readHistory(files);
     EXPECT_EQ(read.damagedLines, 0) << "killed at stop " << stops;
@@ -98,11 +105,13 @@ TEST_P(HistoryAppendKilled, NeverLeavesATornLineNorLosesOne) {
     if (finished) {
       EXPECT_EQ(read.entries, c.finished);
     }
-    for (const auto& entry : std::filesystem::directory_iterator(disk.path())) {
-      const std::string name = entry.path().filename().string();
-      if (name != kHistoryFileName && name != kOlderHistoryFileName) killedMidAppend = true;
-    }
+    for (const auto& entry : std::filesystem::directory_iterator(disk.path()))
+      EXPECT_FALSE(entry.path().filename().string().ends_with(kTemporarySuffix)) << "left after reading, stop " << stops;
+    if (!allowed) ++lost;
   }
+  RecordProperty("kill_points", stops);
+  RecordProperty("kill_points_losing_the_history", lost);
+  EXPECT_EQ(lost, 0) << "of " << stops << " kill points, " << lost << " left neither the old history nor the new";
   EXPECT_TRUE(finished) << "the append never finished";
   EXPECT_TRUE(sawBefore);
   EXPECT_TRUE(killedMidAppend) << "no kill landed between a temporary file and its rename";

@@ -11,11 +11,12 @@
 
 #include <algorithm>
 #include <fstream>
-
+#include <iostream>
 #include <map>
 #include <optional>
 #include <random>
 #include <set>
+#include <sstream>
 #include <string>
 #include <variant>
 
@@ -332,6 +333,75 @@ INSTANTIATE_TEST_SUITE_P(Hardening, HostileDataFile, testing::ValuesIn(cases()),
     if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
   return name;
 });
+
+// A set journal the package did not leave for this folder (a copy of a folder caught in the
+// middle of a save, or one written by hand): it acts only on temporary files that are there and
+// are its own; anything else is named on stderr and no data file is removed or replaced.
+struct JournalCase {
+  const char* name;
+  std::string journal;
+  std::map<std::string, std::string> temporaries;  // planted beside it
+  bool applies;        // the journal's own temporary file replaces the goal file
+  std::string warned;  // part of what stderr says ("" when nothing)
+};
+
+std::vector<JournalCase> journalCases() {
+  const std::string tmp = ".ZER100.DAT.abcdefghij.cobalt-tmp";
+  return {
+      {"RemovesTheGoalFileWithNothingReady", "cobalt set journal 1\nD\tZER100.DAT\nend\n", {}, false,
+       "would remove \"ZER100.DAT\""},
+      {"RenamesATemporaryThatIsNotThere", "cobalt set journal 1\nR\t" + tmp + "\tZER100.DAT\nD\tMESS\nend\n", {},
+       false, "would remove \"MESS\""},
+      {"RenamesAnotherFilesTemporary", "cobalt set journal 1\nR\t.MESS.abcdefghij.cobalt-tmp\tZER100.DAT\nend\n",
+       {{".MESS.abcdefghij.cobalt-tmp", "not the goal file"}}, false, "is not a temporary file of \"ZER100.DAT\""},
+      {"RenamesATemporaryWithOtherBytes", "cobalt set journal 2\nR\t" + tmp + "\tZER100.DAT\t5\t123\nD\tMESS\nend\n",
+       {{tmp, "JUNK!"}}, false, "does not hold what the journal wrote"},
+      {"NamesAFinishedSetTheFolderDoesNotHold", "cobalt set journal 2\nR\t" + tmp + "\tZER100.DAT\t5\t123\nend\n", {},
+       false, "is not what the journal wrote"},
+      {"IsNotAJournal", "cobalt set journal 1\nD\tZER100.DAT\n", {}, false, "is not one the package wrote"},
+      // A half-done set of the package's own is still finished.
+      {"OwnHalfDoneSet", "cobalt set journal 1\nR\t" + tmp + "\tZER100.DAT\nend\n", {{tmp, "GOALS"}}, true, ""},
+  };
+}
+
+class ForeignSetJournal : public testing::TestWithParam<JournalCase> {};
+
+TEST_P(ForeignSetJournal, ActsOnlyOnItsOwnTemporaryFiles) {
+  const JournalCase& c = GetParam();
+  TempDisk disk;
+  disk.addShippedFiles();
+  disk.write(kSetJournalName, c.journal);
+  for (const auto& [name, bytes] : c.temporaries) disk.write(name, bytes);
+  auto before = snapshot(disk.path());
+  before.erase(kSetJournalName);
+  for (const auto& [name, bytes] : c.temporaries) before.erase(name);
+  const std::string goals = disk.read("ZER100.DAT");
+
+  std::ostringstream warnings;
+  std::streambuf* const stderrWas = std::cerr.rdbuf(warnings.rdbuf());
+  const auto result = test::runHeadless({.program = kGoalEditor, .disk = disk.path(), .keys = "<wait 2><F10><wait 2>Y<wait 2>"});
+  std::cerr.rdbuf(stderrWas);
+
+  auto after = snapshot(disk.path());
+  if (c.applies) {
+    EXPECT_EQ(after["ZER100.DAT"], "file GOALS");
+    after["ZER100.DAT"] = before["ZER100.DAT"];
+  } else {
+    EXPECT_EQ(disk.read("ZER100.DAT"), goals) << "the goal file is kept";
+    EXPECT_EQ(result.exitCode, 0) << result.errorOutput << result.screenText();
+  }
+  EXPECT_EQ(after, before) << "no data file removed or replaced, no journal or temporary file left";
+  if (c.warned.empty()) {
+    EXPECT_EQ(warnings.str(), "");
+  } else {
+    EXPECT_NE(warnings.str().find(c.warned), std::string::npos) << warnings.str();
+    EXPECT_NE(warnings.str().find(fs::absolute(disk.path()).lexically_normal().string()), std::string::npos)
+        << "the folder is named: " << warnings.str();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Hardening, ForeignSetJournal, testing::ValuesIn(journalCases()),
+                         [](const auto& one) { return std::string(one.param.name); });
 
 }  // namespace
 }  // namespace cobalt

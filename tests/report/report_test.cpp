@@ -195,8 +195,8 @@ TEST_F(ReportOfAKnownHistory, TheRenderedPageShowsTheChartAndTheShadedTable) {
 TEST_F(ReportOfAKnownHistory, TheCsvBesideItHoldsTheSameFigures) {
   const std::string csv = readAll(pdf.parent_path() / "report.csv");
   EXPECT_EQ(csv, std::string(kReportCsvHeader) + "\n" +
-                     "ANN,facts,addition,,,3,2026-09-07,2026-09-21,230,230,04:00,2,1,1,7 + 8 (3);9 + 6 (2);0 + 0 (1),,,,,,1\n"
-                     "ANN,lesson,subtraction,2,no,2,,,,,,,,,,15,5,75,25,900,1\n");
+                     R"x("ANN","facts","addition",,"",3,"2026-09-07","2026-09-21",230,230,"04:00",2,1,1,"7 + 8 (3);9 + 6 (2);0 + 0 (1)",,,,,,1)x" "\n"
+                     R"x("ANN","lesson","subtraction",2,"no",2,"","",,,"",,,,"",15,5,75,25,900,1)x" "\n");
 }
 
 class ReportOfAClass : public testing::Test {
@@ -262,14 +262,14 @@ TEST_F(ReportOfAClass, AllChildrenGiveAPageEachAndASummaryPage) {
   EXPECT_NE(pages[3].find("1 DAMAGED LINES LEFT OUT (ANN)"), std::string::npos) << pages[3];
 
   const std::string csv = readAll(home.path() / "class.csv");
-  EXPECT_NE(csv.find("\nBEN,facts,multiplication,,,1,"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("\n\"BEN\",\"facts\",\"multiplication\",,\"\",1,"), std::string::npos) << csv;
 }
 
 TEST_F(ReportOfAClass, OneChildByName) {
   const fs::path pdf = home.path() / "ben.pdf";
   ASSERT_EQ(runReport({"--report", "--child", "ben", "--out", pdf.string()}), 0);
   const std::string csv = readAll(home.path() / "ben.csv");
-  EXPECT_NE(csv.find("\nBEN,facts,multiplication"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("\n\"BEN\",\"facts\",\"multiplication\""), std::string::npos) << csv;
   EXPECT_EQ(csv.find("ANN"), std::string::npos);
   std::string errors;
   EXPECT_EQ(runReport({"--report", "--child", "NOBODY", "--out", pdf.string()}, &errors), 2);
@@ -304,9 +304,36 @@ TEST(ReportOfASharedDisk, GivesEachChildTheirOwnPage) {
   EXPECT_EQ(benPage.find("ADDITION:"), std::string::npos) << benPage;
 
   const std::string csv = readAll(disk.path() / "home.csv");
-  EXPECT_NE(csv.find("\nANN,facts,addition,,,3,"), std::string::npos) << csv;
-  EXPECT_NE(csv.find("\nBEN,facts,multiplication,,,1,"), std::string::npos) << csv;
-  EXPECT_EQ(csv.find("BEN,facts,addition"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("\n\"ANN\",\"facts\",\"addition\",,\"\",3,"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("\n\"BEN\",\"facts\",\"multiplication\",,\"\",1,"), std::string::npos) << csv;
+  EXPECT_EQ(csv.find("\"BEN\",\"facts\",\"addition\""), std::string::npos) << csv;
+}
+
+// A child's name a spreadsheet would take for a formula reaches the report's CSV quoted, with a
+// ' before it; every text is quoted; the history itself keeps the name as it was typed.
+TEST(ReportOfASharedDisk, TheCsvKeepsNamesAsTextASpreadsheetDoesNotRun) {
+  test::TempDisk disk;
+  const std::pair<std::string, std::string> names[] = {
+      {"=1+2", "\"'=1+2\""},     {"+SUM(A1)", "\"'+SUM(A1)\""}, {"-2", "\"'-2\""},
+      {"@A1", "\"'@A1\""},       {"A,\"B\"", "\"A,\"\"B\"\"\""}, {"ANN=2", "\"ANN=2\""},
+  };
+  std::string text = std::string(kHistoryHeader) + "\n";
+  for (const auto& [name, quoted] : names) {
+    HistoryEntry e = factTest("2026-09-22", 200, {}, true);
+    e.child = name;
+    text += historyLine(e) + "\n";
+  }
+  disk.write(kHistoryFileName, text);
+  const fs::path pdf = disk.path() / "home.pdf";
+  std::string errors;
+  ASSERT_EQ(runReport({"--report", "--disk", disk.path().string(), "--out", pdf.string()}, &errors), 0) << errors;
+  const std::string csv = readAll(disk.path() / "home.csv");
+  for (const auto& [name, quoted] : names)
+    EXPECT_NE(csv.find("\n" + quoted + ",\"facts\",\"addition\",,\"\",1,\"2026-09-22\",\"2026-09-22\",200,200,"),
+              std::string::npos)
+        << name << " in\n" << csv;
+  EXPECT_EQ(disk.read(kHistoryFileName), text) << "the history is read, not rewritten";
+  EXPECT_NE(text.find(",=1+2,addition,"), std::string::npos) << "the history keeps its own form: " << text;
 }
 
 TEST(ReportCommandLine, TakesOneSourceAndNoProgram) {

@@ -58,7 +58,7 @@ void AtomicFileWriter::write(std::string_view bytes) {
   }
 }
 
-void AtomicFileWriter::commit() {
+void AtomicFileWriter::flushAndClose() {
   if (fd_ < 0) throw FileError("cannot write the file " + target_.string());
   if (::fsync(fd_) != 0) fail("cannot write the file", errno);
   const int fd = fd_;
@@ -68,17 +68,80 @@ void AtomicFileWriter::commit() {
     ::unlink(temporary_.c_str());
     throw FileError("cannot write the file " + target_.string() + ": " + std::strerror(error));
   }
-  if (std::rename(temporary_.c_str(), target_.c_str()) != 0) {
-    const int error = errno;
-    ::unlink(temporary_.c_str());
-    throw FileError("cannot write the file " + target_.string() + ": " + std::strerror(error));
-  }
-  // Make the rename itself last.
+}
+
+// Makes the rename itself last.
+void AtomicFileWriter::syncFolder() const {
   const auto folder = target_.parent_path().empty() ? std::filesystem::path(".") : target_.parent_path();
   const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dirFd >= 0) {
     ::fsync(dirFd);
     ::close(dirFd);
+  }
+}
+
+void AtomicFileWriter::commit() {
+  flushAndClose();
+  if (std::rename(temporary_.c_str(), target_.c_str()) != 0) {
+    const int error = errno;
+    ::unlink(temporary_.c_str());
+    throw FileError("cannot write the file " + target_.string() + ": " + std::strerror(error));
+  }
+  syncFolder();
+}
+
+namespace {
+
+// Moves `from` to `to` only when nothing is at `to`: 0, or the error (EEXIST when taken).
+int moveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+#ifdef RENAME_NOREPLACE
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return errno;
+#endif
+  // A file system without the flag: a hard link is as exclusive.
+  if (::link(from.c_str(), to.c_str()) == 0) {
+    ::unlink(from.c_str());
+    return 0;
+  }
+  if (errno == EEXIST) return EEXIST;
+  // Nor links (a FAT disk, the browser's file system): the name is reserved empty (O_EXCL),
+  // then the file renamed over it.
+  const int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) return errno;
+  ::close(fd);
+  if (std::rename(from.c_str(), to.c_str()) != 0) {
+    const int error = errno;
+    ::unlink(to.c_str());
+    return error;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::filesystem::path AtomicFileWriter::commitAsNew(const std::function<std::filesystem::path()>& nextName) {
+  flushAndClose();
+  for (;;) {
+    std::filesystem::path name;
+    try {
+      name = nextName();
+    } catch (...) {
+      ::unlink(temporary_.c_str());
+      throw;
+    }
+    if (name.empty()) {
+      ::unlink(temporary_.c_str());
+      throw FileError("cannot write the file " + target_.string() + ": no free name");
+    }
+    const int error = moveWithoutReplacing(temporary_, name);
+    if (error == EEXIST) continue;  // taken since it was chosen: the next one
+    if (error != 0) {
+      ::unlink(temporary_.c_str());
+      throw FileError("cannot write the file " + name.string() + ": " + std::strerror(error));
+    }
+    target_ = name;
+    syncFolder();
+    return name;
   }
 }
 

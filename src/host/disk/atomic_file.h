@@ -3,6 +3,7 @@
 // file of a unique name, created exclusively in the target's folder, and only commit() flushes
 // it and renames it over the target. Dropped without commit, the temporary file is removed.
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 namespace cobalt {
@@ -17,9 +18,16 @@ class AtomicFileWriter {
 
   void write(std::string_view bytes);
   void commit();
+  // Commits under a name nothing holds yet: the file lands whole under the first name
+  // `nextName` gives that is free at that moment (created exclusively, never replacing), so two
+  // programs choosing a fresh name at once never take the same one. Returns the name taken;
+  // an empty name from `nextName` gives up (FileError).
+  std::filesystem::path commitAsNew(const std::function<std::filesystem::path()>& nextName);
 
  private:
   [[noreturn]] void fail(const char* what, int error);
+  void flushAndClose();
+  void syncFolder() const;
 
   std::filesystem::path target_;
   std::filesystem::path temporary_;

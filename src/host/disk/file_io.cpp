@@ -5,7 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
 #include <cerrno>
 #include <cstring>
 #include <random>
@@ -135,20 +140,70 @@ bool isPlainName(std::string_view name) {
          name.find('\0') == std::string_view::npos;
 }
 
-// The journal: a first line, one line a member ("R<tab>temporary<tab>target" or
-// "D<tab>target"), and "end". It is itself written atomically, so it is there whole or not at all.
-constexpr std::string_view kJournalHead = "cobalt set journal 1";
+// The journal: a first line, one line a member, and "end". It is itself written atomically, so
+// it is there whole or not at all. A removal is "D<tab>target"; a replacement
+// "R<tab>temporary<tab>target<tab>bytes<tab>checksum", so that a journal acts only on the
+// temporary files it made (one copied in from another folder, or left over from a set finished
+// long ago, finds none of its own and changes nothing). Removals come first and are carried out
+// only while one of the set's temporary files is still there to replace something.
+constexpr std::string_view kJournalHead = "cobalt set journal 2";
+// The journal of earlier versions, without byte counts: its temporary files are known by name.
+constexpr std::string_view kOldJournalHead = "cobalt set journal 1";
 
 struct JournalStep {
   std::string temporary;  // empty: the target is removed
   std::string target;
+  std::optional<std::uint64_t> size;      // of the temporary file; none in an old journal
+  std::optional<std::uint64_t> checksum;  // likewise
 };
+
+std::uint64_t checksumOf(std::string_view bytes) {
+  std::uint64_t hash = 14695981039346656037ULL;  // FNV-1a
+  for (const char c : bytes) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+  return hash;
+}
 
 std::string journalText(const std::vector<JournalStep>& steps) {
   std::string text = std::string(kJournalHead) + "\n";
-  for (const auto& step : steps)
-    text += step.temporary.empty() ? "D\t" + step.target + "\n" : "R\t" + step.temporary + "\t" + step.target + "\n";
+  for (const auto& step : steps) {
+    if (step.temporary.empty()) {
+      text += "D\t" + step.target + "\n";
+      continue;
+    }
+    text += "R\t" + step.temporary + "\t" + step.target + "\t" + std::to_string(step.size.value_or(0)) + "\t" +
+            std::to_string(step.checksum.value_or(0)) + "\n";
+  }
   return text + "end\n";
+}
+
+std::vector<std::string> tabFields(const std::string& line) {
+  std::vector<std::string> fields;
+  size_t start = 0;
+  for (;;) {
+    const size_t tab = line.find('\t', start);
+    fields.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+    if (tab == std::string::npos) return fields;
+    start = tab + 1;
+  }
+}
+
+std::optional<std::uint64_t> numberField(const std::string& text) {
+  if (text.empty() || text.size() > 20 || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+  errno = 0;
+  const unsigned long long value = std::strtoull(text.c_str(), nullptr, 10);
+  if (errno != 0) return std::nullopt;
+  return value;
+}
+
+// The temporary file a save of `target` makes: "." target "." letters or digits, the suffix.
+bool isTemporaryOf(const std::string& temporary, const std::string& target) {
+  const std::string head = "." + target + ".";
+  if (temporary.size() <= head.size() + kTemporarySuffix.size() || !temporary.starts_with(head) ||
+      !temporary.ends_with(kTemporarySuffix))
+    return false;
+  return std::all_of(temporary.begin() + static_cast<std::ptrdiff_t>(head.size()),
+                     temporary.end() - static_cast<std::ptrdiff_t>(kTemporarySuffix.size()),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
 
 std::optional<std::vector<JournalStep>> parseJournal(const std::string& text) {
@@ -160,17 +215,23 @@ std::optional<std::vector<JournalStep>> parseJournal(const std::string& text) {
     lines.push_back(text.substr(start, end - start));
     start = end + 1;
   }
-  if (lines.size() < 2 || lines.front() != kJournalHead || lines.back() != "end") return std::nullopt;
+  if (lines.size() < 2 || lines.back() != "end") return std::nullopt;
+  const bool old = lines.front() == kOldJournalHead;
+  if (!old && lines.front() != kJournalHead) return std::nullopt;
   std::vector<JournalStep> steps;
   for (size_t i = 1; i + 1 < lines.size(); ++i) {
-    const std::string& line = lines[i];
-    if (line.rfind("D\t", 0) == 0 && isPlainName(line.substr(2))) {
-      steps.push_back({"", line.substr(2)});
+    const std::vector<std::string> fields = tabFields(lines[i]);
+    if (fields.size() == 2 && fields[0] == "D" && isPlainName(fields[1])) {
+      steps.push_back({"", fields[1], std::nullopt, std::nullopt});
       continue;
     }
-    const size_t tab = line.find('\t', 2);
-    if (line.rfind("R\t", 0) != 0 || tab == std::string::npos) return std::nullopt;
-    JournalStep step{line.substr(2, tab - 2), line.substr(tab + 1)};
+    if (fields.size() != (old ? 3u : 5u) || fields[0] != "R") return std::nullopt;
+    JournalStep step{fields[1], fields[2], std::nullopt, std::nullopt};
+    if (!old) {
+      step.size = numberField(fields[3]);
+      step.checksum = numberField(fields[4]);
+      if (!step.size || !step.checksum) return std::nullopt;
+    }
     // Only the package's own temporary files are ever renamed.
     if (!isTemporaryName(step.temporary) || !isPlainName(step.target)) return std::nullopt;
     steps.push_back(std::move(step));
@@ -178,14 +239,108 @@ std::optional<std::vector<JournalStep>> parseJournal(const std::string& text) {
   return steps;
 }
 
-// Carries out the journal's steps. A temporary file already gone was renamed before.
-void applyJournal(const LockedFolder& folder, const std::vector<JournalStep>& steps) {
+void warn(const std::string& message) { std::cerr << "cobalt: " << message << '\n'; }
+
+// The bytes of a regular file in the folder, not through a link; nullopt when there is none.
+std::optional<std::string> plainFileBytes(const LockedFolder& folder, const std::string& name, int& error) {
+  error = 0;
+  const int fd = ::openat(folder.fd(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    error = errno;
+    return std::nullopt;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::size_t>(st.st_size) > kMostFileBytes) {
+    ::close(fd);
+    error = EINVAL;
+    return std::nullopt;
+  }
+  std::string bytes;
+  std::array<char, 65536> chunk{};
+  for (;;) {
+    const ssize_t n = ::read(fd, chunk.data(), chunk.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    bytes.append(chunk.data(), static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return bytes;
+}
+
+bool holdsWhatTheJournalWrote(const JournalStep& step, const std::string& bytes) {
+  return !step.size || (bytes.size() == *step.size && checksumOf(bytes) == *step.checksum);
+}
+
+// What the folder shows of one replacement of a journal found there.
+enum class StepState { Pending, Done, Foreign };
+
+StepState stateOf(const LockedFolder& folder, const JournalStep& step, std::string& why) {
+  if (!isTemporaryOf(step.temporary, step.target)) {
+    why = "is not a temporary file of \"" + step.target + "\"";
+    return StepState::Foreign;
+  }
+  int error = 0;
+  if (const auto bytes = plainFileBytes(folder, step.temporary, error)) {
+    if (holdsWhatTheJournalWrote(step, *bytes)) return StepState::Pending;
+    why = "does not hold what the journal wrote";
+    return StepState::Foreign;
+  }
+  if (error != ENOENT) {
+    why = "is not one of the package's temporary files";
+    return StepState::Foreign;
+  }
+  // Renamed before the kill: the target holds the journal's bytes (an old journal cannot say).
+  const auto target = plainFileBytes(folder, step.target, error);
+  if (!step.size || (target && holdsWhatTheJournalWrote(step, *target))) return StepState::Done;
+  why = "is not there, and \"" + step.target + "\" is not what the journal wrote";
+  return StepState::Foreign;
+}
+
+// Carries out a journal found in the folder (a killed set): the replacements whose temporary
+// files are the journal's own, and its removals only while one of those is there. Anything
+// else is left as it is and named on stderr.
+void applyFoundJournal(const LockedFolder& folder, const std::vector<JournalStep>& steps) {
+  const std::string where = "the set journal in " + fullPath(folder.path()).string();
+  std::vector<const JournalStep*> pending;
   for (const auto& step : steps) {
-    if (step.temporary.empty()) {
-      if (::unlinkat(folder.fd(), step.target.c_str(), 0) != 0 && errno != ENOENT)
-        cannotWrite(folder.path() / step.target, errno);
+    if (step.temporary.empty()) continue;
+    std::string why;
+    const StepState state = stateOf(folder, step, why);
+    if (state == StepState::Pending) pending.push_back(&step);
+    if (state == StepState::Foreign)
+      warn(where + " names \"" + step.temporary + "\", which " + why + ": \"" + step.target + "\" is left as it is");
+  }
+  for (const auto& step : steps) {
+    if (!step.temporary.empty()) continue;
+    if (pending.empty()) {
+      // Done before the kill, or never this folder's: a data file goes only with a new set ready.
+      struct stat st {};
+      if (::fstatat(folder.fd(), step.target.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+        warn(where + " would remove \"" + step.target + "\" with no file of its set ready to replace it: it is kept");
       continue;
     }
+    if (::unlinkat(folder.fd(), step.target.c_str(), 0) != 0 && errno != ENOENT)
+      cannotWrite(folder.path() / step.target, errno);
+  }
+  for (const JournalStep* step : pending)
+    if (::renameat(folder.fd(), step->temporary.c_str(), folder.fd(), step->target.c_str()) != 0 && errno != ENOENT)
+      cannotWrite(folder.path() / step->target, errno);
+  folder.sync();
+  ::unlinkat(folder.fd(), kSetJournalName, 0);
+  folder.sync();
+}
+
+// Carries out the steps of the set this process has just journalled: removals first, then the
+// renames (so that a kill part way still leaves one of the set's temporary files for the next
+// opening to find).
+void applyJournal(const LockedFolder& folder, const std::vector<JournalStep>& steps) {
+  for (const auto& step : steps) {
+    if (!step.temporary.empty()) continue;
+    if (::unlinkat(folder.fd(), step.target.c_str(), 0) != 0 && errno != ENOENT)
+      cannotWrite(folder.path() / step.target, errno);
+  }
+  for (const auto& step : steps) {
+    if (step.temporary.empty()) continue;
     if (::renameat(folder.fd(), step.temporary.c_str(), folder.fd(), step.target.c_str()) != 0 && errno != ENOENT)
       cannotWrite(folder.path() / step.target, errno);
   }
@@ -216,9 +371,10 @@ void finishJournalLocked(const LockedFolder& folder) {
   }
   if (!text) return;
   if (auto steps = parseJournal(*text)) {
-    applyJournal(folder, *steps);
+    applyFoundJournal(folder, *steps);
   } else {
     // Never written by the package (the journal lands whole): the old files stand.
+    warn("the set journal in " + fullPath(folder.path()).string() + " is not one the package wrote: it is removed and no file is changed");
     ::unlinkat(folder.fd(), kSetJournalName, 0);
     folder.sync();
   }
@@ -309,17 +465,23 @@ void writeFileAtomically(const fs::path& path, std::string_view bytes, FileAcces
   writeLocked(folder, name, bytes, access);
 }
 
-void replaceFilesAsSet(const fs::path& folderPath, const std::vector<SetMember>& members) {
-  LockedFolder folder(folderPath);
-  finishJournalLocked(folder);
+namespace {
+
+// Replaces the members as a set in a folder this process holds locked (see replaceFilesAsSet).
+void replaceSetLocked(const LockedFolder& folder, const std::vector<SetMember>& members) {
   for (const auto& [name, bytes] : members) {
-    if (!isPlainName(name)) throw FileError("bad file name " + inQuotes(name), fullPath(folderPath / name));
+    if (!isPlainName(name)) throw FileError("bad file name " + inQuotes(name), fullPath(folder.path() / name));
     checkReplaceable(folder, name);
   }
   std::vector<JournalStep> steps;
   try {
-    for (const auto& [name, bytes] : members)
-      steps.push_back({bytes ? writeTemporary(folder, name, *bytes) : std::string(), name});
+    for (const auto& [name, bytes] : members) {
+      if (!bytes) {
+        steps.push_back({"", name, std::nullopt, std::nullopt});
+        continue;
+      }
+      steps.push_back({writeTemporary(folder, name, *bytes), name, bytes->size(), checksumOf(*bytes)});
+    }
     writeLocked(folder, kSetJournalName, journalText(steps));
   } catch (...) {
     for (const auto& step : steps)
@@ -328,6 +490,31 @@ void replaceFilesAsSet(const fs::path& folderPath, const std::vector<SetMember>&
   }
   // From here the set is new: a kill is finished by whoever opens the folder next.
   applyJournal(folder, steps);
+}
+
+}  // namespace
+
+void replaceFilesAsSet(const fs::path& folderPath, const std::vector<SetMember>& members) {
+  LockedFolder folder(folderPath);
+  finishJournalLocked(folder);
+  replaceSetLocked(folder, members);
+}
+
+void updateFiles(const fs::path& folderPath, const std::vector<std::string>& names, const FileUpdate& update) {
+  for (const auto& name : names)
+    if (!isPlainName(name)) throw FileError("bad file name " + inQuotes(name), fullPath(folderPath / name));
+  LockedFolder folder(folderPath);
+  finishJournalLocked(folder);
+  std::vector<std::optional<std::string>> now;
+  for (const auto& name : names) now.push_back(readRegularFileIfPresent(folder.path() / name, "the file " + inQuotes(name)));
+  const std::vector<SetMember> members = update(now);
+  if (members.empty()) return;
+  if (members.size() == 1 && members.front().second) {
+    checkReplaceable(folder, members.front().first);
+    writeLocked(folder, members.front().first, *members.front().second);
+    return;
+  }
+  replaceSetLocked(folder, members);
 }
 
 void recoverFolder(const fs::path& folderPath) {

@@ -6,6 +6,7 @@
 // folder completes. Every failure throws FileError.
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -58,8 +59,17 @@ using SetMember = std::pair<std::string, std::optional<std::string>>;
 // the old files or (once any later opening of the folder has finished the journal) all the
 // new ones.
 void replaceFilesAsSet(const std::filesystem::path& folder, const std::vector<SetMember>& members);
+// Reads the named files of a folder (nullopt: missing) and replaces what `update` makes of them,
+// in one step under the folder's lock: no other save in the folder comes between the read and
+// the write, so two programs adding to one file both keep their additions. One member given
+// back is written as a single file, more as a set; none changes nothing.
+using FileUpdate = std::function<std::vector<SetMember>(const std::vector<std::optional<std::string>>& now)>;
+void updateFiles(const std::filesystem::path& folder, const std::vector<std::string>& names, const FileUpdate& update);
 // Finishes a set replacement a killed process left half done and removes temporary files
-// killed writers left behind. Cheap when there is nothing to do.
+// killed writers left behind. Cheap when there is nothing to do. A journal acts only on the
+// temporary files it wrote (their names and bytes); one that finds none of its own (copied in
+// from another folder, or damaged) changes nothing, and what it would have done is named on
+// stderr.
 void recoverFolder(const std::filesystem::path& folder);
 
 // The temporary files and the journal are hidden files whose names end in this.

@@ -388,7 +388,36 @@ bool FileTable::exists(std::string_view name) const {
 }
 
 std::optional<std::string> FileTable::readWhole(std::string_view name) const {
+  recoverFolder(folder_);
   return readRegularFileIfPresent(pathOf(name), describeFile(name));
+}
+
+void FileTable::updateFiles(const std::vector<std::string>& names, const FileUpdate& update) {
+  // The names as they stand in the folder (a file kept in another letter case is that file).
+  std::vector<std::string> inFolder;
+  for (const auto& name : names) {
+    inFolder.push_back(pathOf(name).filename().string());
+    notify("open", name, 0);
+  }
+  const auto asInFolder = [&](std::vector<SetMember> members) {
+    for (auto& member : members)
+      for (size_t i = 0; i < names.size(); ++i)
+        if (member.first == names[i]) member.first = inFolder[i];
+    return members;
+  };
+  std::vector<SetMember> written;
+  if (inSet_) {
+    std::vector<std::optional<std::string>> now;
+    for (size_t i = 0; i < names.size(); ++i) now.push_back(currentBytes(names[i], folder_ / inFolder[i]));
+    written = asInFolder(update(now));
+    for (const auto& [name, bytes] : written) set_[name] = bytes;
+  } else {
+    cobalt::updateFiles(folder_, inFolder, [&](const std::vector<std::optional<std::string>>& now) {
+      written = asInFolder(update(now));
+      return written;
+    });
+  }
+  for (const auto& member : written) notify(member.second ? "write" : "delete", member.first, 0);
 }
 
 }  // namespace cobalt

@@ -78,8 +78,12 @@ class FileTable {
   void deleteFile(std::string_view name);  // a missing file is not an error
   // True when anything of that name is in the folder (a link to nothing too: opening it says so).
   bool exists(std::string_view name) const;
-  // Whole-file helpers for programs and tools that read a file at once.
+  // Whole-file helpers for programs and tools that read a file at once. A set a killed program
+  // left half done is finished first.
   std::optional<std::string> readWhole(std::string_view name) const;
+  // Reads the named files and writes what `update` makes of them in one step under the
+  // folder's lock (file_io.h: updateFiles), by bare names in any letter case.
+  void updateFiles(const std::vector<std::string>& names, const FileUpdate& update);
 
   // The path a bare name stands for: the existing file of that name in any letter case,
   // else the name as given. A name with a folder part, "." or ".." is refused.

@@ -44,6 +44,13 @@ fs::path nextJobFile(const fs::path& folder) {
   throw FileError("the data folder holds 999 printouts already: remove some PRINT*.PDF files");
 }
 
+// A finished printout lands under the next free name, taken exclusively as it lands: two
+// programs printing into one folder at once never take the same name, and the notice names the
+// file that is there.
+fs::path landPrintout(AtomicFileWriter& out, const fs::path& folder) {
+  return out.commitAsNew([&folder] { return nextJobFile(folder); });
+}
+
 // One job's file, open from its first page to its end.
 struct OpenJob {
   explicit OpenJob(fs::path target, Paper paper)
@@ -72,11 +79,9 @@ class PdfPrinter final : public PrinterSink {
 
   std::optional<PrintOutcome> document(std::string_view pdfBytes) override {
     // A document made whole elsewhere is a job of its own, whatever lines are pending.
-    const fs::path file = nextJobFile(folder_);
-    AtomicFileWriter out(file);
+    AtomicFileWriter out(nextJobFile(folder_));
     out.write(pdfBytes);
-    out.commit();
-    return deliverPrintout(file, route_);
+    return deliverPrintout(landPrintout(out, folder_), route_);
   }
 
   std::optional<PrintOutcome> endJob() override {
@@ -87,8 +92,7 @@ class PdfPrinter final : public PrinterSink {
     if (!job_) return std::nullopt;
     std::unique_ptr<OpenJob> done = std::move(job_);
     done->pdf.finish();
-    done->out.commit();
-    return deliverPrintout(done->file, route_);
+    return deliverPrintout(landPrintout(done->out, folder_), route_);
   }
 
  private:

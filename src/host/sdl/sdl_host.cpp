@@ -131,6 +131,8 @@ class SdlHost final : public Host {
 
   void onDocumentPrinted(const PrintOutcome& outcome) override { std::cerr << "cobalt: " << outcome.notice << '\n'; }
 
+  void onNotice(std::string_view shortNotice) override { showNotice(std::string(shortNotice)); }
+
   void onFatalError(std::string_view message) override {
     window_->setTitle(std::string(kTitle) + ": " + std::string(message));
     present();

@@ -4,6 +4,7 @@
 #if COBALT_WITH_SDL
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -369,6 +370,41 @@ TEST_F(SdlWindowTest, KeysReachTheProgramAndPrintingMatchesHeadless) {
   const std::string windowText = text(disk_.path() / "PRINT001.PDF");
   EXPECT_NE(windowText.find("ALL 100 \u00D7 PROBLEMS"), std::string::npos) << windowText;
   EXPECT_EQ(windowText, text(work_.path() / "PRINT001.PDF"));
+}
+
+// The printing settings file read as every file is: a pipe at its place never holds the start,
+// and a wrong line is skipped; either way the window opens, says so in its notice band (and on
+// stderr and in the trace), and the run goes on.
+TEST_F(SdlWindowTest, APrintingSettingsFileThatCannotBeUsedIsSaidAndTheWindowStillOpens) {
+  const fs::path settings = home_.path() / ".config" / "cobalt-math" / "printing.conf";
+  fs::create_directories(settings.parent_path());
+  const std::pair<std::string, std::string> cases[] = {
+      {"pipe", "is not an ordinary file (a device, pipe or socket); it is not used"},
+      {"paper = a5\n", ": line 1: paper takes a4, letter or auto; the line is skipped"},
+  };
+  for (const auto& [contents, warning] : cases) {
+    SCOPED_TRACE(contents);
+    fs::remove(settings);
+    if (contents == "pipe")
+      ASSERT_EQ(::mkfifo(settings.c_str(), 0600), 0);
+    else
+      std::ofstream(settings) << contents;
+    const std::string id = startTeacherMenu();
+    ASSERT_FALSE(id.empty()) << "the window opened";
+    const long warned = waitForEvent({{"ev", "warning"}});
+    ASSERT_GE(warned, 0);
+    EXPECT_NE(events()[static_cast<size_t>(warned)]["message"].get<std::string>().find(warning), std::string::npos)
+        << events()[static_cast<size_t>(warned)].dump();
+    ASSERT_GE(waitForEvent({{"ev", "start"}, {"program", kTeacherMenu}}), 0);
+    // The notice band: bright yellow across the foot of the picture.
+    ASSERT_EQ(std::system(("import -window " + id + " '" + (work_.path() / "notice.png").string() + "'").c_str()), 0);
+    const Picture shown = readPicture(work_.path() / "notice.png");
+    int yellow = 0;
+    for (int y = shown.height * 9 / 10; y < shown.height; ++y)
+      for (int x = 0; x < shown.width; ++x) yellow += shown.at(x, y) == 0xFFFF55;
+    EXPECT_GT(yellow, shown.width) << "no notice band in the window";
+    EXPECT_EQ(stop(), 0);
+  }
 }
 
 // The practice menu's sound switch, as the menu shows it in the trace from event `from` on.
