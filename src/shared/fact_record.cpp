@@ -276,20 +276,22 @@ FactRecord readFactRecord(const FileTable& files, const std::string& child) {
 }
 
 void saveFactRecord(FileTable& files, const FactRecord& record) {
-  std::string others;
-  if (const auto text = files.readWhole(kFactRecordFileName)) {
-    forEachLine(*text, [&](std::string_view line) {
-      if (isHeader(line)) return;
-      const auto fields = csvFields(line);
-      // The other children's lines as they were; this child's make way for the new ones.
-      if (fields && !fields->empty() && childField((*fields)[0]) == record.child) return;
-      others += std::string(line) + '\n';
-    });
-  }
-  const std::string text = std::string(kFactRecordHeader) + '\n' + others + factRecordLines(record);
-  files.openTextFile(kRecordFileNumber, kFactRecordFileName, TextMode::Write);
-  forEachLine(text, [&](std::string_view line) { files.writeLine(kRecordFileNumber, line); });
-  files.close(kRecordFileNumber);
+  // The read and the write are one step under the folder's lock: a brother finishing a session
+  // on the same disk at the same moment keeps his lines.
+  files.updateFiles({kFactRecordFileName}, [&](const std::vector<std::optional<std::string>>& now) {
+    std::string others;
+    if (now[0]) {
+      forEachLine(*now[0], [&](std::string_view line) {
+        if (isHeader(line)) return;
+        const auto fields = csvFields(line);
+        // The other children's lines as they were; this child's make way for the new ones.
+        if (fields && !fields->empty() && childField((*fields)[0]) == record.child) return;
+        others += std::string(line) + '\n';
+      });
+    }
+    return std::vector<SetMember>{
+        {kFactRecordFileName, std::string(kFactRecordHeader) + '\n' + others + factRecordLines(record)}};
+  });
 }
 
 }  // namespace cobalt
