@@ -16,6 +16,7 @@ EM_JS(void, cobalt_web_ended, (int code), { Module.cobaltWeb.ended(code); });
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
+  cobalt::keepSavesInBrowserStorage();
   // A tab has no print queue and no viewer to start: the page itself offers each printout to
   // open (and print from the browser's viewer) or download, so the PDF is only saved.
   if (std::find(args.begin(), args.end(), "--printer") == args.end()) args.insert(args.begin(), {"--printer", "pdf"});

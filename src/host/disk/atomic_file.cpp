@@ -9,6 +9,7 @@
 #include <string>
 
 #include "host/disk/files.h"
+#include "host/disk/kept_saves.h"
 
 namespace cobalt {
 
@@ -80,6 +81,7 @@ void AtomicFileWriter::commit() {
     ::fsync(dirFd);
     ::close(dirFd);
   }
+  keepSave(target_);
 }
 
 }  // namespace cobalt

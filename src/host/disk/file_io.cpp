@@ -10,6 +10,8 @@
 #include <cstring>
 #include <random>
 
+#include "host/disk/kept_saves.h"
+
 namespace cobalt {
 
 namespace fs = std::filesystem;
@@ -190,12 +192,14 @@ void applyJournal(const LockedFolder& folder, const std::vector<JournalStep>& st
   folder.sync();
   ::unlinkat(folder.fd(), kSetJournalName, 0);
   folder.sync();
+  keepSave(folder.path() / (steps.empty() ? std::string(kSetJournalName) : steps.front().target));
 }
 
 void writeLocked(const LockedFolder& folder, const std::string& target, std::string_view bytes) {
   const std::string temporary = writeTemporary(folder, target, bytes);
   renameInto(folder, temporary, target);
   folder.sync();
+  keepSave(folder.path() / target);
 }
 
 bool journalPresent(const fs::path& folder) {

@@ -1,14 +1,12 @@
 // The browser side of the web host, bound into cobalt.js ahead of the compiled package: the
 // canvas, key events, the speaker (Web Audio), waiting without polling, and the data folder in
-// browser storage (IndexedDB), flushed after every completed save. The C++ side
+// browser storage (storage.js). The C++ side
 // (web_host.cpp) calls these through Module.cobaltWeb.
 //
 // The page supplies Module.canvas and, optionally, Module.cobaltPage with hooks:
 // soundState(on), printout(name, bytes), fatal(message), ended(code), diskReady().
 (function () {
   'use strict';
-  const kDiskFolder = '/disk';
-  const kShippedFolder = '/shipped';
   // Loud enough to hear, gentle on a child's headphones (a square wave is loud).
   const kVolume = 0.08;
   // How far ahead of the audio clock a burst of tones is placed.
@@ -26,15 +24,13 @@
     toneOffset: null,
     tonesStarted: 0,
     presented: 0,
-    flushes: 0,
-    flushing: false,
-    flushAgain: false,
   };
   Module.cobaltWeb = web;
 
   // --- waiting: a timer or an event, whichever comes first
   web.sleep = function (ms) {
     return new Promise((resolve) => {
+      if (web.halted) return;
       const timer = setTimeout(done, Math.max(0, ms));
       function done() {
         clearTimeout(timer);
@@ -69,6 +65,7 @@
     const modifiers = event.key.length > 1 && ['Shift', 'Control', 'Alt', 'AltGraph', 'Meta', 'CapsLock'].includes(event.key);
     if (modifiers) return;
     event.preventDefault();
+    if (web.halted) return;
     web.keys.push({ key: event.key, alt: event.altKey && !altGraph });
     wakeUp();
   }
@@ -240,72 +237,24 @@
     restSoon();
   };
 
-  // --- the data folder: IndexedDB under /disk, loaded before the package starts; every
-  // completed save (a file closed after writing, a rename, a delete) flushes it
-  function flush() {
-    if (web.flushing) {
-      web.flushAgain = true;
-      return;
-    }
-    web.flushing = true;
-    FS.syncfs(false, (error) => {
-      web.flushing = false;
-      if (error) console.error('cobalt: the data folder could not be saved in the browser: ' + error);
-      else web.flushes++;
-      if (web.flushAgain) {
-        web.flushAgain = false;
-        flush();
-      }
-    });
-  }
-  web.flush = flush;
-  web.whenFlushed = function () {
-    return new Promise((resolve) => {
-      (function check() {
-        if (!web.flushing && !web.flushAgain) resolve(web.flushes);
-        else setTimeout(check, 10);
-      })();
-    });
-  };
-  function inDisk(path) {
-    return typeof path === 'string' && (path === kDiskFolder || path.startsWith(kDiskFolder + '/'));
-  }
-  function watchDiskWrites() {
-    const close = FS.close;
-    FS.close = function (stream) {
-      const written = stream && stream.path && inDisk(stream.path) && (stream.flags & 3) !== 0;
-      const result = close.apply(this, arguments);
-      if (written) flush();
-      return result;
-    };
-    const rename = FS.rename;
-    FS.rename = function (from, to) {
-      const result = rename.apply(this, arguments);
-      if (inDisk(to)) flush();
-      return result;
-    };
-    const unlink = FS.unlink;
-    FS.unlink = function (path) {
-      const result = unlink.apply(this, arguments);
-      if (inDisk(path)) flush();
-      return result;
-    };
-  }
-  web.diskFolder = kDiskFolder;
-
+  // --- the data folder: kept by storage.js, which the save routine waits for; the shipped
+  // disk is loaded under /shipped
+  const kShippedFolder = '/shipped';
   Module.preRun = Module.preRun || [];
-  Module.preRun.push(function () {
+  Module.preRun.push(() => {
     ENV.COBALT_DATA_SOURCE = kShippedFolder;
-    FS.mkdir(kDiskFolder);
-    FS.mount(IDBFS, {}, kDiskFolder);
-    addRunDependency('cobalt-disk');
-    FS.syncfs(true, (error) => {
-      if (error) console.error('cobalt: the data folder could not be read from the browser: ' + error);
-      watchDiskWrites();
-      if (page().diskReady) page().diskReady();
-      removeRunDependency('cobalt-disk');
-    });
   });
+  web.diskFolder = Module.cobaltStorage.root;
+  web.whenFlushed = () => Module.cobaltStorage.whenKept().then(() => Module.cobaltStorage.commits);
+  Object.defineProperty(web, 'flushes', { get: () => Module.cobaltStorage.commits });
+
+  // --- stopped for good (another tab took the package over): no wait ends, no key arrives
+  web.halted = false;
+  web.halt = function () {
+    web.halted = true;
+    web.keys.length = 0;
+    if (web.wake) web.wake();
+  };
 
   web.printout = function (path) {
     const name = path.split('/').pop();

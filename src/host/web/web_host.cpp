@@ -8,6 +8,7 @@
 #include <string>
 #include <variant>
 
+#include "host/disk/kept_saves.h"
 #include "host/events.h"
 #include "host/host.h"
 #include "host/screen/picture_scaling.h"
@@ -35,6 +36,12 @@ EM_JS(void, cobalt_web_tone, (double frequencyHz, double start, double seconds, 
 EM_JS(void, cobalt_web_printout, (const char* path), { Module.cobaltWeb.printout(UTF8ToString(path)); });
 EM_JS(void, cobalt_web_fatal, (const char* message), { Module.cobaltWeb.fatal(UTF8ToString(message)); });
 EM_JS(void, cobalt_web_toggle_fullscreen, (), { Module.cobaltWeb.toggleFullscreen(); });
+// Waits until every finished save is in the browser's storage; 1 and the reason when not.
+EM_ASYNC_JS(int, cobalt_web_when_kept, (char* reason, int size), {
+  const why = await Module.cobaltStorage.whenKept();
+  stringToUTF8(why ? why : "", reason, size);
+  return why ? 1 : 0;
+});
 
 namespace cobalt {
 
@@ -193,5 +200,12 @@ class WebHost final : public Host {
 }  // namespace
 
 std::unique_ptr<Host> makeWebHost(const WebHostOptions& options) { return std::make_unique<WebHost>(options); }
+
+void keepSavesInBrowserStorage() {
+  setSaveKeeper([] {
+    char reason[512];
+    return cobalt_web_when_kept(reason, sizeof reason) ? std::string(reason) : std::string();
+  });
+}
 
 }  // namespace cobalt
