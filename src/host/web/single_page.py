@@ -32,6 +32,8 @@ def inline_own_scripts(page: str, folder: str) -> str:
 def main() -> int:
     page_path, script_path, wasm_path, data_path, out_path = sys.argv[1:6]
     page = inline_own_scripts(open(page_path, encoding="utf-8").read(), os.path.dirname(page_path))
+    # The installed app's links have nothing to point to beside a file on a disk.
+    page = "".join(line for line in page.splitlines(keepends=True) if "data-offline-app" not in line)
     if TAG not in page:
         print(f"{page_path} has no {TAG} to replace", file=sys.stderr)
         return 1

@@ -42,3 +42,20 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/web-single/index.html
                    DEPENDS ${web_page_files} ${COBALT_WEB_FOLDER}/single_page.py cobalt_web)
 add_custom_target(cobalt_web_page ALL DEPENDS ${web_page_outputs} ${CMAKE_BINARY_DIR}/web-single/index.html)
 add_dependencies(cobalt_web_page cobalt_web)
+
+# The installed app's icons (192 and 512 pixels) from the package's own icon (host/screen/icon.h),
+# drawn by the desktop's icon tool, built for node here and run by it.
+add_executable(cobalt_web_icons ${CMAKE_SOURCE_DIR}/desktop/make_icons.cpp)
+target_link_libraries(cobalt_web_icons PRIVATE cobalt_host)
+# One file (the wasm inside): node then has nothing to fetch.
+target_link_options(cobalt_web_icons PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1 -sSINGLE_FILE=1)
+set(web_icons ${CMAKE_BINARY_DIR}/web-icons)
+find_program(COBALT_NODE node REQUIRED)
+add_custom_command(OUTPUT ${web}/icon-192.png ${web}/icon-512.png
+                   COMMAND ${COBALT_NODE} $<TARGET_FILE:cobalt_web_icons> ${web_icons} 192 512
+                   COMMAND ${CMAKE_COMMAND} -E copy ${web_icons}/hicolor/192x192/apps/cobalt-math.png ${web}/icon-192.png
+                   COMMAND ${CMAKE_COMMAND} -E copy ${web_icons}/hicolor/512x512/apps/cobalt-math.png ${web}/icon-512.png
+                   DEPENDS cobalt_web_icons
+                   COMMENT "Drawing the app's icons")
+add_custom_target(cobalt_web_app_icons ALL DEPENDS ${web}/icon-192.png ${web}/icon-512.png)
+add_dependencies(cobalt_web_page cobalt_web_app_icons)
