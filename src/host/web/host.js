@@ -56,7 +56,25 @@
 
   // --- keys: the page's keydown events in order; web_keys.cpp translates them
   const kBrowserKeys = new Set(['F5', 'F11', 'F12']);
+  // The picture takes the keys while it (or nothing) has the keyboard; the page's controls
+  // keep theirs (Tab, Enter, Space work them). The program keeps every key it reads, Tab
+  // included, so the way out of the picture is Ctrl+F6, a key no program is given.
+  function keysForTheProgram(event) {
+    const target = event.target;
+    return target === Module.canvas || target === document.body || target === document.documentElement || !target;
+  }
+  function leaveThePicture() {
+    const first = [...document.querySelectorAll('button, select, a[href], input:not([type=file])')]
+      .find((element) => !element.disabled && element.offsetParent !== null);
+    if (first) first.focus();
+  }
   function onKeyDown(event) {
+    if (!keysForTheProgram(event)) return;
+    if (event.key === 'F6' && event.ctrlKey) {
+      event.preventDefault();
+      leaveThePicture();
+      return;
+    }
     startSound();
     // AltGr reports itself as Ctrl+Alt on some systems and types characters.
     const altGraph = event.getModifierState && event.getModifierState('AltGraph');
@@ -247,6 +265,19 @@
   web.diskFolder = Module.cobaltStorage.root;
   web.whenFlushed = () => Module.cobaltStorage.whenKept().then(() => Module.cobaltStorage.commits);
   Object.defineProperty(web, 'flushes', { get: () => Module.cobaltStorage.commits });
+
+  // --- the screen's text for a screen reader: the page's live region, one element a line
+  // (the question in big figures, then the 25 rows), so only the lines that changed are read out
+  web.screenText = function (text) {
+    web.lastScreenText = text;
+    const region = document.getElementById('screen-text');
+    if (!region) return;
+    const rows = text.split('\n').slice(0, 26).map((row) => row.replace(/\s+$/, ''));
+    while (region.children.length < rows.length) region.append(document.createElement('div'));
+    rows.forEach((row, n) => {
+      if (region.children[n].textContent !== row) region.children[n].textContent = row;
+    });
+  };
 
   // --- stopped for good (another tab took the package over): no wait ends, no key arrives
   web.halted = false;

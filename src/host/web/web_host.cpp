@@ -3,9 +3,12 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <ctime>
+#include <map>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "host/disk/kept_saves.h"
@@ -13,6 +16,7 @@
 #include "host/host.h"
 #include "host/screen/picture_scaling.h"
 #include "host/screen/window_notice.h"
+#include "host/text/charset.h"
 #include "host/web/web_keys.h"
 
 // The page's side lives in host.js (Module.cobaltWeb); these only hand values across.
@@ -36,6 +40,7 @@ EM_JS(void, cobalt_web_tone, (double frequencyHz, double start, double seconds, 
 EM_JS(void, cobalt_web_printout, (const char* path), { Module.cobaltWeb.printout(UTF8ToString(path)); });
 EM_JS(void, cobalt_web_fatal, (const char* message), { Module.cobaltWeb.fatal(UTF8ToString(message)); });
 EM_JS(void, cobalt_web_toggle_fullscreen, (), { Module.cobaltWeb.toggleFullscreen(); });
+EM_JS(void, cobalt_web_screen_text, (const char* rows), { Module.cobaltWeb.screenText(UTF8ToString(rows)); });
 // Waits until every finished save is in the browser's storage; 1 and the reason when not.
 EM_ASYNC_JS(int, cobalt_web_when_kept, (char* reason, int size), {
   const why = await Module.cobaltStorage.whenKept();
@@ -70,11 +75,41 @@ class PrintoutOffer final : public HostListener {
   }
 };
 
+// The big-glyph texts on the screen (a facts test's question and the child's answer), for the
+// screen reader: the pixels alone do not read as letters. A text drawn on a line drops what
+// stood at and after its place on that line (the answer's slot after a new question); a clear
+// or a new mode drops all.
+class BigTexts final : public HostListener {
+ public:
+  void onEvent(double /*time*/, const HostEvent& event) override {
+    if (std::holds_alternative<event::Cls>(event) || std::holds_alternative<event::Mode>(event)) {
+      texts_.clear();
+      return;
+    }
+    const auto* big = std::get_if<event::BigText>(&event);
+    if (!big) return;
+    std::erase_if(texts_, [&](const auto& entry) { return entry.first.first == big->y && entry.first.second >= big->x; });
+    texts_[{big->y, big->x}] = big->text;
+  }
+  // Left to right, top to bottom, one line.
+  std::string line() const {
+    std::string text;
+    for (const auto& [place, big] : texts_) text += (text.empty() ? "" : " ") + big;
+    return toUtf8(text);
+  }
+
+ private:
+  std::map<std::pair<int, int>, std::string> texts_;  // by (y, x)
+};
+
 class WebHost final : public Host {
  public:
   explicit WebHost(const WebHostOptions& options)
       : Host(options.disk), disk_(options.disk), squarePixels_(options.squarePixels) {
     addListener(std::make_unique<PrintoutOffer>());
+    auto bigTexts = std::make_unique<BigTexts>();
+    bigTexts_ = bigTexts.get();
+    addListener(std::move(bigTexts));
     // A child gets fresh worksheets and problems every time (--seed overrides).
     seedRandom(static_cast<int>(std::time(nullptr) ^ (std::time(nullptr) >> 16)));
     present();
@@ -94,6 +129,7 @@ class WebHost final : public Host {
     pumpEvents();
     // A picture that changed since the last look means the program is busy: wake soon again.
     if (presentIfChanged()) idleWaitSeconds_ = kFirstIdleWaitSeconds;
+    tellScreenText();
     if (!keysWaiting()) {
       cobalt_web_wait_for_key(idleWaitSeconds_ * 1000.0);
       idleWaitSeconds_ = std::min(idleWaitSeconds_ * 2, kLongestIdleWaitSeconds);
@@ -158,6 +194,28 @@ class WebHost final : public Host {
     }
   }
 
+  // The screen's text, for a screen reader, whenever the program waits for a key on a screen
+  // that changed: the big-glyph texts (the question) on the first line, then the 25 rows as
+  // they read (a graphics screen's cells that are pictures, not letters, left blank).
+  void tellScreenText() {
+    if (screen().version() == toldVersion_) return;
+    toldVersion_ = screen().version();
+    std::string text = bigTexts_->line() + "\n";
+    const bool graphics = screen().mode() == 1;
+    for (std::string row : screen().textRows()) {
+      if (graphics) {
+        for (std::size_t i = 0; i < row.size(); ++i) {
+          const bool afterWord = i > 0 && std::isalnum(static_cast<unsigned char>(row[i - 1]));
+          if (row[i] == '?' && !afterWord) row[i] = ' ';
+        }
+      }
+      text += toUtf8(row) + "\n";
+    }
+    if (text == toldText_) return;
+    toldText_ = text;
+    cobalt_web_screen_text(text.c_str());
+  }
+
   // True when a new picture went to the page.
   bool presentIfChanged() { return (dirty_ || screen().version() != presentedVersion_) && present(); }
 
@@ -195,6 +253,9 @@ class WebHost final : public Host {
   double idleWaitSeconds_ = kFirstIdleWaitSeconds;
   std::string notice_;
   double noticeUntil_ = 0;
+  BigTexts* bigTexts_ = nullptr;
+  std::uint64_t toldVersion_ = ~std::uint64_t{0};
+  std::string toldText_;
 };
 
 }  // namespace
