@@ -134,6 +134,7 @@ int runChain(Host& host, SettingsBlock& block, std::string program, std::string 
         if (hash && !askForPasscode(host, block, *hash)) host.chain(cameFrom.empty() ? kPracticeMenu : cameFrom);
       }
       teacherAreaOpen = guarded;
+      host.setTeacherAreaOpen(guarded);
       info->run(host, block);
       host.end(0);
     } catch (const ChainRequest& request) {

@@ -21,30 +21,38 @@ const focused = (page) => page.evaluate(() => {
   const element = document.activeElement;
   return element.id || element.textContent.trim();
 });
+const visibleControls = (page) => page.evaluate(() => [...document.querySelectorAll('#controls button, #controls select, #controls a[href]')]
+  .filter((element) => element.offsetParent !== null).map((element) => element.id || element.textContent.trim()));
+async function ctrlF6(page) {
+  await page.keyboard.down('Control');
+  await page.keyboard.press('F6');
+  await page.keyboard.up('Control');
+}
+// From the picture, Ctrl+F6 and then Tab: every control in turn, then the picture again.
+async function tabRound(page, controls) {
+  await ctrlF6(page);
+  const visited = [await focused(page)];
+  for (let n = 0; n < controls.length; ++n) {
+    await page.keyboard.press('Tab');
+    visited.push(await focused(page));
+  }
+  return visited;
+}
 
 test('Ctrl+F6 leaves the picture, Tab reaches every control in turn and comes back; keys on a control never reach the program', async () => {
   const { page, errors } = await openPackage(browser, server.url, 'square=1&program=TOLVEN2');
   try {
     await waitUntilIdle(page);
     assert.equal(await focused(page), 'screen', 'the picture has the keyboard from the start');
-    const controls = await page.evaluate(() => [...document.querySelectorAll('#bar button, #bar select, #bar a[href]')]
-      .filter((element) => element.offsetParent !== null).map((element) => element.id || element.textContent.trim()));
-    assert.ok(controls.length >= 6, `the bar's controls: ${controls}`);
+    const controls = await visibleControls(page);
+    assert.deepEqual(controls, ['fullscreen', 'screenshot', 'teacher'], 'a child sees the picture\'s own controls and Teacher');
 
     // Tab is one of the program's keys: the picture keeps the keyboard.
     await page.keyboard.press('Tab');
     await waitUntilIdle(page);
     assert.equal(await focused(page), 'screen');
 
-    await page.keyboard.down('Control');
-    await page.keyboard.press('F6');
-    await page.keyboard.up('Control');
-    const visited = [await focused(page)];
-    for (let n = 0; n < controls.length; ++n) {
-      await page.keyboard.press('Tab');
-      visited.push(await focused(page));
-    }
-    assert.deepEqual(visited, [...controls, 'screen'], 'every control in turn, then the picture again');
+    assert.deepEqual(await tabRound(page, controls), [...controls, 'screen'], 'every control in turn, then the picture again');
 
     await page.keyboard.down('Control');
     await page.keyboard.press('F6');
@@ -60,6 +68,15 @@ test('Ctrl+F6 leaves the picture, Tab reaches every control in turn and comes ba
     await page.keyboard.press('F');  // the practice menu's facts test, had the program been given it
     await new Promise((resolve) => setTimeout(resolve, 500));
     assert.equal(await page.evaluate(() => Module.cobaltWeb.lastScreenText), before, 'the program was not given the key');
+
+    // The teacher's page: its controls join the round.
+    await page.focus('#teacher');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('#teacher-page:not([hidden])', { timeout: 30000 });
+    await page.focus('#screen');
+    const all = await visibleControls(page);
+    for (const id of ['program', 'start', 'save-disk', 'restore-disk', 'reset-disk']) assert.ok(all.includes(id), `${id} in ${all}`);
+    assert.deepEqual(await tabRound(page, all), [...all, 'screen'], 'the teacher page\'s controls in turn, then the picture');
     assert.deepEqual(errors, []);
   } finally {
     await page.close();

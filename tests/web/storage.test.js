@@ -8,7 +8,7 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 
 import {
-  headlessRuns, launchBrowser, openPackage, pageDisk, restoreFrom, serve, shippedDisk, typeKeys, waitForFirstFrame,
+  headlessRuns, launchBrowser, openPackage, openTeacherPage, pageDisk, restoreFrom, serve, shippedDisk, typeKeys, waitForFirstFrame,
   waitUntilIdle, withErrors, zipBytes,
 } from './support.js';
 
@@ -52,6 +52,7 @@ async function goTo(page, query) {
 }
 
 async function reset(page) {
+  await openTeacherPage(page);
   page.removeAllListeners('dialog');
   page.on('dialog', (dialog) => dialog.accept());
   await Promise.all([page.waitForNavigation(), page.click('#reset-disk')]);

@@ -374,9 +374,22 @@ export async function shippedDisk() {
   return files;
 }
 
+// Opens the teacher's page (its Teacher control: the program stops and the teacher menu starts,
+// behind the passcode when one is set, which `passcode` then types).
+export async function openTeacherPage(page, { passcode } = {}) {
+  if (await page.$eval('#teacher-page', (element) => !element.hidden)) return;
+  await page.click('#teacher');
+  if (passcode !== undefined) {
+    await waitUntilIdle(page);
+    await typeKeys(page, passcode + '<Enter>');
+  }
+  await page.waitForSelector('#teacher-page:not([hidden])', { timeout: 30000 });
+}
+
 // Chooses `file` at the page's Restore disk; with `restarts`, waits for the page to start
 // again on the restored disk, otherwise for the page's word on it.
 export async function restoreFrom(page, file, { restarts = true } = {}) {
+  await openTeacherPage(page);
   page.removeAllListeners('dialog');
   page.on('dialog', (dialog) => dialog.accept());
   await page.$eval('#status', (element) => { element.textContent = ''; });

@@ -1,7 +1,7 @@
 // The data folder as a zip file (Save disk) and a zip checked whole before it may replace the
 // data folder (Restore disk). A zip is outside input: nothing in it is trusted until every
 // entry has been read, inflated within its limits and found to be one of the package's own
-// files. Window.cobaltZip: zip(files) -> Blob, readDiskZip(buffer, ownName) -> files.
+// files. Window.cobaltZip: zip(files) -> Blob, readDiskZip(buffer, ownName) -> the disks.
 (function () {
   'use strict';
   // The readers take no data file larger than this (host/disk/file_io.h).
@@ -9,8 +9,10 @@
   // A whole disk is a few hundred kilobytes; its printouts may add some megabytes.
   const kMostZipBytes = 64 * 1024 * 1024;
   // The package's own names on one disk: the shipped files, two history files and at most
-  // 999 printouts.
-  const kMostEntries = 1100;
+  // 999 printouts; a household's zip holds a disk for each child.
+  const kMostFilesADisk = 1100;
+  const kMostDisks = 50;
+  const kMostEntries = kMostFilesADisk * kMostDisks;
   // Every disk holds these; a zip without them is not a disk.
   const kDiskMarkers = ['ZER100.DAT', 'MESS'];
 
@@ -101,20 +103,25 @@
     return -1;
   }
 
-  // Every file of a zip saved from a disk, checked whole: the package's own bare file names
-  // only (ownName(name) -> the name as the disk writes it, or null), each once, within the
-  // readers' size, the whole within kMostZipBytes, the disk's own files present. Throws a
-  // Refusal (its message for the teacher) at the first problem; nothing is changed meanwhile.
+  // A zip's entry name: one disk's file (NAME), or a household's (children/N/NAME).
+  const kEntryName = /^(?:children\/([1-9][0-9]{0,7})\/)?([A-Za-z0-9_][A-Za-z0-9_.-]{0,63})$/;
+
+  // Every file of a zip saved from one disk or from every child's disks, checked whole: the
+  // package's own file names only (ownName(name) -> the name as the disk writes it, or null),
+  // each once, in one layout, within the readers' size, the whole within kMostZipBytes, each
+  // disk's own files present. Returns { household, disks, files: [{ name, bytes }] } (names as
+  // in the zip's layout). Throws a Refusal (its message for the teacher) at the first problem;
+  // nothing is changed meanwhile.
   async function readDiskZip(buffer, ownName) {
     const view = new DataView(buffer);
     const end = findEnd(view);
     if (end < 0) throw new Refusal('this file is not a zip file');
     const count = view.getUint16(end + 10, true);
-    if (count > kMostEntries) throw new Refusal(`the zip holds ${count} files; a saved disk has at most ${kMostEntries}`);
+    if (count > kMostEntries) throw new Refusal(`the zip holds ${count} files; saved disks have at most ${kMostEntries}`);
     const inside = (at, length) => at >= 0 && length >= 0 && at + length <= buffer.byteLength;
     let at = view.getUint32(end + 16, true);
     const entries = [];
-    const seen = new Set();
+    const disks = new Map();  // the child's number ('' for one disk) -> names in it
     let declared = 0;
     for (let n = 0; n < count; ++n) {
       if (!inside(at, 46) || view.getUint32(at, true) !== 0x02014b50) throw new Refusal('the zip file is damaged');
@@ -133,11 +140,21 @@
         if (size === 0) continue;  // a folder's own entry holds nothing
         throw new Refusal('the zip is damaged: a folder holds data');
       }
-      const name = /^[A-Za-z0-9_.-]{1,64}$/.test(rawName) && !rawName.startsWith('.') ? ownName(rawName) : null;
+      const parts = kEntryName.exec(rawName);
+      const bare = parts ? ownName(parts[2]) : null;
       const shown = JSON.stringify(rawName.length > 60 ? rawName.slice(0, 60) + '...' : rawName);
-      if (!name) throw new Refusal(`the zip holds ${shown}, which is not one of the package's own files`);
-      if (seen.has(name.toUpperCase())) throw new Refusal(`the zip holds ${name} twice`);
-      seen.add(name.toUpperCase());
+      if (!bare) throw new Refusal(`the zip holds ${shown}, which is not one of the package's own files`);
+      const child = parts[1] || '';
+      if (disks.size && disks.has('') !== (child === '')) throw new Refusal('the zip mixes one disk with children\'s disks');
+      if (!disks.has(child)) {
+        if (disks.size >= kMostDisks) throw new Refusal(`the zip holds more than ${kMostDisks} children's disks`);
+        disks.set(child, new Set());
+      }
+      const names = disks.get(child);
+      const name = (child ? `children/${child}/` : '') + bare;
+      if (names.has(bare.toUpperCase())) throw new Refusal(`the zip holds ${name} twice`);
+      if (names.size >= kMostFilesADisk) throw new Refusal(`a saved disk holds at most ${kMostFilesADisk} files`);
+      names.add(bare.toUpperCase());
       if (flags & 1) throw new Refusal(name + ' is locked with a password in the zip');
       if (size > kMostFileBytes) throw new Refusal(`${name} is too large: a data file holds at most ${kMostFileBytes} bytes`);
       declared += size;
@@ -149,8 +166,13 @@
       if (!inside(start, packed)) throw new Refusal(name + ' is cut short in the zip');
       entries.push({ name, method, crc, packed, size, start });
     }
-    for (const marker of kDiskMarkers) {
-      if (!seen.has(marker)) throw new Refusal(`the zip has no ${marker}, so it is not a saved disk`);
+    if (!disks.size) throw new Refusal('the zip holds no disk');
+    for (const [child, names] of disks) {
+      for (const marker of kDiskMarkers) {
+        if (!names.has(marker)) {
+          throw new Refusal(`the zip has no ${child ? `children/${child}/` : ''}${marker}, so it is not a saved disk`);
+        }
+      }
     }
     const files = [];
     let total = 0;
@@ -162,8 +184,8 @@
       if (total > kMostZipBytes) throw new Refusal('the zip holds more than a disk can');
       files.push({ name: entry.name, bytes });
     }
-    return files;
+    return { household: !disks.has(''), disks: disks.size, files };
   }
 
-  window.cobaltZip = { zip, readDiskZip, Refusal, kMostFileBytes, kMostZipBytes, kMostEntries };
+  window.cobaltZip = { zip, readDiskZip, Refusal };
 })();

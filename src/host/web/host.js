@@ -4,7 +4,8 @@
 // (web_host.cpp) calls these through Module.cobaltWeb.
 //
 // The page supplies Module.canvas and, optionally, Module.cobaltPage with hooks:
-// soundState(on), printout(name, bytes), fatal(message), ended(code), diskReady().
+// soundState(on), printout(name, bytes), fatal(message), ended(code), diskReady(),
+// teacherArea(open).
 (function () {
   'use strict';
   // Loud enough to hear, gentle on a child's headphones (a square wave is loud).
@@ -262,7 +263,7 @@
   Module.preRun.push(() => {
     ENV.COBALT_DATA_SOURCE = kShippedFolder;
   });
-  web.diskFolder = Module.cobaltStorage.root;
+  web.diskFolder = '';  // the disk in use (a child's), told by the run
   web.whenFlushed = () => Module.cobaltStorage.whenKept().then(() => Module.cobaltStorage.commits);
   Object.defineProperty(web, 'flushes', { get: () => Module.cobaltStorage.commits });
 
@@ -277,6 +278,30 @@
     rows.forEach((row, n) => {
       if (region.children[n].textContent !== row) region.children[n].textContent = row;
     });
+  };
+
+  // --- the teacher area: the page's Teacher control asks for it (the run stops after the
+  // program's leaving step, and the teacher menu starts behind its door); the page shows the
+  // grown-ups' controls while the chain is in the area
+  web.teacherRequest = null;  // null, 'asked' (not seen by the run yet), 'stopping'
+  web.requestTeacher = function () {
+    if (web.halted) return;
+    web.teacherRequest = 'asked';
+    wakeUp();
+  };
+  web.teacherAsked = function () {
+    if (web.teacherRequest !== 'asked') return false;
+    web.teacherRequest = 'stopping';
+    return true;
+  };
+  web.takeTeacherRequest = function () {
+    const asked = web.teacherRequest !== null;
+    web.teacherRequest = null;
+    return asked;
+  };
+  web.teacherArea = function (open) {
+    web.inTeacherArea = open;
+    if (page().teacherArea) page().teacherArea(open);
   };
 
   // --- stopped for good (another tab took the package over): no wait ends, no key arrives

@@ -23,10 +23,13 @@
   // The disk of earlier versions of the page, kept by the toolchain's own storage.
   const kOldDatabase = '/disk';
   const kOldStore = 'FILE_DATA';
+  const kOldDiskPlace = 'data/cobalt-math/';
 
   const page = () => Module.cobaltPage || {};
   const storage = {
-    root: '/disk',
+    // The household: data/ (XDG data home: the children's disks) and config/ (XDG config
+    // home: the passcode's hash), as on a desktop.
+    root: '/kept',
     db: null,
     tabId: Date.now().toString(36) + '-' + Math.random().toString(36).slice(2),
     kept: true,        // false: refused, the files last only as long as the tab
@@ -273,7 +276,8 @@
         const name = String(path).split('/').pop();
         const contents = values[n] && values[n].contents;
         if (!name || name.startsWith('.') || !contents || !String(path).startsWith(kOldDatabase + '/')) return;
-        files.put({ bytes: new Uint8Array(contents) }, name);
+        // Where the single disk of earlier versions lay: the household's start moves it in.
+        files.put({ bytes: new Uint8Array(contents) }, kOldDiskPlace + name);
         moved++;
       });
       await finished(transaction);
@@ -374,9 +378,10 @@
     }
   }
 
-  // The whole kept folder replaced at once (a restore, a reset): every record under it
-  // removed and the new files put, in one transaction. Rejects and changes nothing on failure.
-  storage.replaceAll = async function (files) {
+  // Everything kept under `prefix` (a folder's key, '' for all) replaced at once (a restore, a
+  // reset): its records removed and the new files put (keys under the kept folder), in one
+  // transaction. Rejects and changes nothing on failure.
+  storage.replaceUnder = async function (prefix, files) {
     if (!storage.kept) throw new Error('this browser keeps nothing for this page');
     await storage.whenKept();
     const transaction = storage.db.transaction([kFiles, kHolder], 'readwrite', { durability: 'strict' });
@@ -387,17 +392,26 @@
         transaction.abort();
         return;
       }
-      store.clear();
-      for (const file of files) store.put({ bytes: file.bytes }, file.name);
+      if (prefix) {
+        store.delete(IDBKeyRange.bound(prefix + '/', prefix + '0', false, true));
+        store.put({ folder: true }, prefix);
+      } else {
+        store.clear();
+      }
+      for (const file of files) store.put({ bytes: file.bytes }, file.key);
     };
     await finished(transaction);
     storage.commits++;
   };
+  // The key of a path in the package's file system ('' for the kept folder, null outside it).
+  storage.keyOf = (path) => keyOf(path);
 
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
     FS.mkdir(storage.root);
     FS.mount(keptFileSystem(), {}, storage.root);
+    ENV.XDG_DATA_HOME = storage.root + '/data';
+    ENV.XDG_CONFIG_HOME = storage.root + '/config';
     addRunDependency('cobalt-disk');
     start().catch((error) => console.error('cobalt: the data folder could not be read from the browser: ' + error))
       .finally(() => {

@@ -40,6 +40,9 @@ EM_JS(void, cobalt_web_tone, (double frequencyHz, double start, double seconds, 
 EM_JS(void, cobalt_web_printout, (const char* path), { Module.cobaltWeb.printout(UTF8ToString(path)); });
 EM_JS(void, cobalt_web_fatal, (const char* message), { Module.cobaltWeb.fatal(UTF8ToString(message)); });
 EM_JS(void, cobalt_web_toggle_fullscreen, (), { Module.cobaltWeb.toggleFullscreen(); });
+EM_JS(void, cobalt_web_disk, (const char* folder), { Module.cobaltWeb.diskFolder = UTF8ToString(folder); });
+EM_JS(void, cobalt_web_teacher_area, (int open), { Module.cobaltWeb.teacherArea(open !== 0); });
+EM_JS(int, cobalt_web_teacher_asked, (), { return Module.cobaltWeb.teacherAsked() ? 1 : 0; });
 EM_JS(void, cobalt_web_screen_text, (const char* rows), { Module.cobaltWeb.screenText(UTF8ToString(rows)); });
 // Waits until every finished save is in the browser's storage; 1 and the reason when not.
 EM_ASYNC_JS(int, cobalt_web_when_kept, (char* reason, int size), {
@@ -73,6 +76,18 @@ class PrintoutOffer final : public HostListener {
     if (!printed || printed->outcome.file.empty()) return;
     cobalt_web_printout(printed->outcome.file.string().c_str());
   }
+};
+
+// The page reads the disk in use (a child's) for its teacher controls.
+class DiskFollower final : public HostListener {
+ public:
+  explicit DiskFollower(Host& host) : host_(host) {}
+  void onEvent(double /*time*/, const HostEvent& event) override {
+    if (std::holds_alternative<event::Disk>(event)) cobalt_web_disk(host_.files().folder().string().c_str());
+  }
+
+ private:
+  Host& host_;
 };
 
 // The big-glyph texts on the screen (a facts test's question and the child's answer), for the
@@ -110,14 +125,16 @@ class WebHost final : public Host {
     auto bigTexts = std::make_unique<BigTexts>();
     bigTexts_ = bigTexts.get();
     addListener(std::move(bigTexts));
+    addListener(std::make_unique<DiskFollower>(*this));
+    cobalt_web_disk(options.disk.string().c_str());
     // A child gets fresh worksheets and problems every time (--seed overrides).
     seedRandom(static_cast<int>(std::time(nullptr) ^ (std::time(nullptr) >> 16)));
     present();
   }
 
-  // A tab has no terminal: the page's own control puts the shipped disk back.
+  // A tab has no terminal: the teacher page's own control puts the shipped files back.
   std::string diskRestoreAdvice() const override {
-    return "To put the shipped files back on the disk: Reset disk, in the bar above";
+    return "To put the shipped files back on the disk: Teacher, then Reset disk, below the picture";
   }
 
   double now() const override { return (cobalt_web_now_ms() - startMs_) / 1000.0; }
@@ -164,6 +181,8 @@ class WebHost final : public Host {
     dirty_ = true;
   }
 
+  void onTeacherAreaOpen(bool open) override { cobalt_web_teacher_area(open ? 1 : 0); }
+
   void onFatalError(std::string_view message) override {
     cobalt_web_fatal(std::string(message).c_str());
     present();
@@ -188,6 +207,9 @@ class WebHost final : public Host {
         typeKey(down.key);
     }
     if (cobalt_web_take_dirty()) dirty_ = true;
+    // The page's Teacher control: the program takes its leaving step and the run stops, and
+    // the page's main starts the teacher menu behind its door.
+    if (cobalt_web_teacher_asked()) requestQuit();
     if (noticeUntil_ > 0 && now() >= noticeUntil_) {
       noticeUntil_ = 0;
       dirty_ = true;
