@@ -65,6 +65,7 @@ constexpr double kLongestIdleWaitSeconds = 0.25;
 // A two-pixel column slide across the tutor screen, about 85 steps, takes half a second.
 constexpr double kSlideStepSeconds = 0.5 / 85;
 constexpr double kNoticeSeconds = 4;
+constexpr double kLongWaitSeconds = 1;
 constexpr int kKeyNameBytes = 64;
 
 // Every printout (a job of printed lines or a whole document such as the report) names its
@@ -156,6 +157,11 @@ class WebHost final : public Host {
   }
 
   void waitUntil(double time) override {
+    // A long wait (a minute's wait at the door, a pause to read) is a screen to be read too.
+    if (time - now() > kLongWaitSeconds) {
+      presentIfChanged();
+      tellScreenText();
+    }
     for (;;) {
       pumpEvents();
       presentIfChanged();
