@@ -88,6 +88,74 @@ for (const save of kSaves) {
   }
 }
 
+test('the disk an earlier version of the page kept moves in as the first child, every file of it', async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    // The earlier page kept its disk in the toolchain's own storage: a database named after the
+    // folder, one record a file. Laid out here on the page's origin before the page first opens.
+    const page = await context.newPage();
+    await page.goto(server.url + 'icon-192.png');
+    await page.evaluate(async (files) => {
+      const db = await new Promise((resolve, reject) => {
+        const opening = indexedDB.open('/disk', 21);
+        opening.onupgradeneeded = () => opening.result.createObjectStore('FILE_DATA');
+        opening.onsuccess = () => resolve(opening.result);
+        opening.onerror = () => reject(opening.error);
+      });
+      const transaction = db.transaction(['FILE_DATA'], 'readwrite');
+      const store = transaction.objectStore('FILE_DATA');
+      store.put({ timestamp: new Date(), mode: 16877 }, '/disk');
+      for (const [name, bytes] of Object.entries(files)) {
+        store.put({ timestamp: new Date(), mode: 33206, contents: Uint8Array.from(atob(bytes), (c) => c.charCodeAt(0)) },
+          '/disk/' + name);
+      }
+      await new Promise((resolve) => (transaction.oncomplete = resolve));
+      db.close();
+    }, restoredDisk);
+    const errors = [];
+    page.on('pageerror', (error) => errors.push('page: ' + error.message));
+    await page.goto(server.url + '?program=TITLE2');
+    await waitForFirstFrame(page);
+    assert.match(await page.evaluate(() => Module.cobaltWeb.diskFolder), /\/children\/1$/);
+    assert.deepEqual(await pageDisk(page), restoredDisk, 'the earlier disk, moved in whole');
+    const left = await page.evaluate(async () => (await indexedDB.databases()).map((db) => db.name));
+    assert.deepEqual(left.filter((name) => name === '/disk'), [], 'the earlier storage is gone once moved');
+    await page.reload();
+    await waitForFirstFrame(page);
+    assert.deepEqual(await pageDisk(page), restoredDisk, 'and kept in the new storage');
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('a file replaced by a rename, deleted and written again stays in its folder and in storage', async () => {
+  const context = await browser.createBrowserContext();
+  const { page, errors } = await openPackage(context, server.url, 'program=TITLE2');
+  try {
+    const listed = await page.evaluate(async () => {
+      const FS = Module.FS;
+      const file = Module.cobaltWeb.diskFolder + '/RESULTS.CSV';
+      const temporary = Module.cobaltWeb.diskFolder + '/.RESULTS.CSV.x.cobalt-tmp';
+      FS.writeFile(file, 'first\n');
+      FS.writeFile(temporary, 'second\n');
+      FS.rename(temporary, file);
+      FS.unlink(file);
+      FS.writeFile(file, 'third\n');
+      const reason = await Module.cobaltStorage.whenKept();
+      return { reason, names: FS.readdir(Module.cobaltWeb.diskFolder) };
+    });
+    assert.equal(listed.reason, '');
+    assert.ok(listed.names.includes('RESULTS.CSV'), `listed: ${listed.names}`);
+    await page.reload();
+    await waitForFirstFrame(page);
+    assert.equal(Buffer.from((await pageDisk(page))['RESULTS.CSV'], 'base64').toString(), 'third\n');
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+  }
+});
+
 // What the page's notice says, once it shows.
 async function noticeText(page) {
   await page.waitForSelector('#notice:not([hidden])', { timeout: 20000 });
