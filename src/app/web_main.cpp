@@ -5,7 +5,6 @@
 #include <emscripten.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -24,17 +23,17 @@ EM_JS(int, cobalt_web_take_teacher_request, (), { return Module.cobaltWeb.takeTe
 
 namespace {
 
-// The household's data folder, in the browser's storage.
-std::filesystem::path householdFolder() {
-  const char* data = std::getenv("XDG_DATA_HOME");
-  return std::filesystem::path(data ? data : "/home/web_user/.local/share") / "cobalt-math";
-}
-
 // A first visit starts on the shipped disk, as the page always has: it is laid where the single
 // disk of earlier versions lay, and the household's start moves it in as the first child.
 void firstVisitStartsOnTheShippedDisk() {
-  const std::filesystem::path folder = householdFolder();
   std::error_code error;
+  std::filesystem::path folder;
+  try {
+    folder = cobalt::perUserDataFolder();  // in the browser's storage (storage.js sets XDG_DATA_HOME)
+  } catch (const cobalt::FileError& failure) {
+    std::cerr << "cobalt: " << failure.what() << '\n';
+    return;
+  }
   if (std::filesystem::exists(folder / "children", error) || std::filesystem::exists(folder / "ZER100.DAT", error))
     return;
   try {

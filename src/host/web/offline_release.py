@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Readies a built page folder for serving as an installable, offline app:
 
-- the files the page loads (its scripts, the package's .wasm and .data) get content-hashed
-  names (cobalt.1a2b3c4d5e.wasm), so a server may keep them in caches for a year; the page
-  (index.html) names them, and its loader finds the .wasm and .data through the map it is given;
+- the files the page loads (its scripts, the package's cobalt.wasm and cobalt.data) get
+  content-hashed names (cobalt.1a2b3c4d5e.wasm), so a server may keep them in caches for a
+  year; the page (index.html) names them, and its loader finds the .wasm and .data through the
+  map it is given (any other file keeps its name, and is cached all the same);
   a precompressed copy beside a file (NAME.gz, NAME.br) is renamed with it;
 - the service worker gets the list of every file the folder holds (whatever the build wrote,
   precompressed copies and the single-file page aside) and a version made from their contents,
@@ -23,6 +24,8 @@ HASHED_NAMES = "{/* hashed names */}"
 SCRIPT = re.compile(r'<script src="([A-Za-z0-9_.-]+\.js)"></script>')
 COMPRESSED = (".gz", ".br")
 NOT_CACHED = {WORKER}
+# What the package's loader fetches by name (through Module.locateFile).
+LOADER_FILES = ("cobalt.wasm", "cobalt.data")
 
 
 def digest(path: str) -> str:
@@ -50,7 +53,7 @@ def main() -> int:
         print(f"{page_path} has no {HASHED_NAMES} for the loader's map", file=sys.stderr)
         return 1
     loaded = set(SCRIPT.findall(page))
-    loaded |= {n for n in os.listdir(folder) if n.endswith((".wasm", ".data"))}
+    loaded |= {n for n in LOADER_FILES if os.path.exists(os.path.join(folder, n))}
     names = {}
     for name in sorted(loaded):
         if not os.path.exists(os.path.join(folder, name)):
