@@ -199,7 +199,6 @@ void writeLocked(const LockedFolder& folder, const std::string& target, std::str
   const std::string temporary = writeTemporary(folder, target, bytes);
   renameInto(folder, temporary, target);
   folder.sync();
-  keepSave(folder.path() / target);
 }
 
 bool journalPresent(const fs::path& folder) {
@@ -308,6 +307,7 @@ void writeFileAtomically(const fs::path& path, std::string_view bytes) {
   finishJournalLocked(folder);
   checkReplaceable(folder, name);
   writeLocked(folder, name, bytes);
+  keepSave(path);
 }
 
 void replaceFilesAsSet(const fs::path& folderPath, const std::vector<SetMember>& members) {
