@@ -285,7 +285,8 @@
   // grown-ups' controls while the chain is in the area
   web.teacherRequest = null;  // null, 'asked' (not seen by the run yet), 'stopping'
   web.requestTeacher = function () {
-    if (web.halted) return;
+    // Before the run starts (a second tab that has not taken over) there is nothing to stop.
+    if (web.halted || !Module.calledRun) return;
     web.teacherRequest = 'asked';
     wakeUp();
   };
