@@ -3,12 +3,9 @@
 #include <emscripten.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <ctime>
-#include <map>
 #include <string>
-#include <utility>
 #include <variant>
 
 #include "host/disk/kept_saves.h"
@@ -16,7 +13,7 @@
 #include "host/host.h"
 #include "host/screen/picture_scaling.h"
 #include "host/screen/window_notice.h"
-#include "host/text/charset.h"
+#include "host/web/screen_reading.h"
 #include "host/web/web_keys.h"
 
 // The page's side lives in host.js (Module.cobaltWeb); these only hand values across.
@@ -91,41 +88,14 @@ class DiskFollower final : public HostListener {
   Host& host_;
 };
 
-// The big-glyph texts on the screen (a facts test's question and the child's answer), for the
-// screen reader: the pixels alone do not read as letters. A text drawn on a line drops what
-// stood at and after its place on that line (the answer's slot after a new question); a clear
-// or a new mode drops all.
-class BigTexts final : public HostListener {
- public:
-  void onEvent(double /*time*/, const HostEvent& event) override {
-    if (std::holds_alternative<event::Cls>(event) || std::holds_alternative<event::Mode>(event)) {
-      texts_.clear();
-      return;
-    }
-    const auto* big = std::get_if<event::BigText>(&event);
-    if (!big) return;
-    std::erase_if(texts_, [&](const auto& entry) { return entry.first.first == big->y && entry.first.second >= big->x; });
-    texts_[{big->y, big->x}] = big->text;
-  }
-  // Left to right, top to bottom, one line.
-  std::string line() const {
-    std::string text;
-    for (const auto& [place, big] : texts_) text += (text.empty() ? "" : " ") + big;
-    return toUtf8(text);
-  }
-
- private:
-  std::map<std::pair<int, int>, std::string> texts_;  // by (y, x)
-};
-
 class WebHost final : public Host {
  public:
   explicit WebHost(const WebHostOptions& options)
       : Host(options.disk), disk_(options.disk), squarePixels_(options.squarePixels) {
     addListener(std::make_unique<PrintoutOffer>());
-    auto bigTexts = std::make_unique<BigTexts>();
-    bigTexts_ = bigTexts.get();
-    addListener(std::move(bigTexts));
+    auto reading = std::make_unique<ScreenReading>();
+    reading_ = reading.get();
+    addListener(std::move(reading));
     addListener(std::make_unique<DiskFollower>(*this));
     cobalt_web_disk(options.disk.string().c_str());
     // A child gets fresh worksheets and problems every time (--seed overrides).
@@ -228,20 +198,10 @@ class WebHost final : public Host {
   void tellScreenText() {
     if (screen().version() == toldVersion_) return;
     toldVersion_ = screen().version();
-    std::string text = bigTexts_->line() + "\n";
-    const bool graphics = screen().mode() == 1;
-    for (std::string row : screen().textRows()) {
-      if (graphics) {
-        for (std::size_t i = 0; i < row.size(); ++i) {
-          const bool afterWord = i > 0 && std::isalnum(static_cast<unsigned char>(row[i - 1]));
-          if (row[i] == '?' && !afterWord) row[i] = ' ';
-        }
-      }
-      text += toUtf8(row) + "\n";
-    }
+    std::string text = reading_->text(screen());
     if (text == toldText_) return;
-    toldText_ = text;
-    cobalt_web_screen_text(text.c_str());
+    toldText_ = std::move(text);
+    cobalt_web_screen_text(toldText_.c_str());
   }
 
   // True when a new picture went to the page.
@@ -281,7 +241,7 @@ class WebHost final : public Host {
   double idleWaitSeconds_ = kFirstIdleWaitSeconds;
   std::string notice_;
   double noticeUntil_ = 0;
-  BigTexts* bigTexts_ = nullptr;
+  ScreenReading* reading_ = nullptr;
   std::uint64_t toldVersion_ = ~std::uint64_t{0};
   std::string toldText_;
 };
