@@ -1,6 +1,8 @@
 // Where files last beyond the file system the package sees (a browser tab's storage), every
 // kind of save waits for the keeper, and a save the keeper did not keep is reported as a file
 // error naming the file, never as a success.
+#include "host/disk/kept_saves.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,7 +11,6 @@
 
 #include "host/disk/atomic_file.h"
 #include "host/disk/file_io.h"
-#include "host/disk/kept_saves.h"
 #include "support/headless_run.h"
 
 namespace cobalt {
@@ -44,7 +45,9 @@ struct SaveKind {
 const std::vector<SaveKind> kSaves = {
     {"one file replaced", "ZER100.DAT", [](const fs::path& disk) { writeFileAtomically(disk / "ZER100.DAT", "new"); }},
     {"a set of files", "MESS",
-     [](const fs::path& disk) { replaceFilesAsSet(disk, {{"MESS", "m"}, {"BIRTH.DAY", "b"}, {"FRNDLST", std::nullopt}}); }},
+     [](const fs::path& disk) {
+       replaceFilesAsSet(disk, {{"MESS", "m"}, {"BIRTH.DAY", "b"}, {"FRNDLST", std::nullopt}});
+     }},
     {"a printout", "PRINT001.PDF",
      [](const fs::path& disk) {
        AtomicFileWriter out(disk / "PRINT001.PDF");
