@@ -55,6 +55,14 @@ test('the browser finds nothing missing to install the app, and its icons are th
   }
 });
 
+test('the single file for a disk or a USB stick stays a plain page: no service worker, no manifest', async () => {
+  const single = await readFile(path.join(webFolder, 'single', 'index.html'), 'utf8');
+  assert.doesNotMatch(single, /serviceWorker\.register|service-worker\.js/);
+  assert.doesNotMatch(single, /rel="manifest"/);
+  const served = await readFile(path.join(webFolder, 'index.html'), 'utf8');
+  assert.match(served, /rel="manifest"/, 'the served page is the app');
+});
+
 test('after one visit the app starts with the server gone, its disk kept', async () => {
   const server = await serve();
   const context = await browser.createBrowserContext();
