@@ -12,8 +12,11 @@ const ticksPerSecond = 100;
 
 async function sizes() {
   const rows = [];
+  // The build gives the package's files content-hashed names (cobalt.1a2b3c4d5e.wasm).
+  const files = await readdir(webFolder);
+  const built = (name) => files.find((file) => file === name || file.replace(/\.[0-9a-f]{10}\./, '.') === name) || name;
   for (const name of ['cobalt.wasm', 'cobalt.js', 'cobalt.data', 'index.html', 'single/index.html']) {
-    const bytes = await readFile(path.join(webFolder, name));
+    const bytes = await readFile(path.join(webFolder, built(name)));
     rows.push([name, bytes.length, gzipSync(bytes, { level: 9 }).length]);
   }
   return rows;

@@ -198,6 +198,7 @@ int runChain(Host& host, SettingsBlock& block, std::string program, std::string 
         if (hash && !askForPasscode(host, block, *hash)) host.chain(back);
       }
       teacherAreaOpen = guarded;
+      host.setTeacherAreaOpen(guarded);
       info->run(host, block);
       host.end(0);
     } catch (const ChainRequest& request) {

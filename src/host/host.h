@@ -167,6 +167,9 @@ class Host {
   // Where error reports and warnings are written besides the screen (stderr unless set).
   void setErrorOutput(std::ostream& out) { errorOutput_ = &out; }
   void setHousehold(Household* household) { household_ = household; }
+  // The chain has entered the teacher area (past the passcode, if one is set) or left it: a
+  // realisation may show the grown-ups' own controls meanwhile.
+  void setTeacherAreaOpen(bool open) { onTeacherAreaOpen(open); }
   // How a damaged disk is mended where this host runs, for the report's last line; empty when
   // the command line is the way (the app then names the command).
   virtual std::string diskRestoreAdvice() const { return {}; }
@@ -196,6 +199,7 @@ class Host {
   virtual void onDocumentPrinted(const PrintOutcome& /*outcome*/) {}
   // A warning's short form, for a realisation that shows notices (the window).
   virtual void onNotice(std::string_view /*shortNotice*/) {}
+  virtual void onTeacherAreaOpen(bool /*open*/) {}
 
   // Realisations deliver keys here; F10 with a bound trap becomes a pending trap.
   void typeKey(std::string key);

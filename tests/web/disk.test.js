@@ -9,8 +9,8 @@ import { after, before, test } from 'node:test';
 import { promisify } from 'node:util';
 
 import {
-  expectScreen, headlessRuns, launchBrowser, openPackage, projectRoot, serve, typeKeys, waitForFirstFrame,
-  waitUntilIdle, withErrors,
+  expectScreen, headlessRuns, launchBrowser, openPackage, openTeacherPage, projectRoot, serve, typeKeys,
+  waitForFirstFrame, waitUntilIdle, withErrors,
 } from './support.js';
 
 const run = promisify(execFile);
@@ -108,6 +108,7 @@ test('the disk saved as a zip comes back with Restore, and Reset puts back the s
 
     const session = await page.createCDPSession();
     await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    await openTeacherPage(page);
     await page.click('#save-disk');
     let zipName;
     for (let tries = 0; tries < 100 && !zipName; ++tries) {
@@ -120,13 +121,16 @@ test('the disk saved as a zip comes back with Restore, and Reset puts back the s
     const { stdout } = await run('python3', ['-c',
       'import sys, zipfile, base64, json; z = zipfile.ZipFile(sys.argv[1]); assert z.testzip() is None; ' +
       'print(json.dumps({n: base64.b64encode(z.read(n)).decode() for n in z.namelist()}))', zip]);
-    assert.deepEqual(JSON.parse(stdout), changed, 'the zip holds the disk as it is');
+    // Save disk saves every child's disk: the only child's is children/1/.
+    const asSaved = Object.fromEntries(Object.entries(changed).map(([name, bytes]) => ['children/1/' + name, bytes]));
+    assert.deepEqual(JSON.parse(stdout), asSaved, 'the zip holds the disk as it is');
 
     await page.click('#reset-disk');
     await page.waitForNavigation();
     await waitForFirstFrame(page);
     assert.deepEqual(await pageDisk(page), await shippedDisk(), 'Reset puts back the shipped disk');
 
+    await openTeacherPage(page);
     const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#restore-disk')]);
     await Promise.all([page.waitForNavigation(), chooser.accept([zip])]);
     await waitForFirstFrame(page);

@@ -3,11 +3,12 @@
 // headless host's screens for the same keys.
 import { execFile } from 'node:child_process';
 import { createServer } from 'node:http';
-import { cp, mkdtemp, readdir, readFile, rm, writeFile } from 'node:fs/promises';
+import { cp, mkdir, mkdtemp, readdir, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { promisify } from 'node:util';
+import zlib from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -22,6 +23,8 @@ const kTypes = {
   '.js': 'text/javascript',
   '.wasm': 'application/wasm',
   '.data': 'application/octet-stream',
+  '.webmanifest': 'application/manifest+json',
+  '.png': 'image/png',
 };
 
 // A plain static server on 127.0.0.1, as a school's web server would be: no special headers.
@@ -44,13 +47,23 @@ export async function serve(folder = webFolder) {
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
-    close: () => new Promise((resolve) => server.close(resolve)),
+    // The browser's kept-alive connections end too: the server is gone at once.
+    close: () => new Promise((resolve) => {
+      server.close(resolve);
+      server.closeAllConnections();
+    }),
   };
 }
 
-// A fresh profile each time, so no storage is left from another run.
-export async function launchBrowser() {
+// A fresh profile each time, so no storage is left from another run. `blockSiteData` sets the
+// profile's own setting that keeps every site from storing data (cookies and storage).
+export async function launchBrowser({ blockSiteData = false } = {}) {
   const profile = await mkdtemp(path.join(tmpdir(), 'cobalt-chromium-'));
+  if (blockSiteData) {
+    await mkdir(path.join(profile, 'Default'), { recursive: true });
+    await writeFile(path.join(profile, 'Default', 'Preferences'),
+      JSON.stringify({ profile: { default_content_setting_values: { cookies: 2 } } }));
+  }
   const args = [
     '--headless=new', '--disable-gpu', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`,
@@ -282,4 +295,111 @@ export function screenDifference(actual, expected) {
     return `(${x},${y}) page ${actual.rgb[i].toString(16)} headless ${expected.rgb[i].toString(16)}`;
   });
   return `${differing.length} pixels differ, first ${where.join(', ')}`;
+}
+
+// A zip file's bytes from entries { name, bytes, deflate, declaredSize }: stored unless
+// `deflate`; `declaredSize` states another size than the bytes have (as a hostile zip would).
+export function zipBytes(entries) {
+  const crcTable = new Uint32Array(256).map((_, n) => {
+    let c = n;
+    for (let k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+    return c >>> 0;
+  });
+  const crc32 = (bytes) => {
+    let c = 0xffffffff;
+    for (const b of bytes) c = crcTable[(c ^ b) & 255] ^ (c >>> 8);
+    return (c ^ 0xffffffff) >>> 0;
+  };
+  const locals = [];
+  const central = [];
+  let offset = 0;
+  for (const { name, bytes, deflate = false, declaredSize } of entries) {
+    const nameBytes = Buffer.from(name, 'utf8');
+    const data = deflate ? zlib.deflateRawSync(bytes) : Buffer.from(bytes);
+    const size = declaredSize ?? bytes.length;
+    const crc = crc32(bytes);
+    const local = Buffer.alloc(30);
+    local.writeUInt32LE(0x04034b50, 0);
+    local.writeUInt16LE(20, 4);
+    local.writeUInt16LE(deflate ? 8 : 0, 8);
+    local.writeUInt32LE(crc, 14);
+    local.writeUInt32LE(data.length, 18);
+    local.writeUInt32LE(size, 22);
+    local.writeUInt16LE(nameBytes.length, 26);
+    const entry = Buffer.alloc(46);
+    entry.writeUInt32LE(0x02014b50, 0);
+    entry.writeUInt16LE(20, 4);
+    entry.writeUInt16LE(20, 6);
+    entry.writeUInt16LE(deflate ? 8 : 0, 10);
+    entry.writeUInt32LE(crc, 16);
+    entry.writeUInt32LE(data.length, 20);
+    entry.writeUInt32LE(size, 24);
+    entry.writeUInt16LE(nameBytes.length, 28);
+    entry.writeUInt32LE(offset, 42);
+    locals.push(local, nameBytes, data);
+    central.push(entry, nameBytes);
+    offset += 30 + nameBytes.length + data.length;
+  }
+  const centralBytes = Buffer.concat(central);
+  const end = Buffer.alloc(22);
+  end.writeUInt32LE(0x06054b50, 0);
+  end.writeUInt16LE(entries.length, 8);
+  end.writeUInt16LE(entries.length, 10);
+  end.writeUInt32LE(centralBytes.length, 12);
+  end.writeUInt32LE(offset, 16);
+  return Buffer.concat([...locals, centralBytes, end]);
+}
+
+// The files of the page's data folder, base64, by name.
+export async function pageDisk(page) {
+  return page.evaluate(() => {
+    const folder = Module.cobaltWeb.diskFolder;
+    const files = {};
+    for (const name of Module.FS.readdir(folder)) {
+      const file = folder + '/' + name;
+      if (!Module.FS.isFile(Module.FS.stat(file).mode)) continue;
+      let text = '';
+      for (const byte of Module.FS.readFile(file)) text += String.fromCharCode(byte);
+      files[name] = btoa(text);
+    }
+    return files;
+  });
+}
+
+// The shipped disk's files, base64, by name.
+export async function shippedDisk() {
+  const folder = path.join(projectRoot, 'data');
+  const files = {};
+  for (const name of await readdir(folder)) files[name] = (await readFile(path.join(folder, name))).toString('base64');
+  return files;
+}
+
+// Opens the teacher's page (its Teacher control: the program stops and the teacher menu starts,
+// behind the passcode when one is set, which `passcode` then types).
+export async function openTeacherPage(page, { passcode } = {}) {
+  if (await page.$eval('#teacher-page', (element) => !element.hidden)) return;
+  await page.click('#teacher');
+  if (passcode !== undefined) {
+    await waitUntilIdle(page);
+    await typeKeys(page, passcode + '<Enter>');
+  }
+  await page.waitForSelector('#teacher-page:not([hidden])', { timeout: 30000 });
+}
+
+// Chooses `file` at the page's Restore disk; with `restarts`, waits for the page to start
+// again on the restored disk, otherwise for the page's word on it.
+export async function restoreFrom(page, file, { restarts = true } = {}) {
+  await openTeacherPage(page);
+  page.removeAllListeners('dialog');
+  page.on('dialog', (dialog) => dialog.accept());
+  await page.$eval('#status', (element) => { element.textContent = ''; });
+  const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#restore-disk')]);
+  if (!restarts) {
+    await chooser.accept([file]);
+    await page.waitForFunction(() => document.getElementById('status').textContent !== '', { timeout: 20000 });
+    return page.$eval('#status', (element) => element.textContent);
+  }
+  await Promise.all([page.waitForNavigation(), chooser.accept([file])]);
+  await waitForFirstFrame(page);
+  return '';
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "host/disk/files.h"
+#include "host/disk/kept_saves.h"
 
 namespace cobalt {
 
@@ -78,6 +79,7 @@ void AtomicFileWriter::syncFolder() const {
     ::fsync(dirFd);
     ::close(dirFd);
   }
+  keepSave(target_);
 }
 
 void AtomicFileWriter::commit() {

@@ -15,6 +15,8 @@
 #include <cstring>
 #include <random>
 
+#include "host/disk/kept_saves.h"
+
 namespace cobalt {
 
 namespace fs = std::filesystem;
@@ -347,6 +349,7 @@ void applyJournal(const LockedFolder& folder, const std::vector<JournalStep>& st
   folder.sync();
   ::unlinkat(folder.fd(), kSetJournalName, 0);
   folder.sync();
+  keepSave(folder.path() / (steps.empty() ? std::string(kSetJournalName) : steps.front().target));
 }
 
 void writeLocked(const LockedFolder& folder, const std::string& target, std::string_view bytes,
@@ -463,6 +466,7 @@ void writeFileAtomically(const fs::path& path, std::string_view bytes, FileAcces
   finishJournalLocked(folder);
   checkReplaceable(folder, name);
   writeLocked(folder, name, bytes, access);
+  keepSave(path);
 }
 
 namespace {

@@ -1,14 +1,13 @@
 // The browser side of the web host, bound into cobalt.js ahead of the compiled package: the
 // canvas, key events, the speaker (Web Audio), waiting without polling, and the data folder in
-// browser storage (IndexedDB), flushed after every completed save. The C++ side
+// browser storage (storage.js). The C++ side
 // (web_host.cpp) calls these through Module.cobaltWeb.
 //
 // The page supplies Module.canvas and, optionally, Module.cobaltPage with hooks:
-// soundState(on), printout(name, bytes), fatal(message), ended(code), diskReady().
+// soundState(on), printout(name, bytes), fatal(message), ended(code), diskReady(),
+// teacherArea(open).
 (function () {
   'use strict';
-  const kDiskFolder = '/disk';
-  const kShippedFolder = '/shipped';
   // Loud enough to hear, gentle on a child's headphones (a square wave is loud).
   const kVolume = 0.08;
   // How far ahead of the audio clock a burst of tones is placed.
@@ -26,15 +25,13 @@
     toneOffset: null,
     tonesStarted: 0,
     presented: 0,
-    flushes: 0,
-    flushing: false,
-    flushAgain: false,
   };
   Module.cobaltWeb = web;
 
   // --- waiting: a timer or an event, whichever comes first
   web.sleep = function (ms) {
     return new Promise((resolve) => {
+      if (web.halted) return;
       const timer = setTimeout(done, Math.max(0, ms));
       function done() {
         clearTimeout(timer);
@@ -60,7 +57,25 @@
 
   // --- keys: the page's keydown events in order; web_keys.cpp translates them
   const kBrowserKeys = new Set(['F5', 'F11', 'F12']);
+  // The picture takes the keys while it (or nothing) has the keyboard; the page's controls
+  // keep theirs (Tab, Enter, Space work them). The program keeps every key it reads, Tab
+  // included, so the way out of the picture is Ctrl+F6, a key no program is given.
+  function keysForTheProgram(event) {
+    const target = event.target;
+    return target === Module.canvas || target === document.body || target === document.documentElement || !target;
+  }
+  function leaveThePicture() {
+    const first = [...document.querySelectorAll('button, select, a[href], input:not([type=file])')]
+      .find((element) => !element.disabled && element.offsetParent !== null);
+    if (first) first.focus();
+  }
   function onKeyDown(event) {
+    if (!keysForTheProgram(event)) return;
+    if (event.key === 'F6' && event.ctrlKey) {
+      event.preventDefault();
+      leaveThePicture();
+      return;
+    }
     startSound();
     // AltGr reports itself as Ctrl+Alt on some systems and types characters.
     const altGraph = event.getModifierState && event.getModifierState('AltGraph');
@@ -69,6 +84,7 @@
     const modifiers = event.key.length > 1 && ['Shift', 'Control', 'Alt', 'AltGraph', 'Meta', 'CapsLock'].includes(event.key);
     if (modifiers) return;
     event.preventDefault();
+    if (web.halted) return;
     web.keys.push({ key: event.key, alt: event.altKey && !altGraph });
     wakeUp();
   }
@@ -240,72 +256,62 @@
     restSoon();
   };
 
-  // --- the data folder: IndexedDB under /disk, loaded before the package starts; every
-  // completed save (a file closed after writing, a rename, a delete) flushes it
-  function flush() {
-    if (web.flushing) {
-      web.flushAgain = true;
-      return;
-    }
-    web.flushing = true;
-    FS.syncfs(false, (error) => {
-      web.flushing = false;
-      if (error) console.error('cobalt: the data folder could not be saved in the browser: ' + error);
-      else web.flushes++;
-      if (web.flushAgain) {
-        web.flushAgain = false;
-        flush();
-      }
-    });
-  }
-  web.flush = flush;
-  web.whenFlushed = function () {
-    return new Promise((resolve) => {
-      (function check() {
-        if (!web.flushing && !web.flushAgain) resolve(web.flushes);
-        else setTimeout(check, 10);
-      })();
+  // --- the data folder: kept by storage.js, which the save routine waits for; the shipped
+  // disk is loaded under /shipped
+  const kShippedFolder = '/shipped';
+  Module.preRun = Module.preRun || [];
+  Module.preRun.push(() => {
+    ENV.COBALT_DATA_SOURCE = kShippedFolder;
+  });
+  web.diskFolder = '';  // the disk in use (a child's), told by the run
+  web.whenFlushed = () => Module.cobaltStorage.whenKept().then(() => Module.cobaltStorage.commits);
+  Object.defineProperty(web, 'flushes', { get: () => Module.cobaltStorage.commits });
+
+  // --- the screen's text for a screen reader: the page's live region, one element a line
+  // (the question in big figures, then the 25 rows), so only the lines that changed are read out
+  web.screenText = function (text) {
+    web.lastScreenText = text;
+    const region = document.getElementById('screen-text');
+    if (!region) return;
+    const rows = text.split('\n').slice(0, 26).map((row) => row.replace(/\s+$/, ''));
+    while (region.children.length < rows.length) region.append(document.createElement('div'));
+    rows.forEach((row, n) => {
+      if (region.children[n].textContent !== row) region.children[n].textContent = row;
     });
   };
-  function inDisk(path) {
-    return typeof path === 'string' && (path === kDiskFolder || path.startsWith(kDiskFolder + '/'));
-  }
-  function watchDiskWrites() {
-    const close = FS.close;
-    FS.close = function (stream) {
-      const written = stream && stream.path && inDisk(stream.path) && (stream.flags & 3) !== 0;
-      const result = close.apply(this, arguments);
-      if (written) flush();
-      return result;
-    };
-    const rename = FS.rename;
-    FS.rename = function (from, to) {
-      const result = rename.apply(this, arguments);
-      if (inDisk(to)) flush();
-      return result;
-    };
-    const unlink = FS.unlink;
-    FS.unlink = function (path) {
-      const result = unlink.apply(this, arguments);
-      if (inDisk(path)) flush();
-      return result;
-    };
-  }
-  web.diskFolder = kDiskFolder;
 
-  Module.preRun = Module.preRun || [];
-  Module.preRun.push(function () {
-    ENV.COBALT_DATA_SOURCE = kShippedFolder;
-    FS.mkdir(kDiskFolder);
-    FS.mount(IDBFS, {}, kDiskFolder);
-    addRunDependency('cobalt-disk');
-    FS.syncfs(true, (error) => {
-      if (error) console.error('cobalt: the data folder could not be read from the browser: ' + error);
-      watchDiskWrites();
-      if (page().diskReady) page().diskReady();
-      removeRunDependency('cobalt-disk');
-    });
-  });
+  // --- the teacher area: the page's Teacher control asks for it (the run stops after the
+  // program's leaving step, and the teacher menu starts behind its door); the page shows the
+  // grown-ups' controls while the chain is in the area
+  web.teacherRequest = null;  // null, 'asked' (not seen by the run yet), 'stopping'
+  web.requestTeacher = function () {
+    // Before the run starts (a second tab that has not taken over) there is nothing to stop.
+    if (web.halted || !Module.calledRun) return;
+    web.teacherRequest = 'asked';
+    wakeUp();
+  };
+  web.teacherAsked = function () {
+    if (web.teacherRequest !== 'asked') return false;
+    web.teacherRequest = 'stopping';
+    return true;
+  };
+  web.takeTeacherRequest = function () {
+    const asked = web.teacherRequest !== null;
+    web.teacherRequest = null;
+    return asked;
+  };
+  web.teacherArea = function (open) {
+    web.inTeacherArea = open;
+    if (page().teacherArea) page().teacherArea(open);
+  };
+
+  // --- stopped for good (another tab took the package over): no wait ends, no key arrives
+  web.halted = false;
+  web.halt = function () {
+    web.halted = true;
+    web.keys.length = 0;
+    if (web.wake) web.wake();
+  };
 
   web.printout = function (path) {
     const name = path.split('/').pop();

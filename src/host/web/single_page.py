@@ -5,14 +5,35 @@ disk inside it, so the one file runs when opened from a local disk (nothing to f
 usage: single_page.py PAGE SCRIPT WASM DATA OUT
 """
 import base64
+import os
+import re
 import sys
 
 TAG = '<script src="cobalt.js"></script>'
+# The page's own scripts beside it are put inside too; the offline app's (its service worker)
+# has no place in a file opened from a disk, and is left out.
+OWN_SCRIPT = re.compile(r'<script src="([a-z_]+\.js)"></script>')
+LEFT_OUT = {"offline.js"}
+
+
+def inline_own_scripts(page: str, folder: str) -> str:
+    def replace(match: re.Match) -> str:
+        name = match.group(1)
+        if name == "cobalt.js":
+            return match.group(0)
+        if name in LEFT_OUT:
+            return ""
+        with open(os.path.join(folder, name), encoding="utf-8") as script:
+            return f"<script>\n{script.read()}\n</script>"
+
+    return OWN_SCRIPT.sub(replace, page)
 
 
 def main() -> int:
     page_path, script_path, wasm_path, data_path, out_path = sys.argv[1:6]
-    page = open(page_path, encoding="utf-8").read()
+    page = inline_own_scripts(open(page_path, encoding="utf-8").read(), os.path.dirname(page_path))
+    # The installed app's links have nothing to point to beside a file on a disk.
+    page = "".join(line for line in page.splitlines(keepends=True) if "data-offline-app" not in line)
     if TAG not in page:
         print(f"{page_path} has no {TAG} to replace", file=sys.stderr)
         return 1

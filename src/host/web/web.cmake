@@ -4,7 +4,7 @@
 set(COBALT_WEB_FOLDER ${CMAKE_SOURCE_DIR}/src/host/web)
 set(COBALT_WEB_PAGE ${CMAKE_SOURCE_DIR}/src/app/web/index.html)
 file(GLOB web_sources CONFIGURE_DEPENDS ${COBALT_WEB_FOLDER}/*.cpp)
-list(FILTER web_sources EXCLUDE REGEX "web_keys\\.cpp$")
+list(FILTER web_sources EXCLUDE REGEX "(web_keys|screen_reading)\\.cpp$")
 
 add_executable(cobalt_web ${CMAKE_SOURCE_DIR}/src/app/web_main.cpp ${web_sources})
 target_link_libraries(cobalt_web PRIVATE cobalt_app)
@@ -12,8 +12,8 @@ target_link_libraries(cobalt_web PRIVATE cobalt_app)
 # browser. A pthread build would need cross-origin isolation, which plain servers do not give.
 target_link_options(cobalt_web PRIVATE
     -sASYNCIFY -sASYNCIFY_STACK_SIZE=131072 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
-    -sFORCE_FILESYSTEM=1 -lidbfs.js "-sEXPORTED_RUNTIME_METHODS=['FS']"
-    --pre-js ${COBALT_WEB_FOLDER}/host.js "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data@/shipped")
+    -sFORCE_FILESYSTEM=1 "-sEXPORTED_RUNTIME_METHODS=['FS']"
+    "SHELL:--pre-js ${COBALT_WEB_FOLDER}/storage.js" "SHELL:--pre-js ${COBALT_WEB_FOLDER}/host.js" "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data@/shipped")
 # The report's charts: PLplot's fonts and colour maps, where the browser build's PLplot looks.
 set(COBALT_WEB_PLPLOT_DATA "" CACHE PATH "PLplot's fonts and colour maps for the browser build")
 if(COBALT_WEB_PLPLOT_DATA)
@@ -21,17 +21,41 @@ if(COBALT_WEB_PLPLOT_DATA)
 endif()
 set_target_properties(cobalt_web PROPERTIES OUTPUT_NAME cobalt SUFFIX .js
                       RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/web
-                      LINK_DEPENDS "${COBALT_WEB_FOLDER}/host.js")
+                      LINK_DEPENDS "${COBALT_WEB_FOLDER}/storage.js;${COBALT_WEB_FOLDER}/host.js")
 
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(web ${CMAKE_BINARY_DIR}/web)
-add_custom_command(OUTPUT ${web}/index.html
-                   COMMAND ${CMAKE_COMMAND} -E copy ${COBALT_WEB_PAGE} ${web}/index.html
-                   DEPENDS ${COBALT_WEB_PAGE})
+# The page and its own files (scripts, the app's manifest) beside it.
+file(GLOB web_page_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/web/*)
+set(web_page_outputs)
+foreach(file ${web_page_files})
+  get_filename_component(name ${file} NAME)
+  list(APPEND web_page_outputs ${web}/${name})
+endforeach()
+add_custom_command(OUTPUT ${web_page_outputs}
+                   COMMAND ${CMAKE_COMMAND} -E copy ${web_page_files} ${web}/
+                   DEPENDS ${web_page_files})
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/web-single/index.html
                    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/web-single
                    COMMAND Python3::Interpreter ${COBALT_WEB_FOLDER}/single_page.py ${COBALT_WEB_PAGE}
                            ${web}/cobalt.js ${web}/cobalt.wasm ${web}/cobalt.data ${CMAKE_BINARY_DIR}/web-single/index.html
-                   DEPENDS ${COBALT_WEB_PAGE} ${COBALT_WEB_FOLDER}/single_page.py cobalt_web)
-add_custom_target(cobalt_web_page ALL DEPENDS ${web}/index.html ${CMAKE_BINARY_DIR}/web-single/index.html)
+                   DEPENDS ${web_page_files} ${COBALT_WEB_FOLDER}/single_page.py cobalt_web)
+add_custom_target(cobalt_web_page ALL DEPENDS ${web_page_outputs} ${CMAKE_BINARY_DIR}/web-single/index.html)
 add_dependencies(cobalt_web_page cobalt_web)
+
+# The installed app's icons (192 and 512 pixels) from the package's own icon (host/screen/icon.h),
+# drawn by the desktop's icon tool, built for node here and run by it.
+add_executable(cobalt_web_icons ${CMAKE_SOURCE_DIR}/desktop/make_icons.cpp)
+target_link_libraries(cobalt_web_icons PRIVATE cobalt_host)
+# One file (the wasm inside): node then has nothing to fetch.
+target_link_options(cobalt_web_icons PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1 -sSINGLE_FILE=1)
+set(web_icons ${CMAKE_BINARY_DIR}/web-icons)
+find_program(COBALT_NODE node REQUIRED)
+add_custom_command(OUTPUT ${web}/icon-192.png ${web}/icon-512.png
+                   COMMAND ${COBALT_NODE} $<TARGET_FILE:cobalt_web_icons> ${web_icons} 192 512
+                   COMMAND ${CMAKE_COMMAND} -E copy ${web_icons}/hicolor/192x192/apps/cobalt-math.png ${web}/icon-192.png
+                   COMMAND ${CMAKE_COMMAND} -E copy ${web_icons}/hicolor/512x512/apps/cobalt-math.png ${web}/icon-512.png
+                   DEPENDS cobalt_web_icons
+                   COMMENT "Drawing the app's icons")
+add_custom_target(cobalt_web_app_icons ALL DEPENDS ${web}/icon-192.png ${web}/icon-512.png)
+add_dependencies(cobalt_web_page cobalt_web_app_icons)

@@ -8,10 +8,12 @@
 #include <string>
 #include <variant>
 
+#include "host/disk/kept_saves.h"
 #include "host/events.h"
 #include "host/host.h"
 #include "host/screen/picture_scaling.h"
 #include "host/screen/window_notice.h"
+#include "host/web/screen_reading.h"
 #include "host/web/web_keys.h"
 
 // The page's side lives in host.js (Module.cobaltWeb); these only hand values across.
@@ -35,6 +37,16 @@ EM_JS(void, cobalt_web_tone, (double frequencyHz, double start, double seconds, 
 EM_JS(void, cobalt_web_printout, (const char* path), { Module.cobaltWeb.printout(UTF8ToString(path)); });
 EM_JS(void, cobalt_web_fatal, (const char* message), { Module.cobaltWeb.fatal(UTF8ToString(message)); });
 EM_JS(void, cobalt_web_toggle_fullscreen, (), { Module.cobaltWeb.toggleFullscreen(); });
+EM_JS(void, cobalt_web_disk, (const char* folder), { Module.cobaltWeb.diskFolder = UTF8ToString(folder); });
+EM_JS(void, cobalt_web_teacher_area, (int open), { Module.cobaltWeb.teacherArea(open !== 0); });
+EM_JS(int, cobalt_web_teacher_asked, (), { return Module.cobaltWeb.teacherAsked() ? 1 : 0; });
+EM_JS(void, cobalt_web_screen_text, (const char* rows), { Module.cobaltWeb.screenText(UTF8ToString(rows)); });
+// Waits until every finished save is in the browser's storage; 1 and the reason when not.
+EM_ASYNC_JS(int, cobalt_web_when_kept, (char* reason, int size), {
+  const why = await Module.cobaltStorage.whenKept();
+  stringToUTF8(why ? why : "", reason, size);
+  return why ? 1 : 0;
+});
 
 namespace cobalt {
 
@@ -50,6 +62,7 @@ constexpr double kLongestIdleWaitSeconds = 0.25;
 // A two-pixel column slide across the tutor screen, about 85 steps, takes half a second.
 constexpr double kSlideStepSeconds = 0.5 / 85;
 constexpr double kNoticeSeconds = 4;
+constexpr double kLongWaitSeconds = 1;
 constexpr int kKeyNameBytes = 64;
 
 // Every printout (a job of printed lines or a whole document such as the report) names its
@@ -63,19 +76,36 @@ class PrintoutOffer final : public HostListener {
   }
 };
 
+// The page reads the disk in use (a child's) for its teacher controls.
+class DiskFollower final : public HostListener {
+ public:
+  explicit DiskFollower(Host& host) : host_(host) {}
+  void onEvent(double /*time*/, const HostEvent& event) override {
+    if (std::holds_alternative<event::Disk>(event)) cobalt_web_disk(host_.files().folder().string().c_str());
+  }
+
+ private:
+  Host& host_;
+};
+
 class WebHost final : public Host {
  public:
   explicit WebHost(const WebHostOptions& options)
       : Host(options.disk), disk_(options.disk), squarePixels_(options.squarePixels) {
     addListener(std::make_unique<PrintoutOffer>());
+    auto reading = std::make_unique<ScreenReading>();
+    reading_ = reading.get();
+    addListener(std::move(reading));
+    addListener(std::make_unique<DiskFollower>(*this));
+    cobalt_web_disk(options.disk.string().c_str());
     // A child gets fresh worksheets and problems every time (--seed overrides).
     seedRandom(static_cast<int>(std::time(nullptr) ^ (std::time(nullptr) >> 16)));
     present();
   }
 
-  // A tab has no terminal: the page's own control puts the shipped disk back.
+  // A tab has no terminal: the teacher page's own control puts the shipped files back.
   std::string diskRestoreAdvice() const override {
-    return "To put the shipped files back on the disk: Reset disk, in the bar above";
+    return "To put the shipped files back on the disk: Teacher, then Reset disk, below the picture";
   }
 
   double now() const override { return (cobalt_web_now_ms() - startMs_) / 1000.0; }
@@ -87,6 +117,7 @@ class WebHost final : public Host {
     pumpEvents();
     // A picture that changed since the last look means the program is busy: wake soon again.
     if (presentIfChanged()) idleWaitSeconds_ = kFirstIdleWaitSeconds;
+    tellScreenText();
     if (!keysWaiting()) {
       cobalt_web_wait_for_key(idleWaitSeconds_ * 1000.0);
       idleWaitSeconds_ = std::min(idleWaitSeconds_ * 2, kLongestIdleWaitSeconds);
@@ -96,6 +127,11 @@ class WebHost final : public Host {
   }
 
   void waitUntil(double time) override {
+    // A long wait (a minute's wait at the door, a pause to read) is a screen to be read too.
+    if (time - now() > kLongWaitSeconds) {
+      presentIfChanged();
+      tellScreenText();
+    }
     for (;;) {
       pumpEvents();
       presentIfChanged();
@@ -121,6 +157,8 @@ class WebHost final : public Host {
     dirty_ = true;
   }
 
+  void onTeacherAreaOpen(bool open) override { cobalt_web_teacher_area(open ? 1 : 0); }
+
   void onFatalError(std::string_view message) override {
     cobalt_web_fatal(std::string(message).c_str());
     present();
@@ -145,10 +183,25 @@ class WebHost final : public Host {
         typeKey(down.key);
     }
     if (cobalt_web_take_dirty()) dirty_ = true;
+    // The page's Teacher control: the program takes its leaving step and the run stops, and
+    // the page's main starts the teacher menu behind its door.
+    if (cobalt_web_teacher_asked()) requestQuit();
     if (noticeUntil_ > 0 && now() >= noticeUntil_) {
       noticeUntil_ = 0;
       dirty_ = true;
     }
+  }
+
+  // The screen's text, for a screen reader, whenever the program waits for a key on a screen
+  // that changed: the big-glyph texts (the question) on the first line, then the 25 rows as
+  // they read (a graphics screen's cells that are pictures, not letters, left blank).
+  void tellScreenText() {
+    if (screen().version() == toldVersion_) return;
+    toldVersion_ = screen().version();
+    std::string text = reading_->text(screen());
+    if (text == toldText_) return;
+    toldText_ = std::move(text);
+    cobalt_web_screen_text(toldText_.c_str());
   }
 
   // True when a new picture went to the page.
@@ -188,10 +241,20 @@ class WebHost final : public Host {
   double idleWaitSeconds_ = kFirstIdleWaitSeconds;
   std::string notice_;
   double noticeUntil_ = 0;
+  ScreenReading* reading_ = nullptr;
+  std::uint64_t toldVersion_ = ~std::uint64_t{0};
+  std::string toldText_;
 };
 
 }  // namespace
 
 std::unique_ptr<Host> makeWebHost(const WebHostOptions& options) { return std::make_unique<WebHost>(options); }
+
+void keepSavesInBrowserStorage() {
+  setSaveKeeper([] {
+    char reason[512];
+    return cobalt_web_when_kept(reason, sizeof reason) ? std::string(reason) : std::string();
+  });
+}
 
 }  // namespace cobalt

@@ -15,4 +15,8 @@ struct WebHostOptions {
 
 std::unique_ptr<Host> makeWebHost(const WebHostOptions& options);
 
+// Every save the package finishes waits until the browser's storage holds it (storage.js), and
+// fails, saying so, when it cannot.
+void keepSavesInBrowserStorage();
+
 }  // namespace cobalt

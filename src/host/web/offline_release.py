@@ -1,0 +1,87 @@
+#!/usr/bin/env python3
+"""Readies a built page folder for serving as an installable, offline app:
+
+- the files the page loads (its scripts, the package's cobalt.wasm and cobalt.data) get
+  content-hashed names (cobalt.1a2b3c4d5e.wasm), so a server may keep them in caches for a
+  year; the page (index.html) names them, and its loader finds the .wasm and .data through the
+  map it is given (any other file keeps its name, and is cached all the same);
+  a precompressed copy beside a file (NAME.gz, NAME.br) is renamed with it;
+- the service worker gets the list of every file the folder holds (whatever the build wrote,
+  precompressed copies and the single-file page aside) and a version made from their contents,
+  so any changed file makes a new version.
+
+usage: offline_release.py FOLDER
+"""
+import hashlib
+import json
+import os
+import re
+import sys
+
+PAGE = "index.html"
+WORKER = "service-worker.js"
+HASHED_NAMES = "{/* hashed names */}"
+SCRIPT = re.compile(r'<script src="([A-Za-z0-9_.-]+\.js)"></script>')
+COMPRESSED = (".gz", ".br")
+NOT_CACHED = {WORKER}
+# What the package's loader fetches by name (through Module.locateFile).
+LOADER_FILES = ("cobalt.wasm", "cobalt.data")
+
+
+def digest(path: str) -> str:
+    with open(path, "rb") as f:
+        return hashlib.sha256(f.read()).hexdigest()
+
+
+def hashed_name(name: str, content_hash: str) -> str:
+    stem, ext = os.path.splitext(name)
+    return f"{stem}.{content_hash[:10]}{ext}"
+
+
+def rename_with_copies(folder: str, name: str, new_name: str) -> None:
+    os.replace(os.path.join(folder, name), os.path.join(folder, new_name))
+    for suffix in COMPRESSED:
+        if os.path.exists(os.path.join(folder, name + suffix)):
+            os.replace(os.path.join(folder, name + suffix), os.path.join(folder, new_name + suffix))
+
+
+def main() -> int:
+    folder = sys.argv[1]
+    page_path = os.path.join(folder, PAGE)
+    page = open(page_path, encoding="utf-8").read()
+    if HASHED_NAMES not in page:
+        print(f"{page_path} has no {HASHED_NAMES} for the loader's map", file=sys.stderr)
+        return 1
+    loaded = set(SCRIPT.findall(page))
+    loaded |= {n for n in LOADER_FILES if os.path.exists(os.path.join(folder, n))}
+    names = {}
+    for name in sorted(loaded):
+        if not os.path.exists(os.path.join(folder, name)):
+            print(f"{page_path} names {name}, which the build did not write", file=sys.stderr)
+            return 1
+        names[name] = hashed_name(name, digest(os.path.join(folder, name)))
+        rename_with_copies(folder, name, names[name])
+    page = SCRIPT.sub(lambda m: f'<script src="{names.get(m.group(1), m.group(1))}"></script>', page)
+    page = page.replace(HASHED_NAMES, json.dumps(names, sort_keys=True))
+    with open(page_path, "w", encoding="utf-8") as out:
+        out.write(page)
+
+    cached = []
+    for root, folders, files in os.walk(folder):
+        folders[:] = sorted(f for f in folders if not (root == folder and f == "single"))
+        for name in sorted(files):
+            relative = os.path.relpath(os.path.join(root, name), folder).replace(os.sep, "/")
+            if relative in NOT_CACHED or name.endswith(COMPRESSED):
+                continue
+            cached.append(relative)
+    version = hashlib.sha256("".join(f"{n}:{digest(os.path.join(folder, n))}\n" for n in cached).encode()).hexdigest()
+    worker_path = os.path.join(folder, WORKER)
+    worker = open(worker_path, encoding="utf-8").read()
+    worker = worker.replace("'@VERSION@'", json.dumps(version[:16])).replace("['@FILES@']", json.dumps(["./"] + cached))
+    with open(worker_path, "w", encoding="utf-8") as out:
+        out.write(worker)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

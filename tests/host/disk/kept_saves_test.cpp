@@ -1,0 +1,93 @@
+// Where files last beyond the file system the package sees (a browser tab's storage), every
+// kind of save waits for the keeper, and a save the keeper did not keep is reported as a file
+// error naming the file, never as a success.
+#include "host/disk/kept_saves.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "host/disk/atomic_file.h"
+#include "host/disk/file_io.h"
+#include "support/headless_run.h"
+
+namespace cobalt {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TempDisk;
+
+// The keeper of a test, removed again when the test ends.
+class Keeper {
+ public:
+  explicit Keeper(std::string reason) : reason_(std::move(reason)) {
+    setSaveKeeper([this] {
+      ++asked_;
+      return reason_;
+    });
+  }
+  ~Keeper() { setSaveKeeper({}); }
+  int asked() const { return asked_; }
+
+ private:
+  std::string reason_;
+  int asked_ = 0;
+};
+
+struct SaveKind {
+  const char* what;
+  const char* file;
+  std::function<void(const fs::path&)> save;
+};
+
+const std::vector<SaveKind> kSaves = {
+    {"one file replaced", "ZER100.DAT", [](const fs::path& disk) { writeFileAtomically(disk / "ZER100.DAT", "new"); }},
+    {"a set of files", "MESS",
+     [](const fs::path& disk) {
+       replaceFilesAsSet(disk, {{"MESS", "m"}, {"BIRTH.DAY", "b"}, {"FRNDLST", std::nullopt}});
+     }},
+    {"a printout", "PRINT001.PDF",
+     [](const fs::path& disk) {
+       AtomicFileWriter out(disk / "PRINT001.PDF");
+       out.write("%PDF");
+       out.commit();
+     }},
+};
+
+TEST(KeptSaves, EveryKindOfSaveWaitsForTheKeeper) {
+  for (const auto& kind : kSaves) {
+    TempDisk disk;
+    disk.write("ZER100.DAT", "old");
+    Keeper keeper("");
+    kind.save(disk.path());
+    EXPECT_GE(keeper.asked(), 1) << kind.what;
+  }
+}
+
+TEST(KeptSaves, ASaveTheKeeperDidNotKeepIsAFileErrorNamingTheFile) {
+  for (const auto& kind : kSaves) {
+    TempDisk disk;
+    disk.write("ZER100.DAT", "old");
+    Keeper keeper("the package is now open in another tab");
+    try {
+      kind.save(disk.path());
+      ADD_FAILURE() << kind.what << ": reported as saved";
+    } catch (const FileError& error) {
+      const std::string message = error.what();
+      EXPECT_NE(message.find(std::string("\"") + kind.file + "\" was not kept"), std::string::npos) << message;
+      EXPECT_NE(message.find("open in another tab"), std::string::npos) << message;
+      EXPECT_FALSE(error.advice().empty()) << kind.what;
+    }
+  }
+}
+
+TEST(KeptSaves, WithoutAKeeperASaveIsDoneWhenItIsOnTheDisk) {
+  TempDisk disk;
+  writeFileAtomically(disk.path() / "ZER100.DAT", "new");
+  EXPECT_EQ(test::readBytes(disk.path() / "ZER100.DAT"), "new");
+}
+
+}  // namespace
+}  // namespace cobalt
