@@ -15,7 +15,6 @@ const char* const kFactRecordHeader =
 namespace {
 
 constexpr size_t kColumns = 10;
-constexpr int kRecordFileNumber = 8;  // out of the way of the programs' own numbers
 constexpr int kLargestCount = 99999;
 constexpr std::string_view kEqualsTail = " =";
 
