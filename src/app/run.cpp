@@ -17,6 +17,7 @@
 #include "app/data_folder.h"
 #include "app/print_settings.h"
 #include "passcode/passcode_prompt.h"
+#include "shared/child_settings.h"
 #include "shared/text.h"
 #include "app/program_registry.h"
 #include "app/report_command.h"
@@ -116,7 +117,7 @@ bool isTeacherArea(std::string_view program) {
 // afterChoice: the program the run was asked for, started in place of the title screen once a
 // child is chosen (or added).
 int runChain(Host& host, SettingsBlock& block, std::string program, std::string afterChoice, bool followChains,
-             const std::string& advice, std::ostream& err) {
+             const std::string& advice, std::optional<ReadAloud> readAloud, std::ostream& err) {
   // Once the passcode is given the teacher area stays open until the chain leaves it.
   bool teacherAreaOpen = false;
   std::string cameFrom;
@@ -127,6 +128,8 @@ int runChain(Host& host, SettingsBlock& block, std::string program, std::string 
       return 1;
     }
     host.beginProgram(info->name);
+    // The child's own setting, read again at each program (a child chosen, a teacher's change).
+    host.setReadAloud(readAloud.value_or(readChildSettings(host.files()).readAloud));
     try {
       const bool guarded = isTeacherArea(info->name);
       if (guarded && !teacherAreaOpen && host.household()) {
@@ -310,7 +313,7 @@ int runProgramsOn(Host& host, const CommandLine& cl, RunStart& start, SettingsBl
   if (cl.mute && !cl.headless) rememberSoundSwitch(block, false);
   const std::string advice = host.diskRestoreAdvice().empty() ? restoreAdvice(cl.disk) : host.diskRestoreAdvice();
   const int code =
-      runChain(host, block, start.program, start.afterChoice, cl.followChains || !cl.headless, advice, err);
+      runChain(host, block, start.program, start.afterChoice, cl.followChains || !cl.headless, advice, cl.readAloud, err);
   // Only a block the practice menu filled holds a sound switch somebody chose.
   if (!userFile.empty() && !cl.mute && block.level != 0 && remembered.soundOn != block.withSound()) {
     remembered = readUserSettings(userFile);  // the window may have changed it meanwhile

@@ -4,6 +4,7 @@
 
 #include "facttest/fact_test_layout.h"
 #include "facttest/prompts.h"
+#include "facttest/spoken.h"
 #include "host/host.h"
 #include "host/input/keys.h"
 #include "host/text/number_text.h"
@@ -32,8 +33,9 @@ void ProblemScreen::drawScreen(const Fact& fact, std::int16_t problemsLeft,
                                std::string_view timeText) {
   host_.cls();
   host_.locate(layout::kStatusRow, layout::kStatusColumn);
-  host_.printLine("PROBLEMS LEFT " + numberText(problemsLeft) + "     TIME " +
-                  std::string(timeText));
+  // Untimed practice shows no clock.
+  host_.printLine("PROBLEMS LEFT " + numberText(problemsLeft) +
+                  (timeText.empty() ? std::string() : "     TIME " + std::string(timeText)));
   const PixelRect outer = layout::kFrameOuter;
   const PixelRect inner = layout::kFrameInner;
   host_.fillBox(outer.x1, outer.y1, outer.x2, outer.y2, layout::kFrameColour);
@@ -43,6 +45,7 @@ void ProblemScreen::drawScreen(const Fact& fact, std::int16_t problemsLeft,
   glyphs_.drawColour = layout::kProblemColour;
   glyphs_.drawBigText(fact.problemText, layout::kProblemX, layout::kProblemY);
   answerRightX_ = layout::kAnswerBaseX + kCellSize * static_cast<int>(fact.problemText.size());
+  host_.speak(facttest_spoken::problem(fact), Speech::Problem);
 }
 
 void ProblemScreen::takeTry() {
@@ -78,6 +81,7 @@ void ProblemScreen::showWrong() {
   eraseAnswer();
   host_.locate(layout::kTryAgainRow, layout::kTryAgainColumn);
   host_.print("TRY AGAIN");
+  host_.speak(facttest_spoken::kTryAgain, Speech::Problem);
 }
 
 }  // namespace cobalt

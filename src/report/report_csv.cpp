@@ -37,6 +37,14 @@ std::string reportCsv(const std::vector<ChildResults>& children) {
                        "", "", "", "", "", damaged}) +
               "\n";
     }
+    for (int k = 0; k < kHistoryOperations; ++k) {
+      const UntimedResults& practice = child.untimed[static_cast<size_t>(k)];
+      if (practice.empty()) continue;
+      text += csvLine({name, "untimed", std::string(historyOperationName(static_cast<HistoryOperation>(k))), "", "",
+                       std::to_string(practice.runs), practice.firstDate, practice.lastDate, "", "", "", "", "",
+                       std::to_string(practice.latestMissed), "", "", "", "", "", "", damaged}) +
+              "\n";
+    }
     for (const auto& [key, lesson] : child.lessons) {
       const int rate = lesson.firstTryPercent();
       text += csvLine({name, "lesson", std::string(historyOperationName(key.operation)), std::to_string(key.level),

@@ -28,7 +28,14 @@ constexpr char kFactSeparator = ';';
 constexpr std::array<std::string_view, kHistoryOperations> kOperationNames = {"addition", "subtraction",
                                                                               "multiplication", "division"};
 
-std::string_view kindName(HistoryKind kind) { return kind == HistoryKind::FactTest ? "test" : "lesson"; }
+std::string_view kindName(HistoryKind kind) {
+  switch (kind) {
+    case HistoryKind::FactTest: return "test";
+    case HistoryKind::UntimedPractice: return "practice";
+    case HistoryKind::TutorSection: return "lesson";
+  }
+  return "test";
+}
 std::string_view yesNo(bool value) { return value ? "yes" : "no"; }
 
 bool readCount(const std::string& text, long largest, long& value) {
@@ -129,7 +136,7 @@ bool factCell(std::string_view fact, HistoryOperation operation, int& row, int& 
 }
 
 std::string historyLine(const HistoryEntry& entry) {
-  const bool test = entry.kind == HistoryKind::FactTest;
+  const bool test = isFactsRun(entry.kind);
   std::string facts;
   for (const auto& fact : entry.missedFacts) {
     if (!facts.empty()) facts += kFactSeparator;
@@ -166,6 +173,7 @@ bool parseHistoryLine(std::string_view line, HistoryEntry& entry) {
   const auto& f = *fields;
   HistoryEntry e;
   if (f[0] == "test") e.kind = HistoryKind::FactTest;
+  else if (f[0] == "practice") e.kind = HistoryKind::UntimedPractice;
   else if (f[0] == "lesson") e.kind = HistoryKind::TutorSection;
   else return false;
   if (!parseCivilDate(f[1]) || !isTimeOfDay(f[2])) return false;
@@ -180,7 +188,7 @@ bool parseHistoryLine(std::string_view line, HistoryEntry& entry) {
     }
   }
   if (!known || !readCount(f[5], kLargestSeconds, e.seconds)) return false;
-  if (e.kind == HistoryKind::FactTest) {
+  if (isFactsRun(e.kind)) {
     if (!readCount(f[6], kLargestCount, e.factsAsked) || !readCount(f[7], kLargestCount, e.missedCount) ||
         !readCount(f[8], kLargestCount, e.goalMaxMissed) || !isGoalTime(f[9]) || !readYesNo(f[10], e.goalMet) ||
         !splitFacts(f[11], e.operation, e.missedFacts))

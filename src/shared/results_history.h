@@ -24,7 +24,10 @@ inline constexpr size_t kHistoryLimitBytes = 512 * 1024;
 // The header line: the column names, in order.
 extern const char* const kHistoryHeader;
 
-enum class HistoryKind { FactTest, TutorSection };
+// A facts test, the same facts as untimed practice (no clock; kept apart from the timed tests),
+// or a tutor section.
+enum class HistoryKind { FactTest, TutorSection, UntimedPractice };
+inline bool isFactsRun(HistoryKind kind) { return kind == HistoryKind::FactTest || kind == HistoryKind::UntimedPractice; }
 
 // The four operations by name ("addition" ...), as the history and the report write them.
 enum class HistoryOperation { Addition, Subtraction, Multiplication, Division };
