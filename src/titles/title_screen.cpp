@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "titles/spoken.h"
 #include "host/host.h"
 #include "host/sound/tune.h"
 #include "titles/title_layout.h"
@@ -112,6 +113,7 @@ void showTitleScreen(Host& host, const TitleDisk& disk, std::string_view childNa
   setUpTitleScreen(host);
   drawTileField(host);
   for (const auto& window : titleWindows(disk, childName)) drawTextWindow(host, window);
+  host.speak(title_spoken::greeting(childName), Speech::Screen);
   host.tone(kSilentFrequency, kHoldTicks);
   host.tone(kSilentFrequency, kHoldTailTicks);
 }

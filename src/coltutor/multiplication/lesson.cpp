@@ -10,6 +10,7 @@
 #include "coltutor/multiplication/layout.h"
 #include "coltutor/multiplication/problems.h"
 #include "coltutor/multiplication/walk.h"
+#include "coltutor/framework/spoken.h"
 #include "host/host.h"
 #include "shared/goal_file.h"
 #include "shared/pacing.h"
@@ -77,6 +78,7 @@ class MultiplicationLesson final : public Lesson {
     glyphs.drawBigText("X" + rightAligned(bottom, kSecondFactorCells), own_.ownX,
                        own_.secondRowY());
     drawFactorDots(session_, own_.rightEdge(), own_.topDotY(), own_.bottomDotY(), problem_, decimalMode_);
+    sayProblem(host_, top, 'X', bottom);
     const int barY = own_.ownY + OwnLayout::barOffset;
     host_.fillBox(own_.ownX, barY, own_.rightEdge(), barY + OwnLayout::barHeight - 1, 3);
   }

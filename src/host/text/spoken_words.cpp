@@ -74,10 +74,17 @@ std::string spokenProblem(std::string_view text) {
   bool afterNumber = false;
   while (at < text.size()) {
     const char c = text[at];
-    if (isDigit(c)) {
+    const bool pointThenDigit = c == '.' && at + 1 < text.size() && isDigit(text[at + 1]);
+    if (isDigit(c) || pointThenDigit) {
       long value = 0;
+      const bool whole = isDigit(c);
       while (at < text.size() && isDigit(text[at]) && value < 100000000) value = value * 10 + (text[at++] - '0');
-      addWord(out, numberWords(value));
+      if (whole) addWord(out, numberWords(value));
+      // The decimals are said digit by digit: "three point two five".
+      if (at + 1 < text.size() && text[at] == '.' && isDigit(text[at + 1])) {
+        addWord(out, "point");
+        for (++at; at < text.size() && isDigit(text[at]); ++at) addWord(out, kOnes[text[at] - '0']);
+      }
       afterNumber = true;
       continue;
     }

@@ -13,7 +13,8 @@ std::string numberWords(long value);
 
 // A text with every run of digits said as a number and every sign of a problem said as a
 // word: "+" plus, "-" minus, "X" times, "/" and the division sign divided by; "=" and blanks
-// between words become one blank. "56 / 7 =" gives "fifty-six divided by seven"; letters stay
+// between words become one blank; decimals are said digit by digit ("3.25" is "three point two
+// five"). "56 / 7 =" gives "fifty-six divided by seven"; letters stay
 // as they are ("X" only between numbers is a sign).
 std::string spokenProblem(std::string_view text);
 
