@@ -6,8 +6,12 @@
 // again. Without an audio device, or muted, it is silent; the host keeps the timing.
 #include <SDL.h>
 
+#include <atomic>
 #include <memory>
+#include <string>
 
+#include "host/sdl/speech_stream.h"
+#include "host/sdl/speech_voice.h"
 #include "host/sdl/square_wave.h"
 #include "host/sdl/tone_timeline.h"
 
@@ -23,6 +27,13 @@ class SdlSpeaker {
   SdlSpeaker& operator=(const SdlSpeaker&) = delete;
 
   void play(double frequencyHz, double startTime, double seconds);
+  // Reads a text (UTF-8) aloud after what is being said, mixed over the tones on the same
+  // device; never waits. Muted, or without a voice, nothing is said.
+  void say(const std::string& text);
+  // Stops what is being said and drops what waits.
+  void stopSpeech();
+  // True while speech waits, is being made or is playing.
+  bool speaking() const;
 
   // When the device, silent by then, may be closed (host seconds); infinity while closed.
   double closeDue() const;
@@ -36,7 +47,9 @@ class SdlSpeaker {
   static constexpr double kVolume = 0.045;
 
  private:
+  bool ensureOpen();
   bool open();
+  void takeSpeech(const std::int16_t* samples, std::size_t count, int rate, unsigned generation);
   void close();
   static void fill(void* self, Uint8* stream, int length);
 
@@ -45,6 +58,11 @@ class SdlSpeaker {
   SDL_AudioDeviceID device_ = 0;
   std::unique_ptr<SquareWave> wave_;
   std::unique_ptr<ToneTimeline> timeline_;
+  std::unique_ptr<SpeechStream> speech_;
+  // Stops of the voice so far: its samples of texts begun before the last stop are dropped.
+  std::atomic<unsigned> speechStops_{0};
+  // Last: its thread hands samples to the members above until it has stopped.
+  std::unique_ptr<SpeechVoice> voice_;
   double soundEnd_ = 0;  // host time the last tone ends
   double lastOpenSeconds_ = 0;
 };
