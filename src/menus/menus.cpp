@@ -6,6 +6,7 @@
 
 #include "block/program_names.h"
 #include "host/host.h"
+#include "menus/child_settings_screen.h"
 #include "menus/results_screen.h"
 #include "shared/menu_screen.h"
 #include "shared/text.h"
@@ -63,6 +64,7 @@ void runTeacherMenu(Host& host, SettingsBlock& block) {
                  {{"O", "ORDER FORM"}, kOrderFormEditor},
                  {{"C", "ADD A CHILD"}, kAddChild},
                  {{"S", "PASSCODE"}, kPasscodeSetting},
+                 {{"H", "CHILD'S SETTINGS"}, nullptr, showChildSettings},
                  {{"P", "BACK TO PRACTICE"}, kPracticeMenu},
                  {{"Q", "QUIT"}, nullptr}});
 }
