@@ -35,6 +35,9 @@ EM_JS(void, cobalt_web_tone, (double frequencyHz, double start, double seconds, 
 EM_JS(void, cobalt_web_printout, (const char* path), { Module.cobaltWeb.printout(UTF8ToString(path)); });
 EM_JS(void, cobalt_web_fatal, (const char* message), { Module.cobaltWeb.fatal(UTF8ToString(message)); });
 EM_JS(void, cobalt_web_toggle_fullscreen, (), { Module.cobaltWeb.toggleFullscreen(); });
+EM_JS(void, cobalt_web_speak, (const char* text), { Module.cobaltWeb.speak(UTF8ToString(text)); });
+EM_JS(void, cobalt_web_stop_speech, (), { Module.cobaltWeb.stopSpeech(); });
+EM_JS(void, cobalt_web_program, (const char* name), { Module.cobaltWeb.programStarted(UTF8ToString(name)); });
 
 namespace cobalt {
 
@@ -63,11 +66,20 @@ class PrintoutOffer final : public HostListener {
   }
 };
 
+// The page names its canvas after the program running (for a screen reader).
+class ProgramName final : public HostListener {
+ public:
+  void onEvent(double /*time*/, const HostEvent& event) override {
+    if (const auto* start = std::get_if<event::Start>(&event)) cobalt_web_program(start->program.c_str());
+  }
+};
+
 class WebHost final : public Host {
  public:
   explicit WebHost(const WebHostOptions& options)
       : Host(options.disk), disk_(options.disk), squarePixels_(options.squarePixels) {
     addListener(std::make_unique<PrintoutOffer>());
+    addListener(std::make_unique<ProgramName>());
     // A child gets fresh worksheets and problems every time (--seed overrides).
     seedRandom(static_cast<int>(std::time(nullptr) ^ (std::time(nullptr) >> 16)));
     present();
@@ -114,6 +126,10 @@ class WebHost final : public Host {
   void onToneStart(double frequencyHz, double startTime, double seconds) override {
     cobalt_web_tone(frequencyHz, startTime, seconds, now());
   }
+
+  // The page says it (speechSynthesis) and shows it to a screen reader; neither waits.
+  void onSpeak(std::string_view text) override { cobalt_web_speak(std::string(text).c_str()); }
+  void onSpeechStop() override { cobalt_web_stop_speech(); }
 
   void onPrintJobFinished(const PrintOutcome& outcome) override {
     notice_ = outcome.shortNotice;
