@@ -149,6 +149,7 @@ TEST(SpokenLesson, TheMenuTheGuidedProblemsWithTheirCarriesAndTheMenuAgain) {
   ASSERT_GT(texts.size(), expected.size() + menu.size());
   EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + static_cast<long>(expected.size())), expected);
   EXPECT_NE(texts[expected.size()].find(" plus "), std::string::npos);
+  EXPECT_EQ(texts[texts.size() - menu.size() - 1], "Do you want to stop? Press Y for yes, or N for no.");
   EXPECT_EQ(std::vector<std::string>(texts.end() - static_cast<long>(menu.size()), texts.end()), menu);
 }
 
