@@ -63,7 +63,7 @@ bool SdlSpeaker::open() {
   }
   const auto amplitude = static_cast<std::int16_t>(std::lround(kVolume * 32767));
   wave_ = std::make_unique<SquareWave>(obtained.freq, amplitude);
-  speech_ = std::make_unique<SpeechStream>(obtained.freq);
+  speech_ = std::make_unique<SpeechStream>(obtained.freq, kSpeechVolume);
   timeline_ = std::make_unique<ToneTimeline>(obtained.freq, static_cast<std::int64_t>(obtained.samples) * kLeadBuffers);
   SDL_PauseAudioDevice(device_, 0);
   lastOpenSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();

@@ -45,6 +45,9 @@ class SdlSpeaker {
 
   // Loudness of a tone, as a share of the device's full scale (see docs/benchmarks.md).
   static constexpr double kVolume = 0.045;
+  // Speech as a share of the voice's own loudness: its peaks near half the device's scale, as
+  // loud to the ear as the tones, gentle on a child's headphones.
+  static constexpr double kSpeechVolume = 0.5;
 
  private:
   bool ensureOpen();

@@ -17,7 +17,7 @@ void SpeechStream::add(const std::int16_t* samples, std::size_t count, int rate)
     // and the one at it.
     const double after = samples[index];
     const double from = index == 0 ? lastSample_ : samples[index - 1];
-    samples_.push_back(static_cast<std::int16_t>(from + (after - from) * fraction));
+    samples_.push_back(static_cast<std::int16_t>((from + (after - from) * fraction) * gain_));
     at += step;
   }
   sourcePosition_ = at - static_cast<double>(count);

@@ -10,9 +10,10 @@ namespace cobalt {
 
 class SpeechStream {
  public:
-  explicit SpeechStream(int deviceRate) : deviceRate_(deviceRate) {}
+  // `gain`: the voice's loudness as a share of its own (it speaks at nearly full scale).
+  SpeechStream(int deviceRate, double gain) : deviceRate_(deviceRate), gain_(gain) {}
 
-  // Samples at `rate` (the voice's), resampled to the device's rate and queued.
+  // Samples at `rate` (the voice's), resampled to the device's rate, scaled and queued.
   void add(const std::int16_t* samples, std::size_t count, int rate);
   // Adds what is queued into `out` (saturating), as many samples as there are, at most `count`.
   void mixInto(std::int16_t* out, int count);
@@ -23,6 +24,7 @@ class SpeechStream {
 
  private:
   int deviceRate_;
+  double gain_;
   std::deque<std::int16_t> samples_;
   double sourcePosition_ = 0;  // where the next device sample falls between two voice samples
   std::int16_t lastSample_ = 0;

@@ -1,5 +1,6 @@
 #include "host/sdl/speech_voice.h"
 
+#include <clocale>
 #include <condition_variable>
 #include <deque>
 #include <iostream>
@@ -90,7 +91,12 @@ int onSamples(short* samples, int count, espeak_EVENT*) {
 
 void Synthesiser::run() {
 #if COBALT_WITH_SPEECH
+  // espeak-ng sets the process's character type locale to UTF-8 as it starts; the rest of the
+  // package (the window's title among it) keeps the one it had.
+  const char* locale = std::setlocale(LC_CTYPE, nullptr);
+  const std::string savedLocale = locale ? locale : "C";
   const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, kBufferMilliseconds, nullptr, 0);
+  std::setlocale(LC_CTYPE, savedLocale.c_str());
   if (rate <= 0) {
     std::cerr << "cobalt: reading aloud is off: the espeak-ng voice data was not found\n";
     std::lock_guard lock(mutex_);

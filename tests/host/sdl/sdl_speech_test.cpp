@@ -97,7 +97,7 @@ TEST_F(DiskAudio, ASentenceIsHeardOnTheSpeakersDevice) {
   const double rms = soxFigure(stat, "RMS     amplitude");
   const double peak = soxFigure(stat, "Maximum amplitude");
   // A short sentence at a child's pace: about a second of speech, clearly above silence (the
-  // speaker's tones are at 0.045 of full scale; speech comes at the voice's own loudness).
+  // speaker's tones are at 0.045 of full scale; speech at half the voice's own loudness).
   EXPECT_GT(seconds, 0.6) << stat;
   EXPECT_GT(rms, 0.01) << stat;
   EXPECT_GT(peak, 0.1) << stat;
@@ -127,7 +127,7 @@ TEST_F(DiskAudio, StoppingEndsTheSentenceAtOnce) {
 
 // The voice's samples at 22050 a second reach a 44100 device as twice as many, in order.
 TEST(SpeechStream, ResamplesToTheDeviceRateAndMixesOverWhatIsThere) {
-  SpeechStream stream(44100);
+  SpeechStream stream(44100, 1.0);
   const std::int16_t ramp[] = {0, 1000, 2000, 3000};
   stream.add(ramp, 2, 22050);
   stream.add(ramp + 2, 2, 22050);
