@@ -55,6 +55,10 @@ std::string problem(std::string_view first, char sign, std::string_view second) 
   return spokenProblem(std::string(first) + " " + sign + " " + std::string(second));
 }
 
+std::string movePoint(int places) {
+  return "Move the decimal point over " + numberWords(places) + (places == 1 ? " place." : " places.");
+}
+
 std::string needToBorrow(int topDigit, int bottomDigit) {
   std::string top = numberWords(topDigit);
   top[0] = static_cast<char>(top[0] - 'a' + 'A');

@@ -25,6 +25,8 @@ std::string problem(std::string_view first, char sign, std::string_view second);
 std::string withPoint(std::string_view digits, int decimals);
 
 inline constexpr const char* kCarryTheOne = "Carry the one.";
+// The places a product's point moves over: "Move the decimal point over three places."
+std::string movePoint(int places);
 // "Seven is smaller than eight. We need to borrow."
 std::string needToBorrow(int topDigit, int bottomDigit);
 

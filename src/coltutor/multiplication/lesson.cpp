@@ -78,7 +78,8 @@ class MultiplicationLesson final : public Lesson {
     glyphs.drawBigText("X" + rightAligned(bottom, kSecondFactorCells), own_.ownX,
                        own_.secondRowY());
     drawFactorDots(session_, own_.rightEdge(), own_.topDotY(), own_.bottomDotY(), problem_, decimalMode_);
-    sayProblem(host_, top, 'X', bottom);
+    sayProblem(host_, tutor_spoken::withPoint(top, problem_.topPlaces), 'X',
+               tutor_spoken::withPoint(bottom, problem_.bottomPlaces));
     const int barY = own_.ownY + OwnLayout::barOffset;
     host_.fillBox(own_.ownX, barY, own_.rightEdge(), barY + OwnLayout::barHeight - 1, 3);
   }
