@@ -37,11 +37,13 @@ std::string usageText() {
   return "usage:\n"
          "  cobalt [--disk DIR | --child NAME] [--printer auto|pdf|lp[:QUEUE]|text:FILE|none]\n"
          "         [--fullscreen | --windowed] [--square-pixels] [--mute] [--renderer software|gl]\n"
-         "         [--seed N] [--paper a4|letter] [--answer-key] [--blank-name] [PROGRAM]\n"
+         "         [--seed N] [--paper a4|letter] [--answer-key] [--blank-name]\n"
+         "         [--read-aloud off|problems|all] [PROGRAM]\n"
          "  cobalt --headless [--keys FILE] [--driver] [--trace FILE] [--clock HH:MM:SS]\n"
          "         [--block FILE] [--set FIELD=VALUE ...] [--follow-chains] [--png-at-end FILE]\n"
          "         [--screen-at-end FILE] [--printer SETTING] [--paper a4|letter] [--answer-key]\n"
-         "         [--blank-name] [--seed N] [--date YYYY-MM-DD] [--disk DIR | --child NAME] PROGRAM\n"
+         "         [--blank-name] [--seed N] [--date YYYY-MM-DD] [--read-aloud off|problems|all]\n"
+         "         [--disk DIR | --child NAME] PROGRAM\n"
          "  cobalt --report [--child NAME | --all-children | --disk DIR] [--out FILE] [--date YYYY-MM-DD]\n"
          "  cobalt --restore-disk [--disk DIR | --child NAME]   puts the shipped files back on a disk\n"
          "  cobalt --reset-passcode      clears the teacher area's passcode\n"
@@ -89,7 +91,7 @@ Parsed<CommandLine> parseCommandLine(const std::vector<std::string>& args) {
     else if (a == "--disk" || a == "--keys" || a == "--trace" || a == "--block" || a == "--png-at-end" ||
              a == "--screen-at-end" || a == "--printer" || a == "--clock" || a == "--set" || a == "--seed" ||
              a == "--date" || a == "--child" || a == "--out" || a == "--renderer" || a == "--paper" ||
-             a == "--bring-back-child") {
+             a == "--bring-back-child" || a == "--read-aloud") {
       const std::string* v = value(a.c_str());
       if (!v) return fail(a + " needs a value");
       if (a == "--disk") cl.disk = *v;
@@ -106,6 +108,10 @@ Parsed<CommandLine> parseCommandLine(const std::vector<std::string>& args) {
       else if (a == "--date") {
         cl.startDay = parseCivilDate(*v);
         if (!cl.startDay) return fail("--date wants YYYY-MM-DD, found \"" + *v + "\"");
+      }
+      else if (a == "--read-aloud") {
+        cl.readAloud = readAloudFromName(*v);
+        if (!cl.readAloud) return fail("--read-aloud wants off, problems or all, found \"" + *v + "\"");
       }
       else if (a == "--renderer") {
         if (*v != "software" && *v != "gl") return fail("--renderer wants software or gl, found \"" + *v + "\"");

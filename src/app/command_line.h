@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "block/program_names.h"
+#include "host/read_aloud.h"
 #include "host/text/parsed.h"
 
 namespace cobalt {
@@ -43,6 +44,8 @@ struct CommandLine {
   std::optional<bool> fullscreen;      // --fullscreen / --windowed (window; else as last time)
   bool mute = false;                   // --mute (window: no sound at all this run)
   std::optional<bool> graphicsCard;    // --renderer gl / software (window; else COBALT_RENDERER, else software)
+  // --read-aloud off|problems|all: for this run, in place of the child's own setting.
+  std::optional<ReadAloud> readAloud;
   bool squarePixels = false;           // --square-pixels (window; default is the 4:3 picture)
   bool report = false;                 // --report: the teacher's report of the results history
   bool allChildren = false;            // --all-children

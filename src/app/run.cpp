@@ -18,6 +18,7 @@
 #include "app/data_folder.h"
 #include "app/print_settings.h"
 #include "passcode/passcode_prompt.h"
+#include "shared/child_settings.h"
 #include "shared/text.h"
 #include "app/program_registry.h"
 #include "app/report_command.h"
@@ -173,7 +174,8 @@ bool isTeacherArea(std::string_view program) {
 // afterChoice: the program the run was asked for, started in place of the title screen once a
 // child is chosen (or added).
 int runChain(Host& host, SettingsBlock& block, std::string program, std::string afterChoice, bool followChains,
-             const std::function<std::string()>& advice, ChildrenFolders* household, std::ostream& err) {
+             const std::function<std::string()>& advice, ChildrenFolders* household,
+             std::optional<ReadAloud> readAloud, std::ostream& err) {
   // Once the passcode is given the teacher area stays open until the chain leaves it.
   bool teacherAreaOpen = false;
   std::string cameFrom;
@@ -184,6 +186,8 @@ int runChain(Host& host, SettingsBlock& block, std::string program, std::string 
       return 1;
     }
     host.beginProgram(info->name);
+    // The child's own setting, read again at each program (a child chosen, a teacher's change).
+    host.setReadAloud(readAloud.value_or(readChildSettings(host.files()).readAloud));
     try {
       const bool guarded = isTeacherArea(info->name);
       if (guarded && !teacherAreaOpen && host.household()) {
@@ -393,7 +397,7 @@ int runProgramsOn(Host& host, const CommandLine& cl, RunStart& start, SettingsBl
     return restoreAdvice(cl.disk, childInUse(host, start.household.get()));
   };
   const int code = runChain(host, block, start.program, start.afterChoice, cl.followChains || !cl.headless, advice,
-                            start.household.get(), err);
+                            start.household.get(), cl.readAloud, err);
   // Only a block the practice menu filled holds a sound switch somebody chose.
   if (!userFile.empty() && !cl.mute && block.level != 0 && remembered.soundOn != block.withSound()) {
     remembered = readUserSettings(userFile);  // the window may have changed it meanwhile

@@ -8,6 +8,7 @@
 #include "block/program_names.h"
 #include "block/settings_block.h"
 #include "host/host.h"
+#include "shared/spoken_text.h"
 #include "shared/big_glyphs.h"
 #include "shared/menu_screen.h"
 #include "shared/text.h"
@@ -45,6 +46,17 @@ struct PickerLayout {
   static constexpr int confirmRow = 24;
   static constexpr int hintRow = 25;
 };
+
+// What the page reads aloud (with reading aloud on for the run: no child is chosen yet): the
+// question, each child's key and name, the other keys.
+void sayPage(Host& host, const std::vector<ChildDisk>& children, std::size_t first, std::size_t last, bool more) {
+  host.speak(children.empty() ? "Welcome! No child has a disk yet." : "Who is practising?", Speech::Screen);
+  for (std::size_t i = first; i < last; ++i)
+    host.speak(std::to_string(i - first + 1) + ": " + spokenName(children[i].name) + ".", Speech::Screen);
+  if (more) host.speak("N: more.", Speech::Screen);
+  host.speak("A: add a child.", Speech::Screen);
+  host.speak("Q: quit.", Speech::Screen);
+}
 
 // The big digit's cell stands centred on the name's text row.
 int keyY(int row) { return 8 * (row - 1) + 4 - kCellSize / 2; }
@@ -98,6 +110,7 @@ void draw(Host& host, const SettingsBlock& block, const std::vector<ChildDisk>& 
                      "   N: NEXT   P: BACK");
   }
   printCentred(host, PickerLayout::hintRow, "A: ADD A CHILD   Q: QUIT");
+  sayPage(host, children, first, last, more);
 }
 
 bool confirmQuitHere(Host& host) {

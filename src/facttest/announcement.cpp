@@ -2,6 +2,7 @@
 
 #include "facttest/fact_test_layout.h"
 #include "facttest/prompts.h"
+#include "facttest/spoken.h"
 #include "host/host.h"
 #include "host/text/number_text.h"
 #include "shared/goal_file.h"
@@ -38,7 +39,15 @@ void showAnnouncement(Host& host, std::string_view childName, const FactTestStat
   host.cls();
   printCentred(host, layout::kNameRow, shownName(childName) + ", YOU WILL BE GIVEN ALL");
   printCentred(host, layout::kFactsRow, factCount + " " + std::string(operationName(state.operation)) + " FACTS");
-  if (state.goals.set) {
+  if (state.untimed) printCentred(host, layout::kUntimedRow, "UNTIMED PRACTICE");
+  if (state.untimed && state.goals.set) {
+    printCentred(host, layout::kGoalRow, "YOUR GOAL IS TO DO THEM ALL");
+    printCentred(host, layout::kTimeGoalRow, "TAKING ALL THE TIME YOU NEED,");
+    printCentred(host, layout::kMissGoalRow, "WITHOUT MISSING MORE THAN" + numberText(state.goals.maxMissed) + ".");
+  } else if (state.untimed) {
+    printCentred(host, layout::kGoalRow, "TAKE ALL THE TIME YOU NEED");
+    printCentred(host, layout::kTimeGoalRow, "AND DO THEM AS WELL AS YOU CAN");
+  } else if (state.goals.set) {
     printCentred(host, layout::kGoalRow, "YOUR GOAL IS TO DO THEM ALL");
     printCentred(host, layout::kTimeGoalRow, "WITHIN A TIME OF " + state.goals.goalTime);
     printCentred(host, layout::kMissGoalRow, "WITHOUT MISSING MORE THAN" + numberText(state.goals.maxMissed) + ".");
@@ -49,6 +58,7 @@ void showAnnouncement(Host& host, std::string_view childName, const FactTestStat
     printCentred(host, layout::kMissGoalRow, "(GOALEDIT SETS THE GOALS)");
   }
   printCentred(host, layout::kAnnouncementKeyRow, "TOUCH ANY KEY TO CONTINUE");
+  for (const std::string& sentence : facttest_spoken::announcement(childName, state)) host.speak(sentence, Speech::Screen);
   waitForKey(host);
 }
 

@@ -10,6 +10,7 @@ inline constexpr int kScreenColumns = 40;
 inline constexpr size_t kNameShown = 17;
 
 // Announcement rows.
+inline constexpr int kUntimedRow = 5;  // untimed practice only
 inline constexpr int kNameRow = 8;
 inline constexpr int kFactsRow = 10;
 inline constexpr int kGoalRow = 12;

@@ -21,6 +21,9 @@ struct FactTestState {
   FactOperation operation = FactOperation::Addition;
   FactTestGoals goals;
   std::int16_t wrongCount = 0;
+  // Untimed practice (the teacher's setting for the child): the same facts, no clock shown or
+  // judged; the time taken is still kept for the history.
+  bool untimed = false;
   // The facts missed at their first presentation, as shown without " =", in order.
   std::vector<std::string> missedFacts;
   TestClock clock;

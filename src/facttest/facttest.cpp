@@ -8,6 +8,7 @@
 #include "facttest/test_history.h"
 #include "host/host.h"
 #include "block/settings_block.h"
+#include "shared/child_settings.h"
 #include "shared/pacing.h"
 
 namespace cobalt {
@@ -29,7 +30,7 @@ void runTest(Host& host, const SettingsBlock& block, FactTestState& state) {
   FactLoopHooks hooks;
   hooks.random = [&host] { return host.random(); };
   hooks.present = [&](const Fact& fact, std::int16_t problemsLeft) {
-    const FactOutcome outcome = screen.present(fact, problemsLeft, state.clock.timeText());
+    const FactOutcome outcome = screen.present(fact, problemsLeft, state.untimed ? std::string_view() : state.clock.timeText());
     if (outcome == FactOutcome::Missed) noteMissedFact(state, fact);
     return outcome;
   };
@@ -42,6 +43,7 @@ void runTest(Host& host, const SettingsBlock& block, FactTestState& state) {
 void runFactTest(Host& host, SettingsBlock& block) {
   FactTestState state;
   state.operation = factOperationFor(block.operation);
+  state.untimed = readChildSettings(host.files()).untimed;
   startUp(host, block);
   state.goals = readGoals(host.files(), block.operation);
   showAnnouncement(host, block.childName, state);

@@ -4,6 +4,7 @@
 
 #include "facttest/fact_test_layout.h"
 #include "facttest/prompts.h"
+#include "facttest/spoken.h"
 #include "host/host.h"
 #include "host/text/number_text.h"
 #include "shared/pacing.h"
@@ -31,12 +32,14 @@ void ProblemScreen::drawScreen(const Fact& fact, std::int16_t problemsLeft,
                                std::string_view timeText) {
   host_.cls();
   host_.locate(layout::kStatusRow, layout::kStatusColumn);
-  host_.printLine("PROBLEMS LEFT " + numberText(problemsLeft) + "     TIME " +
-                  std::string(timeText));
+  // Untimed practice shows no clock.
+  host_.printLine("PROBLEMS LEFT " + numberText(problemsLeft) +
+                  (timeText.empty() ? std::string() : "     TIME " + std::string(timeText)));
   card_.drawFrame();
   host_.locate(layout::kHintRow, layout::kHintColumn);
   host_.print("PRESS ESC ANYTIME TO STOP");
   card_.drawProblem(fact.problemText);
+  host_.speak(facttest_spoken::problem(fact), Speech::Problem);
 }
 
 void ProblemScreen::showWrong() {
@@ -44,6 +47,7 @@ void ProblemScreen::showWrong() {
   card_.eraseAnswer();
   host_.locate(layout::kTryAgainRow, layout::kTryAgainColumn);
   host_.print("TRY AGAIN");
+  host_.speak(facttest_spoken::kTryAgain, Speech::Problem);
 }
 
 }  // namespace cobalt

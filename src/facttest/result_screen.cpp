@@ -2,6 +2,7 @@
 
 #include "facttest/fact_test_layout.h"
 #include "facttest/prompts.h"
+#include "facttest/spoken.h"
 #include "host/host.h"
 #include "host/text/number_text.h"
 #include "block/settings_block.h"
@@ -37,7 +38,9 @@ std::vector<ResultLine> resultHeader(std::string_view childName, const FactTestS
   return {
       {layout::kHowYouDidRow, "HERE IS HOW YOU DID " + name + ".", layout::kResultForeground,
        layout::kResultBackground},
-      {layout::kTimeRow, "YOUR TIME   " + timeText + "     YOUR GOAL   " + state.goals.goalTime,
+      {layout::kTimeRow,
+       state.untimed ? std::string("THIS WAS UNTIMED PRACTICE")
+                     : "YOUR TIME   " + timeText + "     YOUR GOAL   " + state.goals.goalTime,
        layout::kTimeLineColour, layout::kResultBackground},
       {layout::kWrongRow,
        "NUMBER WRONG :" + numberText(state.wrongCount) + "     YOUR GOAL :" +
@@ -80,6 +83,14 @@ std::vector<ResultLine> resultClosing(const ResultVerdict& verdict, std::string_
   return lines;
 }
 
+ResultVerdict verdictOf(const FactTestState& state) {
+  ResultVerdict verdict = judgeResult(state.clock.timeText(), state.goals.goalTime, state.wrongCount,
+                                      state.goals.maxMissed, state.clock.pastLongestShown());
+  // Untimed practice is judged on the facts missed only.
+  if (state.untimed) verdict.timeMet = true;
+  return verdict;
+}
+
 bool isColourSetUp(const SettingsBlock& block) { return block.colourMap[1] == 1; }
 
 namespace {
@@ -112,14 +123,14 @@ void showResults(Host& host, const SettingsBlock& block, const FactTestState& st
     host.cls();
     return;
   }
-  const ResultVerdict verdict = judgeResult(state.clock.timeText(), state.goals.goalTime,
-                                            state.wrongCount, state.goals.maxMissed,
-                                            state.clock.pastLongestShown());
+  const ResultVerdict verdict = verdictOf(state);
   if (verdict.goalMet())
     praiseTune(host, block);
   else
     comfortTune(host, block);
   printLines(host, colour, resultClosing(verdict, block.childName, state.goals.rewardMessage));
+  for (const std::string& sentence : facttest_spoken::results(block.childName, state, verdict))
+    host.speak(sentence, Speech::Screen);
   waitForKey(host);
   host.cls();
 }

@@ -25,6 +25,9 @@ ResultVerdict judgeResult(std::string_view timeText, std::string_view goalTime,
                           std::int16_t wrongCount, std::int16_t maxMissed,
                           bool pastLongestShown = false);
 
+// The verdict of a finished run; untimed practice meets the time goal always.
+ResultVerdict verdictOf(const FactTestState& state);
+
 // One centred line of the result screen with its colours on a colour set-up.
 struct ResultLine {
   int row = 0;

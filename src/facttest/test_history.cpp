@@ -34,7 +34,7 @@ void noteMissedFact(FactTestState& state, const Fact& fact) {
 HistoryEntry factTestEntry(const SettingsBlock& block, const FactTestState& state, const std::string& date,
                            const std::string& time) {
   HistoryEntry entry;
-  entry.kind = HistoryKind::FactTest;
+  entry.kind = state.untimed ? HistoryKind::UntimedPractice : HistoryKind::FactTest;
   entry.date = date;
   entry.time = time;
   entry.child = block.childName;
@@ -45,9 +45,7 @@ HistoryEntry factTestEntry(const SettingsBlock& block, const FactTestState& stat
   entry.goalMaxMissed = std::max<int>(state.goals.maxMissed, 0);
   // No goal: nothing to name (the report and the RESULTS screen show "-").
   entry.goalTime = state.goals.set ? state.goals.goalTime : "";
-  entry.goalMet = judgeResult(state.clock.timeText(), state.goals.goalTime, state.wrongCount,
-                              state.goals.maxMissed, state.clock.pastLongestShown())
-                      .goalMet();
+  entry.goalMet = verdictOf(state).goalMet();
   entry.missedFacts = state.missedFacts;
   return entry;
 }

@@ -34,6 +34,10 @@ struct Tone {
 struct Tune {
   std::string text;
 };
+// A text read aloud (or read again): what the child hears, also where no voice speaks it.
+struct Speak {
+  std::string text;
+};
 struct Warning {
   std::string message;
 };
@@ -93,7 +97,8 @@ struct Png {
 using HostEvent = std::variant<event::Start, event::Mode, event::Cls, event::Print, event::Beep, event::Tone,
                                event::Tune, event::Warning, event::PrinterLine, event::PrinterDocument, event::Printed, FileEvent,
                                event::Error, event::BigText, event::Chain, event::End, event::Wait,
-                               event::Stalled, event::DriverError, event::ScreenRows, event::Png, event::Disk>;
+                               event::Stalled, event::DriverError, event::ScreenRows, event::Png, event::Disk,
+                               event::Speak>;
 
 class HostListener {
  public:

@@ -114,6 +114,11 @@ void Host::graphicsColour(int background, int palette) { screen_.setGraphicsColo
 
 void Host::cls() {
   step();
+  if (speechSinceClear_) {
+    speechSinceClear_ = false;
+    lastSpoken_.clear();
+    onSpeechStop();
+  }
   screen_.clear();
   tell(event::Cls{});
 }
@@ -174,6 +179,10 @@ void Host::slideStep() { onSlideStep(); }
 // --- keys
 
 void Host::typeKey(std::string key) {
+  if (key == repeatSpeechKey() && readAloud_ != ReadAloud::Off) {
+    sayAgain();
+    return;
+  }
   if (key == keys::f10 && keyTrap_) {
     if (!inTrap_) trapPending_ = true;
     return;
@@ -337,6 +346,28 @@ void Host::playTune(std::string_view tune) {
 void Host::delay(int steps) {
   step();
   if (steps > 0) waitUntil(now() + steps / kDelayStepsPerSecond);
+}
+
+// --- speech
+
+const std::string& Host::repeatSpeechKey() {
+  static const std::string f2 = keys::extended(keys::kF1Scan + 1);
+  return f2;
+}
+
+void Host::speak(std::string_view text, Speech kind) {
+  if (!readsAloud(readAloud_, kind) || text.empty()) return;
+  lastSpoken_ = text;
+  speechSinceClear_ = true;
+  tell(event::Speak{lastSpoken_});
+  onSpeak(toUtf8(lastSpoken_));
+}
+
+void Host::sayAgain() {
+  if (lastSpoken_.empty()) return;
+  tell(event::Speak{lastSpoken_});
+  onSpeechStop();
+  onSpeak(toUtf8(lastSpoken_));
 }
 
 // --- printer

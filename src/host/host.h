@@ -21,6 +21,7 @@
 #include "host/disk/files.h"
 #include "host/disk/household.h"
 #include "host/paper/printer.h"
+#include "host/read_aloud.h"
 #include "host/screen/screen.h"
 
 namespace cobalt {
@@ -108,6 +109,15 @@ class Host {
   void delay(int steps);
   static constexpr double kDelayStepsPerSecond = 1000.0;
 
+  // --- speech: read to the child as a teacher would. Speaking never waits: the program goes on
+  // (a key read, a time limit) while the text is said, and the next clear screen stops it.
+  // What the read-aloud setting leaves out is not spoken; what is spoken is told to the
+  // listeners (the trace). F2 says the last sentence again.
+  void speak(std::string_view text, Speech kind);
+  void setReadAloud(ReadAloud level) { readAloud_ = level; }
+  ReadAloud readAloud() const { return readAloud_; }
+  static const std::string& repeatSpeechKey();
+
   // --- printer
   void printerPrint(std::string_view text, bool endLine = true);
   // A page composed for paper; the trace shows its lines as printed lines.
@@ -188,6 +198,10 @@ class Host {
   virtual void onSlideStep() {}
   virtual void onToneStart(double /*frequencyHz*/, double /*startTime*/, double /*seconds*/) {}
   virtual void onFatalError(std::string_view /*message*/) {}
+  // Say a text (UTF-8) after what is being said; never waits for it.
+  virtual void onSpeak(std::string_view /*utf8Text*/) {}
+  // Stop what is being said and what waits to be said.
+  virtual void onSpeechStop() {}
   // A waiting key has just been read by the program.
   virtual void onKeyDelivered() {}
   // The keys of the realisation itself for the keys card ("F11  FULL SCREEN").
@@ -211,6 +225,7 @@ class Host {
  private:
   void step();
   void soundWait();
+  void sayAgain();
 
   Screen screen_;
   FileTable files_;
@@ -225,6 +240,9 @@ class Host {
   std::function<void()> leavingStep_;
   bool quitRequested_ = false;
   double soundEnd_ = 0;
+  ReadAloud readAloud_ = ReadAloud::Off;
+  std::string lastSpoken_;
+  bool speechSinceClear_ = false;
   std::uint64_t randomState_ = 0x853c49e6748fea9bULL;
   std::vector<std::unique_ptr<HostListener>> listeners_;
   std::ostream* errorOutput_;

@@ -8,6 +8,7 @@
 #include "host/host.h"
 #include "host/input/keys.h"
 #include "menus/class_results_screen.h"
+#include "menus/child_settings_screen.h"
 #include "menus/results_screen.h"
 #include "shared/menu_screen.h"
 #include "shared/text.h"
@@ -96,6 +97,7 @@ void runTeacherMenu(Host& host, SettingsBlock& block) {
                  {{"C", "ADD A CHILD"}, kAddChild},
                  {{"L", "THE CLASS"}, kClassroom},
                  {{"S", "PASSCODE"}, kPasscodeSetting},
+                 {{"H", "CHILD'S SETTINGS"}, nullptr, showChildSettings},
                  {{"P", "BACK TO PRACTICE"}, kPracticeMenu},
                  {{"Q", "QUIT"}, nullptr}});
 }

@@ -55,7 +55,11 @@ std::vector<ResultsLine> resultsLines(const ChildResults& child, int page) {
     const OperationResults& op = child.of(operation);
     const int row = kFirstBlockRow + (k % kResultsOperationsAPage) * kBlockRows;
     if (op.empty()) {
-      lines.push_back({row, operationTitle(operation) + ": NO TESTS YET", true});
+      // Untimed practice is no test: it is named apart.
+      const int untimed = child.untimed[static_cast<size_t>(k)].runs;
+      lines.push_back({row, fitted(operationTitle(operation) + ": NO TESTS YET" +
+                                   (untimed > 0 ? ", " + std::to_string(untimed) + " UNTIMED" : "")),
+                       true});
       continue;
     }
     const int tests = static_cast<int>(op.tests.size());

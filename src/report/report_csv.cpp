@@ -53,6 +53,14 @@ std::string reportCsv(const std::vector<ChildResults>& children) {
                           {most(child.mostMissed[static_cast<size_t>(k)])}, number(""), number(""), number(""),
                           number(""), number(""), damaged});
     }
+    for (int k = 0; k < kHistoryOperations; ++k) {
+      const UntimedResults& practice = child.untimed[static_cast<size_t>(k)];
+      if (practice.empty()) continue;
+      text += reportLine({{name}, {"untimed"}, {std::string(historyOperationName(static_cast<HistoryOperation>(k)))},
+                          number(""), {""}, number(practice.runs), {practice.firstDate}, {practice.lastDate},
+                          number(""), number(""), {""}, number(""), number(""), number(practice.latestMissed), {""},
+                          number(""), number(""), number(""), number(""), number(""), damaged});
+    }
     for (const auto& [key, lesson] : child.lessons) {
       const int rate = lesson.firstTryPercent();
       text += reportLine({{name}, {"lesson"}, {std::string(historyOperationName(key.operation))}, number(key.level),

@@ -39,7 +39,13 @@ ChildResults childResults(const std::string& name, const HistoryRead& history) {
   for (const HistoryEntry& e : history.entries) {
     if (child.firstDate.empty() || e.date < child.firstDate) child.firstDate = e.date;
     if (e.date > child.lastDate) child.lastDate = e.date;
-    if (e.kind == HistoryKind::FactTest) {
+    if (e.kind == HistoryKind::UntimedPractice) {
+      UntimedResults& practice = child.untimed[static_cast<size_t>(e.operation)];
+      ++practice.runs;
+      if (practice.firstDate.empty()) practice.firstDate = e.date;
+      practice.lastDate = e.date;
+      practice.latestMissed = e.missedCount;
+    } else if (e.kind == HistoryKind::FactTest) {
       OperationResults& op = child.operations[static_cast<size_t>(e.operation)];
       op.tests.push_back({e.date, e.time, e.seconds, e.missedCount, e.goalMet, goalSeconds(e.goalTime), e.goalMaxMissed});
       op.goalTime = e.goalTime;

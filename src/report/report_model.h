@@ -67,12 +67,22 @@ struct LessonResults {
   int firstTryPercent() const;
 };
 
+// The facts without the clock: counted apart from the timed tests (no time to chart).
+struct UntimedResults {
+  int runs = 0;
+  std::string firstDate;
+  std::string lastDate;
+  int latestMissed = 0;
+  bool empty() const { return runs == 0; }
+};
+
 struct ChildResults {
   std::string name;
   std::string firstDate;  // "" when the history is empty
   std::string lastDate;
   std::array<OperationResults, kHistoryOperations> operations;
   std::map<LessonKey, LessonResults> lessons;
+  std::array<UntimedResults, kHistoryOperations> untimed;
   // Per operation the facts missed in most tests, most first.
   std::array<std::vector<FactCount>, kHistoryOperations> mostMissed;
   int damagedLines = 0;

@@ -327,6 +327,17 @@ void childPages(ReportDocument& pdf, const ChildResults& child, const std::strin
     pdf.text(kMargin, top - kHeadingDrop, kHeadingSize, true, "FACTS TESTS: NONE YET");
     top -= 2 * kRowHeight;
   }
+  std::string untimed;
+  for (int k = 0; k < kHistoryOperations; ++k) {
+    const UntimedResults& practice = child.untimed[static_cast<size_t>(k)];
+    if (practice.empty()) continue;
+    untimed += (untimed.empty() ? "" : "    ") + operationTitle(static_cast<HistoryOperation>(k)) + " " +
+               number(practice.runs) + " (LATEST " + number(practice.latestMissed) + " MISSED)";
+  }
+  if (!untimed.empty()) {
+    pdf.text(kMargin, top - kHeadingDrop, kTextSize, false, "UNTIMED PRACTICE, NOT IN THE TESTS ABOVE: " + untimed);
+    top -= 2 * kRowHeight;
+  }
   lessonTable(pdf, top - 4, child, footer);
 }
 

@@ -6,6 +6,7 @@
 #include "host/host.h"
 #include "host/input/keys.h"
 #include "block/settings_block.h"
+#include "shared/spoken_text.h"
 #include "shared/text.h"
 
 namespace cobalt {
@@ -91,6 +92,17 @@ void drawMenuPage(Host& host, const MenuPage& page, const MenuColours& colours) 
     host.print(choice.label);
   }
   if (!page.hint.empty()) printCentred(host, MenuLayout::hintRow, page.hint);
+  for (const std::string& sentence : spokenMenuPage(page)) host.speak(sentence, Speech::Screen);
+}
+
+std::vector<std::string> spokenMenuPage(const MenuPage& page) {
+  std::vector<std::string> sentences;
+  // A greeting holds a name: each word keeps its capital.
+  if (!page.greeting.empty()) sentences.push_back(spokenName(page.greeting));
+  sentences.push_back(sentenceCase(page.question));
+  for (const MenuChoice& choice : page.choices)
+    sentences.push_back(spokenKey(choice.key) + ": " + smallLetters(choice.label) + ".");
+  return sentences;
 }
 
 std::string waitForChoice(Host& host, const MenuPage& page) {

@@ -65,6 +65,10 @@ MenuColours menuColours(const SettingsBlock& block);
 // Clears to the menu's text screen and draws the page.
 void drawMenuPage(Host& host, const MenuPage& page, const MenuColours& colours);
 
+// What a page reads aloud when it is drawn: the greeting, the question, then each choice with
+// its key ("G: goals and reward.").
+std::vector<std::string> spokenMenuPage(const MenuPage& page);
+
 // Discards keys typed ahead, then waits for one of the page's keys and returns it as listed
 // ("ESC" for Esc, "ENTER" for Enter). Letters count in either case; other keys are ignored.
 std::string waitForChoice(Host& host, const MenuPage& page);

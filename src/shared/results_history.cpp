@@ -27,8 +27,15 @@ constexpr char kFactSeparator = ';';
 constexpr std::array<std::string_view, kHistoryOperations> kOperationNames = {"addition", "subtraction",
                                                                               "multiplication", "division"};
 
-constexpr std::array<std::string_view, 3> kKindNames = {"test", "lesson", "drill"};
-std::string_view kindName(HistoryKind kind) { return kKindNames[static_cast<size_t>(kind)]; }
+std::string_view kindName(HistoryKind kind) {
+  switch (kind) {
+    case HistoryKind::FactTest: return "test";
+    case HistoryKind::UntimedPractice: return "practice";
+    case HistoryKind::TutorSection: return "lesson";
+    case HistoryKind::Drill: return "drill";
+  }
+  return "test";
+}
 std::string_view yesNo(bool value) { return value ? "yes" : "no"; }
 
 bool readCount(const std::string& text, long largest, long& value) {
@@ -129,7 +136,7 @@ bool factCell(std::string_view fact, HistoryOperation operation, int& row, int& 
 }
 
 std::string historyLine(const HistoryEntry& entry) {
-  const bool test = entry.kind == HistoryKind::FactTest;
+  const bool test = isFactsRun(entry.kind);
   const bool lesson = entry.kind == HistoryKind::TutorSection;
   const bool drill = entry.kind == HistoryKind::Drill;
   std::string facts;
@@ -169,6 +176,7 @@ bool parseHistoryLine(std::string_view line, HistoryEntry& entry) {
   const auto& f = *fields;
   HistoryEntry e;
   if (f[0] == "test") e.kind = HistoryKind::FactTest;
+  else if (f[0] == "practice") e.kind = HistoryKind::UntimedPractice;
   else if (f[0] == "lesson") e.kind = HistoryKind::TutorSection;
   else if (f[0] == "drill") e.kind = HistoryKind::Drill;
   else return false;
@@ -184,7 +192,7 @@ bool parseHistoryLine(std::string_view line, HistoryEntry& entry) {
     }
   }
   if (!known || !readCount(f[5], kLargestSeconds, e.seconds)) return false;
-  if (e.kind == HistoryKind::FactTest) {
+  if (isFactsRun(e.kind)) {
     if (!readCount(f[6], kLargestCount, e.factsAsked) || !readCount(f[7], kLargestCount, e.missedCount) ||
         !readCount(f[8], kLargestCount, e.goalMaxMissed) || !isGoalTime(f[9]) || !readYesNo(f[10], e.goalMet) ||
         !splitFacts(f[11], e.operation, e.missedFacts))

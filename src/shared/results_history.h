@@ -25,8 +25,10 @@ inline constexpr size_t kHistoryLimitBytes = 512 * 1024;
 // The header line: the column names, in order.
 extern const char* const kHistoryHeader;
 
-// A facts test ("test"), a tutor section ("lesson"), a session of facts practice ("drill").
-enum class HistoryKind { FactTest, TutorSection, Drill };
+// A facts test ("test"), the same facts as untimed practice ("practice": no clock, kept apart
+// from the timed tests), a tutor section ("lesson"), a session of facts practice ("drill").
+enum class HistoryKind { FactTest, TutorSection, Drill, UntimedPractice };
+inline bool isFactsRun(HistoryKind kind) { return kind == HistoryKind::FactTest || kind == HistoryKind::UntimedPractice; }
 
 // The four operations by name ("addition" ...), as the history and the report write them.
 enum class HistoryOperation { Addition, Subtraction, Multiplication, Division };

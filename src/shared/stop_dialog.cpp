@@ -9,6 +9,8 @@ namespace cobalt {
 namespace {
 constexpr int kQuestionRow = 25;
 const std::string kQuestion = "DO YOU WANT TO STOP?";
+// The question read aloud (a child who cannot read it must still be able to answer it).
+constexpr const char* kQuestionSpoken = "Do you want to stop? Press Y for yes, or N for no.";
 constexpr size_t kLineWidth = 39;  // columns 1 to 39: the bottom line must not scroll
 }  // namespace
 
@@ -17,6 +19,7 @@ void stopDialog(Host& host, const StopDialogExit& exit) {
   const int savedColumn = host.cursorColumn();
   host.locate(kQuestionRow, 1);
   host.print(kQuestion + std::string(kLineWidth - kQuestion.size(), ' '));
+  host.speak(kQuestionSpoken, Speech::Problem);
   host.locate(1, 1);
   host.discardKeys();  // keys typed before the question never answer it
   for (;;) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "titles/spoken.h"
 #include "host/host.h"
 #include "host/sound/tune.h"
 #include "titles/title_layout.h"
@@ -121,6 +122,7 @@ void showTitleScreen(Host& host, const TitleDisk& disk, std::string_view childNa
     host.locate(kNoteRow, static_cast<int>((kTextColumns - note.size()) / 2) + 1);
     host.print(std::string(note));
   }
+  host.speak(title_spoken::greeting(childName), Speech::Screen);
   host.tone(kSilentFrequency, kHoldTicks);
   host.tone(kSilentFrequency, kHoldTailTicks);
 }

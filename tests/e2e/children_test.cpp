@@ -100,6 +100,32 @@ TEST_F(ChildrenTest, WithTwoChildrenTheFirstQuestionIsWhoIsPractising) {
   EXPECT_NE(unknown.errorOutput.find("there is no child named BOB (the children are KATIE, ANN)"), std::string::npos);
 }
 
+std::vector<std::string> spoken(const test::RunResult& result) {
+  std::vector<std::string> texts;
+  for (const auto& e : result.eventsOf("speak")) texts.push_back(e["text"]);
+  return texts;
+}
+
+// Reading aloud is each child's own: the chosen child's setting holds from the moment the
+// child is chosen; the choice of child itself is read only when the run asks for it.
+TEST_F(ChildrenTest, ReadingAloudFollowsTheChildChosen) {
+  run("TITLE1", "AKATIE<Enter><Esc>S");
+  run("TOLVEN", "CANN<Enter>" + kFamilyForm, {"--child", "KATIE"});
+  ASSERT_TRUE(fs::exists(home_.childFolder(2) / "MESS"));
+  std::ofstream(home_.childFolder(2) / "CHILD.CFG") << "read aloud: all\nuntimed: no\n";
+
+  const auto ann = spoken(run("TITLE1", "2"));
+  ASSERT_FALSE(ann.empty());
+  EXPECT_EQ(ann.front(), "Cobalt Math. Written for Ann.");
+  EXPECT_TRUE(spoken(run("TITLE1", "1")).empty());  // KATIE has no setting: nothing is read
+
+  const auto asked = spoken(run("TITLE1", "1", {"--read-aloud", "all"}));
+  const std::vector<std::string> picker = {"Who is practising?", "1: Katie.", "2: Ann.", "A: add a child.", "Q: quit.",
+                                           "Cobalt Math. Written for Katie."};
+  ASSERT_GE(asked.size(), picker.size());
+  EXPECT_EQ(std::vector<std::string>(asked.begin(), asked.begin() + static_cast<long>(picker.size())), picker);
+}
+
 TEST_F(ChildrenTest, ANameIsRefusedAtTheFieldWhenItCannotBeKept) {
   run("TITLE1", "AANN<Enter><Esc>S");
   struct Case {

@@ -46,6 +46,9 @@ HistoryEntry aLesson() {
 TEST(ResultsHistoryLine, IsTheDocumentedCsvLine) {
   EXPECT_EQ(historyLine(aTest()), "test,2026-09-07,08:15:30,ANN,addition,245,100,3,4,05:00,yes,7 + 8;9 + 6,,,,,");
   EXPECT_EQ(historyLine(aLesson()), "lesson,2026-09-08,09:00:05,ANN,subtraction,612,,,,,,,2,yes,12,3,20");
+  HistoryEntry untimed = aTest();
+  untimed.kind = HistoryKind::UntimedPractice;
+  EXPECT_EQ(historyLine(untimed), "practice,2026-09-07,08:15:30,ANN,addition,245,100,3,4,05:00,yes,7 + 8;9 + 6,,,,,");
   EXPECT_EQ(std::string(kHistoryHeader),
             "kind,date,time,child,operation,seconds,facts_asked,missed_count,goal_max_missed,goal_time,goal_met,"
             "missed_facts,level,decimal,right_first_try,wrong_first_try,problems_done");
@@ -58,7 +61,9 @@ TEST(ResultsHistoryLine, ReadsBackWhatItWrote) {
   odd.missedFacts = {"56 / 8", "0 / 3"};
   odd.goalTime = "";
   odd.goalMet = false;
-  for (const HistoryEntry& entry : {aTest(), aLesson(), odd}) {
+  HistoryEntry untimed = aTest();
+  untimed.kind = HistoryKind::UntimedPractice;
+  for (const HistoryEntry& entry : {aTest(), aLesson(), odd, untimed}) {
     HistoryEntry back;
     ASSERT_TRUE(parseHistoryLine(historyLine(entry), back)) << historyLine(entry);
     EXPECT_EQ(back, entry) << historyLine(entry);

@@ -132,3 +132,36 @@ TEST(StartUpChainTest, TitleTwoLeadsToTheSecondDisksMenuWithTheChildsName) {
 
 }  // namespace
 }  // namespace cobalt
+
+namespace cobalt {
+namespace {
+
+// The title screens greet the child by name aloud, at "everything" only (it is no problem).
+TEST(StartUpSpeech, TheTitlesGreetTheChildTheDiskWasWrittenFor) {
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"all", {"Cobalt Math. Written for Ann Marie."}},
+      {"problems", {}},
+  };
+  for (const char* program : {kFirstDiskTitle, kSecondDiskTitle}) {
+    for (const auto& [level, expected] : cases) {
+      test::TempDisk disk;
+      disk.addShippedFiles();
+      disk.write("MESS", test::record(test::record("ANN MARIE", 20) + " 57  57", 41));
+      disk.write("name", test::record("ANN MARIE", 10));  // the second disk's own record of the name
+      test::RunOptions options;
+      options.program = program;
+      options.disk = disk.path();
+      options.keys = " ";
+      options.extraArgs = {"--read-aloud", level};
+      const test::RunResult run = test::runHeadless(options);
+      std::vector<std::string> spoken;
+      for (const auto& e : run.eventsOf("speak")) spoken.push_back(e.value("text", ""));
+      // The greeting comes first; a menu may follow it.
+      spoken.resize(std::min(spoken.size(), expected.size()));
+      EXPECT_EQ(spoken, expected) << program << " " << level;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace cobalt

@@ -4,6 +4,7 @@
 
 #include "coltutor/multiplication/layout.h"
 #include "coltutor/framework/session.h"
+#include "coltutor/framework/spoken.h"
 #include "host/host.h"
 #include "host/text/number_text.h"
 #include "shared/pacing.h"
@@ -80,6 +81,7 @@ void moveDecimalPoint(TutorSession& session, const DecimalPointJob& job) {
 
   int hops = countFactorPlaces(session, job, job.topPlaces, job.topDotY, 0);
   hops = countFactorPlaces(session, job, job.bottomPlaces, job.bottomDotY, hops);
+  sayToChild(host, tutor_spoken::movePoint(hops));
   pause(host, kPauseBeforeProduct);
 
   int dotX = job.rightEdge;

@@ -9,6 +9,7 @@
 #include "coltutor/level_one/layout.h"
 #include "coltutor/level_one/problem_layouts.h"
 #include "coltutor/level_one/whole_answer_entry.h"
+#include "coltutor/framework/spoken.h"
 #include "host/host.h"
 #include "shared/goal_file.h"
 #include "shared/pacing.h"
@@ -38,6 +39,7 @@ class LevelOneLesson final : public Lesson {
 
   void guidedProblem() override {
     drawGuidedLayout(session_, section_.sign, problem_.firstDigits, problem_.secondDigits);
+    sayProblem(host_, problem_.firstDigits, section_.sign, problem_.secondDigits);
 
     printAt(host_, level_one_text::instruction, "FIRST DO THE ONE'S PLACE");
     countedDelay(host_, kBeforeOnesDelay);
@@ -61,6 +63,7 @@ class LevelOneLesson final : public Lesson {
     const int first = problem_.firstNumber();
     const int second = problem_.secondNumber();
     drawOwnLayout(session_, section_.sign, first, second, section_.ownNumbersColour);
+    sayProblem(host_, std::to_string(first), section_.sign, std::to_string(second));
     const bool right =
         wholeAnswerEntry(session_, section_.wholeAnswer, counters_.counts(), section_.exactResult(first, second));
     printAt(host_, {level_one_text::feedbackRow, 1}, std::string(tutor_screen::lineWidth, ' '), true);

@@ -3,6 +3,7 @@
 #include "coltutor/level_two/layout.h"
 #include "coltutor/level_two/problems.h"
 #include "coltutor/framework/session.h"
+#include "coltutor/framework/spoken.h"
 #include "host/host.h"
 #include "host/text/number_text.h"
 #include "shared/pacing.h"
@@ -58,6 +59,7 @@ void Borrow::forPlace(int place, int topDigit, int bottomDigit) {
 
 void Borrow::explainSmaller(int topDigit, int bottomDigit) {
   printExplanation(smallerExplanation(topDigit, bottomDigit), true);
+  sayToChild(session_.host, tutor_spoken::needToBorrow(topDigit, bottomDigit));
 }
 
 // The tens has nothing to lend: the hundreds lends to it first, which makes its 0 a ten.

@@ -4,6 +4,7 @@
 
 #include "coltutor/decimals/line_up.h"
 #include "coltutor/framework/session.h"
+#include "coltutor/framework/spoken.h"
 #include "host/host.h"
 #include "block/settings_block.h"
 #include "shared/pacing.h"
@@ -59,6 +60,8 @@ void drawGuidedProblem(TutorSession& session, const LevelTwoLayout& layout, Leve
     countedDelay(host, kDelayBeforeWalk);
     glyphs.clearPanels();
   }
+  sayProblem(host, tutor_spoken::withPoint(problem.firstDigits, problem.firstDecimals), sign,
+             tutor_spoken::withPoint(problem.secondDigits, problem.secondDecimals));
 }
 
 void showGuidedDots(TutorSession& session, const LevelTwoLayout& layout, const LevelTwoProblem& problem, bool visible) {
@@ -81,6 +84,8 @@ void drawOwnProblem(TutorSession& session, const LevelTwoLayout& layout, const L
   if (decimals) fill(host, layout.ownDot(problem.secondDecimals, layout.ownSecondRowY()), kDotColour);
   fill(host, layout.ownBar(), 3);
   glyphs.drawColour = 3;
+  sayProblem(host, tutor_spoken::withPoint(problem.firstDigits, problem.firstDecimals), sign,
+             tutor_spoken::withPoint(problem.secondDigits, problem.secondDecimals));
 }
 
 }  // namespace cobalt

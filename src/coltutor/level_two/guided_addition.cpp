@@ -8,6 +8,7 @@
 #include "coltutor/level_two/instruction.h"
 #include "coltutor/level_two/place_entry.h"
 #include "coltutor/framework/session.h"
+#include "coltutor/framework/spoken.h"
 #include "host/host.h"
 #include "block/settings_block.h"
 #include "shared/pacing.h"
@@ -50,6 +51,7 @@ class GuidedAddition {
       additionPlaceEntry(session_, layout_, columnSum);
       carry_ = columnSum >= 10 ? 1 : 0;
       if (carry_ == 1) {
+        sayToChild(host_, tutor_spoken::kCarryTheOne);
         liftCarryToCarryRow(host_, layout_);
         carryAlongToNextColumn(host_, layout_, place);
         if (place == placeCount) carryDownToAnswerRow(host_, layout_, place);

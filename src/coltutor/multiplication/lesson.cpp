@@ -10,6 +10,7 @@
 #include "coltutor/multiplication/layout.h"
 #include "coltutor/multiplication/problems.h"
 #include "coltutor/multiplication/walk.h"
+#include "coltutor/framework/spoken.h"
 #include "host/host.h"
 #include "shared/goal_file.h"
 #include "shared/pacing.h"
@@ -77,6 +78,8 @@ class MultiplicationLesson final : public Lesson {
     glyphs.drawBigText("X" + rightAligned(bottom, kSecondFactorCells), own_.ownX,
                        own_.secondRowY());
     drawFactorDots(session_, own_.rightEdge(), own_.topDotY(), own_.bottomDotY(), problem_, decimalMode_);
+    sayProblem(host_, tutor_spoken::withPoint(top, problem_.topPlaces), 'X',
+               tutor_spoken::withPoint(bottom, problem_.bottomPlaces));
     const int barY = own_.ownY + OwnLayout::barOffset;
     host_.fillBox(own_.ownX, barY, own_.rightEdge(), barY + OwnLayout::barHeight - 1, 3);
   }

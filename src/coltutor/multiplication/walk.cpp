@@ -8,6 +8,7 @@
 #include "coltutor/multiplication/place_entry.h"
 #include "coltutor/multiplication/partial_products.h"
 #include "coltutor/framework/session.h"
+#include "coltutor/framework/spoken.h"
 #include "host/host.h"
 #include "block/settings_block.h"
 #include "shared/pacing.h"
@@ -67,6 +68,8 @@ class Walk {
     host_.fillBox(layout_.problemX, layout_.barY, layout_.rightEdge(), layout_.barY + WalkLayout::barHeight - 1,
                   glyphs.drawColour);
     host_.line(WalkLayout::dividerX, layout_.dividerTop, WalkLayout::dividerX, layout_.dividerBottom, 3);
+    sayProblem(host_, tutor_spoken::withPoint(top_, problem_.topPlaces), 'X',
+               tutor_spoken::withPoint(bottom_, problem_.bottomPlaces));
   }
 
   void dots(bool visible) {

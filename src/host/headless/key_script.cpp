@@ -30,7 +30,8 @@ std::optional<std::string> keyFromName(std::string_view name) {
   if (n == "enter" || n == "return") return keys::enter;
   if (n == "backspace") return keys::backspace;
   if (n == "f10") return keys::f10;
-  if (n == "f1") return keys::extended(keys::kF1Scan);
+  if (n.size() == 2 && n[0] == 'f' && n[1] >= '1' && n[1] <= '9')
+    return keys::extended(static_cast<unsigned char>(keys::kF1Scan + (n[1] - '1')));
   if (n == "tab") return keys::tab;
   if (n == "up") return keys::up;
   if (n == "down") return keys::down;

@@ -66,6 +66,7 @@ Fields fieldsOf(const HostEvent& event) {
     Fields operator()(const event::ScreenRows& e) { return {"screen", textRowsJson(e.mode, e.rows)}; }
     Fields operator()(const event::Png& e) { return {"png", {{"path", e.path}}}; }
     Fields operator()(const event::Disk& e) { return {"disk", {{"folder", e.folder}}}; }
+    Fields operator()(const event::Speak& e) { return {"speak", {{"text", toUtf8(e.text)}}}; }
   };
   return std::visit(Visitor{}, event);
 }

@@ -117,6 +117,9 @@ class SdlHost final : public Host {
     speaker_.play(frequencyHz, startTime, seconds);
   }
 
+  void onSpeak(std::string_view text) override { speaker_.say(std::string(text)); }
+  void onSpeechStop() override { speaker_.stopSpeech(); }
+
   void onPrintJobFinished(const PrintOutcome& outcome) override {
     // The band has room for the short notice; the terminal gets the whole one, with the path.
     showNotice(outcome.shortNotice);

@@ -40,7 +40,10 @@ void silenceAlsaReports() {
 
 SdlSpeaker::SdlSpeaker(bool mute) : muted_(mute) {}
 
-SdlSpeaker::~SdlSpeaker() { close(); }
+SdlSpeaker::~SdlSpeaker() {
+  voice_.reset();  // its thread ends before the device goes
+  close();
+}
 
 bool SdlSpeaker::open() {
   const auto began = std::chrono::steady_clock::now();
@@ -60,6 +63,7 @@ bool SdlSpeaker::open() {
   }
   const auto amplitude = static_cast<std::int16_t>(std::lround(kVolume * 32767));
   wave_ = std::make_unique<SquareWave>(obtained.freq, amplitude);
+  speech_ = std::make_unique<SpeechStream>(obtained.freq, kSpeechVolume);
   timeline_ = std::make_unique<ToneTimeline>(obtained.freq, static_cast<std::int64_t>(obtained.samples) * kLeadBuffers);
   SDL_PauseAudioDevice(device_, 0);
   lastOpenSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
@@ -74,6 +78,7 @@ void SdlSpeaker::close() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   wave_.reset();
   timeline_.reset();
+  speech_.reset();
 }
 
 bool SdlSpeaker::probe() {
@@ -92,11 +97,52 @@ bool SdlSpeaker::deviceFound() {
   return probe();
 }
 
+bool SdlSpeaker::ensureOpen() {
+  if (muted_) return false;
+  // The first sound looks for the device, so a run that never sounds never touches audio.
+  if (!probe()) return false;
+  return device_ != 0 || open();
+}
+
+void SdlSpeaker::say(const std::string& text) {
+  if (!SpeechVoice::available() || !ensureOpen()) return;
+  if (!voice_)
+    voice_ = std::make_unique<SpeechVoice>(
+        [this](const std::int16_t* samples, std::size_t count, int rate, unsigned generation) {
+          takeSpeech(samples, count, rate, generation);
+        });
+  voice_->say(text);
+}
+
+void SdlSpeaker::takeSpeech(const std::int16_t* samples, std::size_t count, int rate, unsigned generation) {
+  // On the voice's thread; the device is open while the voice speaks (speaking() holds it).
+  SDL_LockAudioDevice(device_);
+  if (speech_ && generation == speechStops_.load()) speech_->add(samples, count, rate);
+  SDL_UnlockAudioDevice(device_);
+}
+
+void SdlSpeaker::stopSpeech() {
+  if (!voice_) return;
+  ++speechStops_;
+  voice_->stop();
+  if (device_ == 0) return;
+  SDL_LockAudioDevice(device_);
+  if (speech_) speech_->clear();
+  SDL_UnlockAudioDevice(device_);
+}
+
+bool SdlSpeaker::speaking() const {
+  if (!voice_) return false;
+  if (voice_->busy()) return true;
+  if (device_ == 0) return false;
+  SDL_LockAudioDevice(device_);
+  const bool queued = speech_ && !speech_->idle();
+  SDL_UnlockAudioDevice(device_);
+  return queued;
+}
+
 void SdlSpeaker::play(double frequencyHz, double startTime, double seconds) {
-  if (muted_) return;
-  // The first tone looks for the device, so a run that never sounds never touches audio.
-  if (!probe()) return;
-  if (device_ == 0 && !open()) return;
+  if (!ensureOpen()) return;
   SDL_LockAudioDevice(device_);
   const ToneTimeline::Placement at = timeline_->place(startTime, seconds, wave_->position());
   wave_->add(frequencyHz, at.start, at.count);
@@ -109,13 +155,22 @@ double SdlSpeaker::closeDue() const {
 }
 
 void SdlSpeaker::closeIfSilent(double now) {
-  // By then every tone has ended on the host's clock, whatever the device made of it.
-  if (device_ != 0 && now >= closeDue()) close();
+  // By then every tone has ended on the host's clock, whatever the device made of it; speech
+  // keeps the device until it has been said.
+  if (device_ == 0 || now < closeDue()) return;
+  if (speaking()) {
+    soundEnd_ = now;
+    return;
+  }
+  close();
 }
 
 void SdlSpeaker::fill(void* self, Uint8* stream, int length) {
   auto* speaker = static_cast<SdlSpeaker*>(self);
-  speaker->wave_->render(reinterpret_cast<std::int16_t*>(stream), length / static_cast<int>(sizeof(std::int16_t)));
+  auto* samples = reinterpret_cast<std::int16_t*>(stream);
+  const int count = length / static_cast<int>(sizeof(std::int16_t));
+  speaker->wave_->render(samples, count);
+  speaker->speech_->mixInto(samples, count);
 }
 
 }  // namespace cobalt

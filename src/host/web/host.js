@@ -5,7 +5,9 @@
 //
 // The page supplies Module.canvas and, optionally, Module.cobaltPage with hooks:
 // soundState(on), printout(name, bytes), fatal(message), ended(code), diskReady(),
-// teacherArea(open).
+// teacherArea(open),
+// spoken(text) and spokenCleared() (what is read aloud, for the page's live region),
+// noVoice() (once, when the browser has no voice to read with), programStarted(name).
 (function () {
   'use strict';
   // Loud enough to hear, gentle on a child's headphones (a square wave is loud).
@@ -324,6 +326,65 @@
     }
     if (page().printout) page().printout(name, bytes);
   };
+  // --- reading aloud: the browser's own voices (speechSynthesis), never waited for. Each
+  // utterance handed over is kept (the latest few), with what became of it.
+  const kSpeechRate = 0.85;  // a child's pace, slower than the voice's own
+  const kSpeechPitch = 1.1;
+  const kUtterancesKept = 200;
+  web.utterances = [];
+  web.speechStarts = [];  // ms from speak() to the voice's start event, per utterance
+  let noVoiceSaid = false;
+  function englishVoice() {
+    const voices = window.speechSynthesis ? speechSynthesis.getVoices() : [];
+    return voices.find((v) => /^en(-|_|$)/i.test(v.lang)) || voices[0] || null;
+  }
+  function sayNoVoice() {
+    if (noVoiceSaid) return;
+    noVoiceSaid = true;
+    if (page().noVoice) page().noVoice();
+  }
+  web.speak = function (text) {
+    if (page().spoken) page().spoken(text);
+    if (!window.speechSynthesis || typeof SpeechSynthesisUtterance === 'undefined') {
+      sayNoVoice();
+      return;
+    }
+    const utterance = new SpeechSynthesisUtterance(text);
+    utterance.lang = 'en';
+    utterance.rate = kSpeechRate;
+    utterance.pitch = kSpeechPitch;
+    const voice = englishVoice();
+    if (voice) utterance.voice = voice;
+    const handed = performance.now();
+    utterance.cobaltOutcome = 'handed';
+    utterance.addEventListener('start', () => {
+      utterance.cobaltOutcome = 'started';
+      web.speechStarts.push(performance.now() - handed);
+    });
+    utterance.addEventListener('end', () => { utterance.cobaltOutcome = 'ended'; });
+    utterance.addEventListener('error', (event) => {
+      utterance.cobaltOutcome = 'error:' + event.error;
+      // Interrupted and cancelled are the next screen's doing; anything else means no voice.
+      if (event.error !== 'interrupted' && event.error !== 'canceled') sayNoVoice();
+    });
+    web.utterances.push(utterance);
+    if (web.utterances.length > kUtterancesKept) web.utterances.shift();
+    speechSynthesis.speak(utterance);
+  };
+  web.stopSpeech = function () {
+    if (window.speechSynthesis) speechSynthesis.cancel();
+    if (page().spokenCleared) page().spokenCleared();
+  };
+  // The voices load late in some browsers; none at all once they have loaded is said once.
+  if (window.speechSynthesis) {
+    speechSynthesis.addEventListener('voiceschanged', () => {
+      if (!speechSynthesis.getVoices().length) sayNoVoice();
+    });
+  }
+  web.programStarted = function (name) {
+    if (page().programStarted) page().programStarted(name);
+  };
+
   web.fatal = function (message) {
     if (page().fatal) page().fatal(message);
   };

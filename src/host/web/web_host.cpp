@@ -47,6 +47,9 @@ EM_ASYNC_JS(int, cobalt_web_when_kept, (char* reason, int size), {
   stringToUTF8(why ? why : "", reason, size);
   return why ? 1 : 0;
 });
+EM_JS(void, cobalt_web_speak, (const char* text), { Module.cobaltWeb.speak(UTF8ToString(text)); });
+EM_JS(void, cobalt_web_stop_speech, (), { Module.cobaltWeb.stopSpeech(); });
+EM_JS(void, cobalt_web_program, (const char* name), { Module.cobaltWeb.programStarted(UTF8ToString(name)); });
 
 namespace cobalt {
 
@@ -88,6 +91,14 @@ class DiskFollower final : public HostListener {
   Host& host_;
 };
 
+// The page names its canvas after the program running (for a screen reader).
+class ProgramName final : public HostListener {
+ public:
+  void onEvent(double /*time*/, const HostEvent& event) override {
+    if (const auto* start = std::get_if<event::Start>(&event)) cobalt_web_program(start->program.c_str());
+  }
+};
+
 class WebHost final : public Host {
  public:
   explicit WebHost(const WebHostOptions& options)
@@ -98,6 +109,7 @@ class WebHost final : public Host {
     addListener(std::move(reading));
     addListener(std::make_unique<DiskFollower>(*this));
     cobalt_web_disk(options.disk.string().c_str());
+    addListener(std::make_unique<ProgramName>());
     // A child gets fresh worksheets and problems every time (--seed overrides).
     seedRandom(static_cast<int>(std::time(nullptr) ^ (std::time(nullptr) >> 16)));
     present();
@@ -150,6 +162,10 @@ class WebHost final : public Host {
   void onToneStart(double frequencyHz, double startTime, double seconds) override {
     cobalt_web_tone(frequencyHz, startTime, seconds, now());
   }
+
+  // The page says it (speechSynthesis) and shows it to a screen reader; neither waits.
+  void onSpeak(std::string_view text) override { cobalt_web_speak(std::string(text).c_str()); }
+  void onSpeechStop() override { cobalt_web_stop_speech(); }
 
   void onPrintJobFinished(const PrintOutcome& outcome) override {
     notice_ = outcome.shortNotice;

@@ -24,6 +24,7 @@
 #include "support/fake_desktop.h"
 #include "host/screen/picture_scaling.h"
 #include "host/sdl/sdl_host.h"
+#include "host/sdl/speech_voice.h"
 #include "app/run.h"
 #include "app/sdl_window_host.h"
 #include "support/headless_run.h"
@@ -515,6 +516,37 @@ TEST_F(SdlWindowTest, ALetterTheScreenCannotShowIsRefusedAtTheField) {
   EXPECT_GE(refused, 0);
   EXPECT_GE(waitForEvent({{"ev", "beep"}}), 0);
   EXPECT_EQ(stop(), 0);
+}
+
+// The window reads the facts test's announcement aloud into the speaker's device (SDL's disk
+// driver here, measured with sox); F2, pressed while the voice is still speaking, reads the
+// last sentence again.
+TEST_F(SdlWindowTest, TheAnnouncementIsHeardAndF2SaysItAgain) {
+  if (!SpeechVoice::available()) GTEST_SKIP() << "built without espeak-ng";
+  if (!haveTool("sox")) GTEST_SKIP() << "sox is not installed";
+  const fs::path raw = work_.path() / "device.raw";
+  ::setenv("SDL_AUDIODRIVER", "disk", 1);
+  ::setenv("SDL_DISKAUDIOFILE", raw.c_str(), 1);
+  std::vector<std::string> args = kSets;
+  args.insert(args.end(), {"--read-aloud", "all", "--set", "operation=X", kFactTest});
+  start(args);
+  const std::string id = window();
+  ASSERT_FALSE(id.empty());
+  const long said = waitForEvent({{"ev", "speak"}, {"text", "Touch any key to continue."}});
+  ASSERT_GE(said, 0);
+  std::this_thread::sleep_for(3s);
+  press(id, "key F2");
+  EXPECT_GE(waitForEvent({{"ev", "speak"}, {"text", "Touch any key to continue."}}, static_cast<size_t>(said) + 1), 0);
+  std::this_thread::sleep_for(1500ms);
+  EXPECT_EQ(stop(), 0);
+  ::unsetenv("SDL_DISKAUDIOFILE");
+  const std::string stat = commandOutput("sox -t raw -r 44100 -e signed -b 16 -c 1 '" + raw.string() + "' -n stat 2>&1");
+  const auto figure = [&](const std::string& name) {
+    const size_t at = stat.find(name + ":");
+    return at == std::string::npos ? -1.0 : std::atof(stat.c_str() + at + name.size() + 1);
+  };
+  EXPECT_GT(figure("Length (seconds)"), 3.0) << stat;
+  EXPECT_GT(figure("RMS     amplitude"), 0.02) << stat;
 }
 
 // F12 keeps what the child sees, the 4:3 picture at the window's scale, in the pictures folder.
