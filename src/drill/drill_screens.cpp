@@ -2,6 +2,7 @@
 
 #include "block/settings_block.h"
 #include "drill/drill_layout.h"
+#include "drill/spoken.h"
 #include "host/host.h"
 #include "host/input/keys.h"
 #include "shared/drill_settings.h"
@@ -25,10 +26,6 @@ void printInColour(Host& host, bool colour, int row, int foreground, std::string
 
 }  // namespace
 
-void sayToChild(Host& /*host*/, std::string_view /*text*/) {
-  // Read-aloud speaks these texts when the host offers it.
-}
-
 void waitForKeyOrStop(Host& host, const std::function<void()>& offerStop) {
   host.discardKeys();
   if (host.nextKey() == keys::escape) offerStop();
@@ -49,7 +46,8 @@ void showOpening(Host& host, const SettingsBlock& block, FactOperation operation
   printCentred(host, layout::kLengthRow, howLong);
   printCentred(host, layout::kKnownRow, knownLine);
   printCentred(host, layout::kOpeningKeyRow, "TOUCH ANY KEY TO CONTINUE");
-  sayToChild(host, hello + ". " + what + ", " + howLong + ". " + knownLine + ".");
+  for (const std::string& sentence : drill_spoken::opening(block.childName, operation, length, known, facts))
+    host.speak(sentence, Speech::Screen);
   waitForKeyOrStop(host, offerStop);
 }
 
@@ -64,7 +62,7 @@ void DrillProblemScreen::drawScreen(const Fact& fact, const std::string& status)
   host_.locate(layout::kHintRow, layout::kHintColumn);
   host_.print("PRESS ESC ANYTIME TO STOP");
   card_.drawProblem(fact.problemText);
-  sayToChild(host_, fact.problemText);
+  host_.speak(drill_spoken::problem(fact), Speech::Problem);
 }
 
 void DrillProblemScreen::showRightAnswer(const Fact& fact) {
@@ -73,7 +71,7 @@ void DrillProblemScreen::showRightAnswer(const Fact& fact) {
   const std::string answer = std::to_string(fact.expectedAnswer);
   card_.drawAnswer(answer, layout::kShownAnswerColour);
   printCentred(host_, layout::kCorrectionRow, "IT IS " + answer + ". TYPE IT, PLEASE.");
-  sayToChild(host_, fact.problemText + " " + answer);
+  host_.speak(drill_spoken::correction(fact), Speech::Problem);
 }
 
 AnswerKind DrillProblemScreen::present(const Fact& fact, const std::string& status) {
@@ -130,7 +128,8 @@ void showClosing(Host& host, const SettingsBlock& block, const SessionChanges& c
     printInColour(host, colour, layout::kKeepFactsRow, layout::kKeepColour, keep);
   }
   printInColour(host, colour, layout::kClosingKeyRow, layout::kChangesColour, "TOUCH ANY KEY TO CONTINUE");
-  sayToChild(host, wellDone + " " + changed + ". " + know + ".");
+  for (const std::string& sentence : drill_spoken::closing(block.childName, changes, operation))
+    host.speak(sentence, Speech::Screen);
   if (changes.knownNow > 0) praiseTune(host, block);
   waitForKeyOrStop(host, offerStop);
   host.cls();

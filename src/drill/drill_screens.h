@@ -15,9 +15,6 @@ class Host;
 struct SettingsBlock;
 struct SessionLength;
 
-// The read-aloud's place: every text a child should hear goes through here. Silent for now.
-void sayToChild(Host& host, std::string_view text);
-
 // Drops keys typed ahead, waits for one; Esc opens the stop dialog through `offerStop`.
 void waitForKeyOrStop(Host& host, const std::function<void()>& offerStop);
 
