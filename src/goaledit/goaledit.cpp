@@ -47,11 +47,14 @@ class GoalEditor {
   }
 
  private:
-  // The child whose disk this is, when the disk is one of several children's.
+  // The child whose disk this is, when the disk is one of several children's (with one child
+  // the screen stays as it always was).
   std::string ownerOfDisk() const {
     const Household* household = host_.household();
     if (!household) return "";
-    for (const auto& child : household->children())
+    const auto children = household->children();
+    if (children.size() < 2) return "";
+    for (const auto& child : children)
       if (child.folder == host_.files().folder()) return child.name;
     return "";
   }

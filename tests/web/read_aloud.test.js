@@ -60,8 +60,9 @@ test('a facts test read aloud: the live region and the utterances say each sente
     assert.equal(menu.live, 'polite');
     assert.equal(menu.relevant, 'additions');
     assert.ok(menu.hidden, 'the live region is for screen readers only');
-    assert.deepEqual(menu.sentences.slice(-5),
-      ['F: facts test.', 'C: column tutor.', menu.sentences.at(-3), 'T: teacher menu.', 'Q: quit.']);
+    assert.deepEqual(menu.sentences.slice(-6),
+      ['F: facts test.', 'P: practise my facts.', 'C: column tutor.', menu.sentences.at(-3), 'T: teacher menu.',
+       'Q: quit.']);
 
     // The announcement: a new screen, only its own sentences.
     await typeKeys(page, 'F+');
