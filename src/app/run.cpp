@@ -69,8 +69,10 @@ std::string restoreAdvice(const std::optional<std::string>& disk, const std::opt
   return advice;
 }
 
-// The files the window mends itself on a child's disk: those the package ships.
+// The files the window mends itself on a child's disk: those the package ships. A host with a
+// way of its own to mend a disk (the page's Reset disk) keeps its own report.
 bool canMendHere(Host& host, const ChildrenFolders* household, const FileError& error) {
+  if (!host.diskRestoreAdvice().empty()) return false;
   if (!household || error.path().empty() || !error.advice().empty() || !childInUse(host, household)) return false;
   std::error_code ec;
   if (!std::filesystem::equivalent(error.path().parent_path(), host.files().folder(), ec)) return false;
