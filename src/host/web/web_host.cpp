@@ -65,7 +65,8 @@ constexpr double kLongestIdleWaitSeconds = 0.25;
 // A two-pixel column slide across the tutor screen, about 85 steps, takes half a second.
 constexpr double kSlideStepSeconds = 0.5 / 85;
 constexpr double kNoticeSeconds = 4;
-constexpr double kLongWaitSeconds = 1;
+// A wait this long is a screen to be read: the door's countdown waits a second at a time.
+constexpr double kLongWaitSeconds = 0.5;
 constexpr int kKeyNameBytes = 64;
 
 // Every printout (a job of printed lines or a whole document such as the report) names its
