@@ -37,6 +37,25 @@ struct PickerLayout {
   static constexpr int hintRow = 25;
 };
 
+// Each child's rows, the big digit and the name, answer with the child's key; the hint's
+// words with theirs.
+void offerPickerChoices(Host& host, std::size_t shown, bool more) {
+  for (std::size_t i = 0; i < shown; ++i) {
+    const int row = PickerLayout::firstChildRow + static_cast<int>(i) * PickerLayout::childRowStep;
+    host.offerChoice({row - 1, 1, row + 1, kTextColumns}, std::to_string(i + 1));
+  }
+  const std::string hint = more ? "N: MORE   A: ADD A CHILD   Q: QUIT" : "A: ADD A CHILD   Q: QUIT";
+  const int start = centredColumn(hint.size());
+  for (const char* word : {"N: MORE", "A: ADD A CHILD", "Q: QUIT"}) {
+    const size_t at = hint.find(word);
+    if (at == std::string::npos) continue;
+    const int left = start + static_cast<int>(at);
+    host.offerChoice({PickerLayout::hintRow - 1, left, PickerLayout::hintRow,
+                      left + static_cast<int>(std::string_view(word).size()) - 1},
+                     std::string(1, word[0]));
+  }
+}
+
 // The big digit's cell stands centred on the name's text row.
 int keyY(int row) { return 8 * (row - 1) + 4 - kCellSize / 2; }
 
@@ -65,12 +84,18 @@ void draw(Host& host, const SettingsBlock& block, const std::vector<ChildDisk>& 
     host.print(name.empty() ? "(NO NAME)" : name);
   }
   printCentred(host, PickerLayout::hintRow, more ? "N: MORE   A: ADD A CHILD   Q: QUIT" : "A: ADD A CHILD   Q: QUIT");
+  offerPickerChoices(host, last - first, more);
 }
 
 bool confirmQuitHere(Host& host) {
-  printCentred(host, PickerLayout::confirmRow, "QUIT COBALT MATH? (Y/N)");
+  static const std::string kQuestion = "QUIT COBALT MATH? (Y/N)";
+  printCentred(host, PickerLayout::confirmRow, kQuestion);
+  Choices covered = host.choices();
+  host.setChoices({});
+  offerYesNo(host, PickerLayout::confirmRow, kQuestion);
   host.discardKeys();
   const std::string key = host.nextKey();
+  host.setChoices(std::move(covered));
   host.locate(PickerLayout::confirmRow, 1);
   host.print(std::string(kTextColumns - 1, ' '));
   return key == "Y" || key == "y";

@@ -40,6 +40,7 @@ void ProblemScreen::drawScreen(const Fact& fact, std::int16_t problemsLeft,
   host_.fillBox(inner.x1, inner.y1, inner.x2, inner.y2, 0);
   host_.locate(layout::kHintRow, layout::kHintColumn);
   host_.print("PRESS ESC ANYTIME TO STOP");
+  host_.offerKey(keys::escape);
   glyphs_.drawColour = layout::kProblemColour;
   glyphs_.drawBigText(fact.problemText, layout::kProblemX, layout::kProblemY);
   answerRightX_ = layout::kAnswerBaseX + kCellSize * static_cast<int>(fact.problemText.size());

@@ -87,13 +87,21 @@ struct ScreenRows {
 struct Png {
   std::string path;
 };
+// A tap or click on the picture (x, y: a pixel of the 320x200 picture) or on the keypad (pad:
+// the button's name), and the key it gave ("" for none).
+struct Tap {
+  int x = -1;
+  int y = -1;
+  std::string pad;
+  std::string key;
+};
 
 }  // namespace event
 
 using HostEvent = std::variant<event::Start, event::Mode, event::Cls, event::Print, event::Beep, event::Tone,
                                event::Tune, event::Warning, event::PrinterLine, event::PrinterDocument, event::Printed, FileEvent,
                                event::Error, event::BigText, event::Chain, event::End, event::Wait,
-                               event::Stalled, event::DriverError, event::ScreenRows, event::Png, event::Disk>;
+                               event::Stalled, event::DriverError, event::ScreenRows, event::Png, event::Disk, event::Tap>;
 
 class HostListener {
  public:

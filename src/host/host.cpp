@@ -100,11 +100,13 @@ void Host::step() {
 // --- screen
 
 void Host::screenMode(int mode) {
+  setChoices({});
   screen_.setMode(mode);
   tell(event::Mode{screen_.mode(), screen_.columns()});
 }
 
 void Host::textWidth(int columns) {
+  setChoices({});
   screen_.setTextWidth(columns);
   tell(event::Mode{screen_.mode(), screen_.columns()});
 }
@@ -114,6 +116,7 @@ void Host::graphicsColour(int background, int palette) { screen_.setGraphicsColo
 
 void Host::cls() {
   step();
+  setChoices({});
   screen_.clear();
   tell(event::Cls{});
 }
@@ -244,6 +247,53 @@ double Host::inputNumber(std::string_view prompt, bool questionMark) {
 void Host::setKeyTrap(std::function<void()> handler) {
   keyTrap_ = std::move(handler);
   trapPending_ = false;
+  ++choicesVersion_;  // the keypad's STOP comes and goes with it
+}
+
+// --- choices
+
+void Host::offerChoice(const CellBox& cells, std::string key) {
+  choices_.offer(cells, std::move(key));
+  ++choicesVersion_;
+}
+
+void Host::offerKey(std::string key) {
+  choices_.offerKey(std::move(key));
+  ++choicesVersion_;
+}
+
+void Host::offerTextField(const CellBox& cells) {
+  choices_.offerTextField(cells);
+  ++choicesVersion_;
+}
+
+void Host::offerAnyTap(std::string key) {
+  choices_.offerAnyTap(std::move(key));
+  ++choicesVersion_;
+}
+
+void Host::setChoices(Choices choices) {
+  if (choices_.empty() && choices.empty()) return;
+  choices_ = std::move(choices);
+  ++choicesVersion_;
+}
+
+std::vector<PadKey> Host::keypad() const { return keypadKeys(choices_.offeredKeys(), keyTrap_ != nullptr); }
+
+std::string Host::tapPicture(int frameX, int frameY) {
+  std::string key = choices_.keyAt(frameX, frameY, screen_.columns());
+  tell(event::Tap{frameX, frameY, "", key});
+  if (!key.empty()) typeKey(key);
+  return key;
+}
+
+std::string Host::pressPad(std::string_view name) {
+  const std::vector<PadKey> pad = keypad();
+  const PadKey* button = findPadKey(pad, name);
+  std::string key = button ? button->key : "";
+  tell(event::Tap{-1, -1, button ? button->name : std::string(name), key});
+  if (!key.empty()) typeKey(key);
+  return key;
 }
 
 // --- sound
@@ -389,6 +439,7 @@ void Host::setLeavingStep(std::function<void()> leaving) { leavingStep_ = std::m
 
 void Host::beginProgram(std::string_view name) {
   keyTrap_ = nullptr;
+  setChoices({});
   trapPending_ = false;
   leavingStep_ = nullptr;
   screen_.setGraphicsTextColour(3);

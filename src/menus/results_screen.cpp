@@ -4,6 +4,7 @@
 
 #include "host/disk/files.h"
 #include "host/host.h"
+#include "host/input/keys.h"
 #include "shared/menu_screen.h"
 #include "report/report_error.h"
 #include "report/report.h"
@@ -94,6 +95,7 @@ void showResultsScreen(Host& host, const MenuColours& colours) {
   }
   host.textColour(colours.text);
   printCentred(host, kHintRow, "PRESS ANY KEY");
+  host.offerAnyTap(keys::enter);
   host.discardKeys();
   host.nextKey();
 }

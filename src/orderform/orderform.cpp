@@ -47,6 +47,7 @@ void clearRow(Host& host, int row) {
 }
 
 void pressAKey(Host& host) {
+  host.offerAnyTap(keys::enter);
   host.discardKeys();
   host.nextKey();
 }
@@ -56,6 +57,8 @@ std::optional<std::string> askName(Host& host, const MenuColours& colours) {
   drawMenuPage(host, {kTitle, "ADD A CHILD", "WHAT IS THE CHILD'S NAME?", {}, "ENTER: DONE    ESC: GO BACK"}, colours);
   const Household* household = host.household();
   std::string name;
+  host.offerKey(keys::escape);
+  host.offerTextField({AddChildLayout::nameRow, 1, AddChildLayout::nameRow, MenuLayout::columns});
   host.discardKeys();
   for (;;) {
     host.textColour(colours.key);

@@ -46,6 +46,46 @@ MenuColours menuColours(const SettingsBlock& block) {
   return colours;
 }
 
+std::string choiceKey(const std::string& name) {
+  if (name == "ESC") return keys::escape;
+  if (name == "ENTER") return keys::enter;
+  if (name == "SPACE") return " ";
+  if (name == "BACKSPACE") return keys::backspace;
+  return name.size() == 1 ? name : "";
+}
+
+namespace {
+
+// The rows apart two choices stand: a long page closes its rows up so every choice stays
+// above the confirm row.
+int choiceSpacing(const MenuPage& page) {
+  const int room = MenuLayout::confirmRow - MenuLayout::firstChoiceRow;
+  return static_cast<int>(page.choices.size()) * MenuLayout::choiceSpacing <= room ? MenuLayout::choiceSpacing : 1;
+}
+
+}  // namespace
+
+void offerMenuChoices(Host& host, const MenuPage& page) {
+  const int spacing = choiceSpacing(page);
+  int row = MenuLayout::firstChoiceRow;
+  for (const auto& choice : page.choices) {
+    host.offerChoice({row, 1, row + spacing - 1, MenuLayout::columns}, choiceKey(choice.key));
+    row += spacing;
+  }
+}
+
+void offerYesNo(Host& host, int row, std::string_view question) {
+  const size_t at = question.find("(Y/N)");
+  if (row > 0 && at != std::string_view::npos) {
+    const int y = centredColumn(question.size(), host.screen().columns()) + static_cast<int>(at) + 1;
+    // One cell either side of each letter, so a finger need not hit the letter itself.
+    host.offerChoice({row, y - 1, row, y}, "Y");
+    host.offerChoice({row, y + 2, row, y + 3}, "N");
+  }
+  host.offerKey("Y");
+  host.offerKey("N");
+}
+
 void drawMenuPage(Host& host, const MenuPage& page, const MenuColours& colours) {
   host.screenMode(0);
   host.textWidth(MenuLayout::columns);
@@ -57,10 +97,7 @@ void drawMenuPage(Host& host, const MenuPage& page, const MenuColours& colours) 
   host.textColour(colours.text);
   if (!page.greeting.empty()) printCentred(host, MenuLayout::greetingRow, page.greeting);
   printCentred(host, MenuLayout::questionRow, page.question);
-  // A long page closes its rows up so every choice stays above the confirm row.
-  const int room = MenuLayout::confirmRow - MenuLayout::firstChoiceRow;
-  const int spacing =
-      static_cast<int>(page.choices.size()) * MenuLayout::choiceSpacing <= room ? MenuLayout::choiceSpacing : 1;
+  const int spacing = choiceSpacing(page);
   int row = MenuLayout::firstChoiceRow;
   for (const auto& choice : page.choices) {
     host.locate(row, MenuLayout::keyColumn);
@@ -72,6 +109,7 @@ void drawMenuPage(Host& host, const MenuPage& page, const MenuColours& colours) 
     row += spacing;
   }
   if (!page.hint.empty()) printCentred(host, MenuLayout::hintRow, page.hint);
+  offerMenuChoices(host, page);
 }
 
 std::string waitForChoice(Host& host, const MenuPage& page) {
@@ -85,11 +123,17 @@ std::string waitForChoice(Host& host, const MenuPage& page) {
 }
 
 bool confirmQuit(Host& host, const MenuColours& colours) {
+  static const std::string kQuestion = "QUIT COBALT MATH? (Y/N)";
   host.textColour(colours.key);
-  printCentred(host, MenuLayout::confirmRow, "QUIT COBALT MATH? (Y/N)");
+  printCentred(host, MenuLayout::confirmRow, kQuestion);
   host.textColour(colours.text);
+  // While the question stands, only its answers are taps.
+  Choices covered = host.choices();
+  host.setChoices({});
+  offerYesNo(host, MenuLayout::confirmRow, kQuestion);
   host.discardKeys();
   const std::string name = keyName(host.nextKey());
+  host.setChoices(std::move(covered));
   host.locate(MenuLayout::confirmRow, 1);
   host.print(std::string(MenuLayout::columns - 1, ' '));
   return name == "Y";

@@ -54,6 +54,18 @@ void drawMenuPage(Host& host, const MenuPage& page, const MenuColours& colours);
 // ("ESC" for Esc, "ENTER" for Enter). Letters count in either case; other keys are ignored.
 std::string waitForChoice(Host& host, const MenuPage& page);
 
+// The key a menu choice's name stands for ("ESC" is Esc, "ENTER" Enter, "SPACE" a blank).
+std::string choiceKey(const std::string& name);
+
+// Declares the page's choices to the host, each a target as wide as the screen and as tall as
+// its row and the blank rows under it, so a tap on a choice gives its key. drawMenuPage does
+// it; a screen that draws its own page declares its own.
+void offerMenuChoices(Host& host, const MenuPage& page);
+
+// Y and N for a question: on the keypad, and on the picture at the "(Y/N)" of a question
+// printed centred on `row` (0: the question shows none).
+void offerYesNo(Host& host, int row = 0, std::string_view question = {});
+
 // Asks on the confirm row; true for Y. Any other answer puts the row back.
 bool confirmQuit(Host& host, const MenuColours& colours);
 

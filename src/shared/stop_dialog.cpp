@@ -3,6 +3,7 @@
 #include <string>
 
 #include "host/host.h"
+#include "shared/menu_screen.h"
 
 namespace cobalt {
 
@@ -18,6 +19,10 @@ void stopDialog(Host& host, const StopDialogExit& exit) {
   host.locate(kQuestionRow, 1);
   host.print(kQuestion + std::string(kLineWidth - kQuestion.size(), ' '));
   host.locate(1, 1);
+  // While the question stands, only its answers are taps; no puts back what it covered.
+  Choices covered = host.choices();
+  host.setChoices({});
+  offerYesNo(host);
   host.discardKeys();  // keys typed before the question never answer it
   for (;;) {
     const std::string answer = host.nextKey();
@@ -32,6 +37,7 @@ void stopDialog(Host& host, const StopDialogExit& exit) {
       host.locate(kQuestionRow, 1);
       host.print(std::string(kLineWidth, ' '));
       host.locate(savedRow, savedColumn);
+      host.setChoices(std::move(covered));
       return;
     }
   }

@@ -1,5 +1,6 @@
 #include "host/headless/headless_host.h"
 
+#include <cctype>
 #include <cmath>
 #include <istream>
 #include <ostream>
@@ -40,6 +41,19 @@ void HeadlessHost::typeAheadGroups() {
 
 void HeadlessHost::onKeyDelivered() { typeAheadGroups(); }
 
+// The keypad's own name for a key named as scripts name keys ("Return" is "Enter", "y" is "Y").
+std::string HeadlessHost::padName(const std::string& name) const {
+  const auto key = keyFromName(name);
+  if (!key) return name;
+  const auto folded = [](std::string k) {
+    if (k.size() == 1) k[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(k[0])));
+    return k;
+  };
+  for (const PadKey& button : keypad())
+    if (folded(button.key) == folded(*key)) return button.name;
+  return name;
+}
+
 void HeadlessHost::onEmptyKeyRead() {
   advance(kEmptyReadSeconds);
   if (holdUntil_ > now_) return;
@@ -54,6 +68,10 @@ void HeadlessHost::onEmptyKeyRead() {
     const ScriptItem& item = options_.script[nextItem_++];
     if (item.kind == ScriptItem::Kind::Key) {
       typeKey(item.key);
+    } else if (item.kind == ScriptItem::Kind::Tap) {
+      tapPicture(item.x, item.y);
+    } else if (item.kind == ScriptItem::Kind::Pad) {
+      pressPad(padName(item.key));
     } else if (item.kind == ScriptItem::Kind::Wait) {
       holdUntil_ = now_ + item.waitSeconds;
     } else {
@@ -117,6 +135,17 @@ bool HeadlessHost::runDriverCommand() {
     if (!bytes) return refuse("text outside the package's characters");
     if (!canShow(*bytes)) return refuse("text holds a character the screen cannot show");
     for (char c : *bytes) typeKey(std::string(1, c));
+    return true;
+  }
+  if (command == "tap") {
+    const auto pixel = picturePixelFromText(argument);
+    if (!pixel) return refuse("tap needs X Y, a pixel of the 320x200 picture");
+    tapPicture(pixel->first, pixel->second);
+    return true;
+  }
+  if (command == "pad") {
+    if (!keyFromName(argument)) return refuse("unknown key name");
+    pressPad(padName(argument));
     return true;
   }
   if (command == "advance") {

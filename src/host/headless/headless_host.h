@@ -46,6 +46,7 @@ class HeadlessHost final : public Host {
   void advance(double seconds) { now_ += seconds; }
   void typeAheadGroups();
   bool runDriverCommand();
+  std::string padName(const std::string& name) const;
 
   HeadlessOptions options_;
   double now_ = 0;

@@ -7,6 +7,7 @@
 #include "host/text/charset.h"
 #include "host/screen/font.h"
 #include "host/input/keys.h"
+#include "host/screen/picture_scaling.h"
 
 namespace cobalt {
 
@@ -38,6 +39,18 @@ std::optional<std::string> keyFromName(std::string_view name) {
   if (n == "space") return std::string(" ");
   if (n == "lt") return std::string("<");
   return std::nullopt;
+}
+
+std::optional<std::pair<int, int>> picturePixelFromText(std::string_view text) {
+  const std::string s(text);
+  char* end = nullptr;
+  const long x = std::strtol(s.c_str(), &end, 10);
+  if (end == s.c_str() || *end != ' ') return std::nullopt;
+  const char* yText = end + 1;
+  const long y = std::strtol(yText, &end, 10);
+  if (end == yText || *end != '\0') return std::nullopt;
+  if (x < 0 || y < 0 || x >= kFrameWidth || y >= kFrameHeight) return std::nullopt;
+  return std::pair<int, int>{static_cast<int>(x), static_cast<int>(y)};
 }
 
 namespace {
@@ -112,6 +125,23 @@ Parsed<KeyScript> parseKeyScript(std::string_view text) {
       if (number.empty() || *end != '\0' || !(seconds >= 0) || seconds > 86400)
         return fail("<wait S> needs a number of seconds, found \"" + number + "\"");
       items.push_back({ScriptItem::Kind::Wait, "", seconds, {}});
+      continue;
+    }
+    if (n.rfind("tap ", 0) == 0 || n.rfind("pad ", 0) == 0) {
+      if (ahead) return fail("<" + n.substr(0, 3) + "> inside <ahead>");
+      ScriptItem item;
+      if (n[0] == 't') {
+        const auto pixel = picturePixelFromText(name.substr(4));
+        if (!pixel) return fail("<tap X Y> needs a pixel of the 320x200 picture, found \"" + toUtf8(name.substr(4)) + "\"");
+        item.kind = ScriptItem::Kind::Tap;
+        item.x = pixel->first;
+        item.y = pixel->second;
+      } else {
+        if (!keyFromName(name.substr(4))) return fail("unknown key name <" + toUtf8(name) + ">");
+        item.kind = ScriptItem::Kind::Pad;
+        item.key = toUtf8(name.substr(4));
+      }
+      items.push_back(std::move(item));
       continue;
     }
     const auto key = keyFromName(name);
