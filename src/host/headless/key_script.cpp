@@ -137,7 +137,7 @@ Parsed<KeyScript> parseKeyScript(std::string_view text) {
         item.x = pixel->first;
         item.y = pixel->second;
       } else {
-        if (!keyFromName(name.substr(4))) return fail("unknown key name <" + toUtf8(name) + ">");
+        if (!keyFromName(toUtf8(name.substr(4)))) return fail("unknown key name <" + toUtf8(name) + ">");
         item.kind = ScriptItem::Kind::Pad;
         item.key = toUtf8(name.substr(4));
       }
