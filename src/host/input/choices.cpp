@@ -23,6 +23,7 @@ void Choices::offerKey(std::string key) {
 void Choices::clear() {
   targets_.clear();
   keys_.clear();
+  textFields_.clear();
   anyTap_.clear();
 }
 

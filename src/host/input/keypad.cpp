@@ -128,6 +128,8 @@ ScreenLayout layOutScreen(int width, int height, const std::vector<PadKey>& pad,
     area.width = std::max(0, width - padWidth);
     layout.keypad = {area.width, std::max(0, (height - padHeight) / 2), padWidth, padHeight};
   }
+  // A window too small for both keeps the picture whole; clicks on it still choose.
+  if (area.width < kFrameWidth / 2 || area.height < kFrameHeight / 2) return layOutScreen(width, height, pad, false, squarePixels);
   layout.picture = pictureRect(area.width, area.height, squarePixels);
   layout.picture.x += area.x;
   layout.picture.y += area.y;

@@ -45,7 +45,8 @@ struct ScreenLayout {
   bool portrait = false;
 };
 
-// The window's (or canvas's) layout: the picture in what the keypad leaves, scaled as ever.
+// The window's (or canvas's) layout: the picture in what the keypad leaves, scaled as ever. A
+// window too small to leave the picture half its size shows no keypad.
 ScreenLayout layOutScreen(int width, int height, const std::vector<PadKey>& pad, bool showKeypad, bool squarePixels,
                           PadMetrics metrics = kPadMetrics);
 
