@@ -25,6 +25,7 @@ std::string usageText() {
   return "usage:\n"
          "  cobalt [--disk DIR | --child NAME] [--printer auto|pdf|lp[:QUEUE]|text:FILE|none]\n"
          "         [--fullscreen | --windowed] [--square-pixels] [--mute] [--renderer software|gl]\n"
+         "         [--keypad auto|on|off]\n"
          "         [--seed N] [--paper a4|letter] [--answer-key] [--blank-name] [PROGRAM]\n"
          "  cobalt --headless [--keys FILE] [--driver] [--trace FILE] [--clock HH:MM:SS]\n"
          "         [--block FILE] [--set FIELD=VALUE ...] [--follow-chains] [--png-at-end FILE]\n"
@@ -73,7 +74,8 @@ Parsed<CommandLine> parseCommandLine(const std::vector<std::string>& args) {
     else if (a == "--all-children") cl.allChildren = true;
     else if (a == "--disk" || a == "--keys" || a == "--trace" || a == "--block" || a == "--png-at-end" ||
              a == "--screen-at-end" || a == "--printer" || a == "--clock" || a == "--set" || a == "--seed" ||
-             a == "--date" || a == "--child" || a == "--out" || a == "--renderer" || a == "--paper") {
+             a == "--date" || a == "--child" || a == "--out" || a == "--renderer" || a == "--paper" ||
+             a == "--keypad") {
       const std::string* v = value(a.c_str());
       if (!v) return fail(a + " needs a value");
       if (a == "--disk") cl.disk = *v;
@@ -89,6 +91,10 @@ Parsed<CommandLine> parseCommandLine(const std::vector<std::string>& args) {
       else if (a == "--date") {
         cl.startDay = parseCivilDate(*v);
         if (!cl.startDay) return fail("--date wants YYYY-MM-DD, found \"" + *v + "\"");
+      }
+      else if (a == "--keypad") {
+        cl.keypad = keypadModeFromText(*v);
+        if (!cl.keypad) return fail("--keypad wants auto, on or off, found \"" + *v + "\"");
       }
       else if (a == "--renderer") {
         if (*v != "software" && *v != "gl") return fail("--renderer wants software or gl, found \"" + *v + "\"");

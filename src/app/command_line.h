@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "block/program_names.h"
+#include "host/input/keypad.h"
 #include "host/text/parsed.h"
 
 namespace cobalt {
@@ -43,6 +44,7 @@ struct CommandLine {
   bool mute = false;                   // --mute (window: no sound at all this run)
   std::optional<bool> graphicsCard;    // --renderer gl / software (window; else COBALT_RENDERER, else software)
   bool squarePixels = false;           // --square-pixels (window; default is the 4:3 picture)
+  std::optional<KeypadMode> keypad;    // --keypad auto|on|off (window and page; kept as the user's choice)
   bool report = false;                 // --report: the teacher's report of the results history
   bool allChildren = false;            // --all-children
   std::optional<std::string> out;      // --out FILE (the report's PDF; the CSV beside it)

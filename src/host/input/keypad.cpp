@@ -43,6 +43,22 @@ std::string upper(std::string key) {
 
 }  // namespace
 
+std::optional<KeypadMode> keypadModeFromText(std::string_view text) {
+  if (text == "auto") return KeypadMode::Auto;
+  if (text == "on") return KeypadMode::On;
+  if (text == "off") return KeypadMode::Off;
+  return std::nullopt;
+}
+
+const char* keypadModeText(KeypadMode mode) {
+  switch (mode) {
+    case KeypadMode::On: return "on";
+    case KeypadMode::Off: return "off";
+    case KeypadMode::Auto: break;
+  }
+  return "auto";
+}
+
 std::vector<PadKey> keypadKeys(const std::vector<std::string>& offeredKeys, bool stopOffered) {
   std::vector<PadKey> pad;
   for (const Extra& extra : extras()) {

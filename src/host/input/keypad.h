@@ -4,6 +4,7 @@
 // and the division sign where an operation is chosen, Esc where it means back, STOP where F10
 // stops). And where the keypad goes beside the picture, never over it: to the side when the
 // window is wider than tall, below when it is taller.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,12 @@
 #include "host/screen/picture_scaling.h"
 
 namespace cobalt {
+
+// When the keypad shows: always, never, or (auto) while the last input was a touch or a click,
+// and from the start on a device without a keyboard.
+enum class KeypadMode { Auto, On, Off };
+std::optional<KeypadMode> keypadModeFromText(std::string_view text);  // "auto", "on", "off"
+const char* keypadModeText(KeypadMode mode);
 
 struct PadKey {
   std::string name;   // as key scripts name the key: "7", ".", "Enter", "Backspace", "Y", "Esc", "F10"
