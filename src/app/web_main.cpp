@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
   if (std::find(args.begin(), args.end(), "--printer") == args.end()) args.insert(args.begin(), {"--printer", "pdf"});
   const int code = cobalt::runCobalt(args, std::cin, std::cout, std::cerr,
                                      [](const cobalt::CommandLine& commandLine, const std::filesystem::path& disk) {
-                                       return cobalt::makeWebHost({disk, commandLine.squarePixels});
+                                       return cobalt::makeWebHost({disk, commandLine.squarePixels,
+                                                                   commandLine.keypad.value_or(cobalt::KeypadMode::Auto)});
                                      });
   cobalt_web_ended(code);
   return code;

@@ -35,7 +35,7 @@ class Choices {
   void offerAnyTap(std::string key) { anyTap_ = std::move(key); }
   void clear();
   bool empty() const { return targets_.empty() && keys_.empty() && anyTap_.empty() && textFields_.empty(); }
-  bool hasTextField() const { return !textFields_.empty(); }
+  const std::vector<CellBox>& textFields() const { return textFields_; }
 
   // The key a tap at a pixel of the 320x200 picture gives on a screen of `columns` text
   // columns; "" when the tap hits nothing the program asked for.
