@@ -1,0 +1,176 @@
+// The page by finger alone, in headless Chromium with touch emulation: an iPad and a phone,
+// each upright and on its side. The keypad shows from the start (no keyboard), never covers
+// the picture, its buttons are at least 64 CSS px with 8 px between them and are named as key
+// scripts name keys; taps (touchscreen.tap) do a whole facts test to its result screen.
+import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
+import { createInterface } from 'node:readline';
+import { mkdtemp, readFile, rm, cp } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import { KnownDevices } from 'puppeteer-core';
+
+import {
+  canvasScreen, cobaltBinary, decodePng, expectScreen, fixClock, headlessRuns, launchBrowser, projectRoot, serve,
+  waitForFirstFrame, waitUntilIdle, watchErrors, withErrors,
+} from './support.js';
+
+let server;
+let browser;
+before(async () => {
+  server = await serve();
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+const kProfiles = ['iPad', 'iPad landscape', 'iPhone 12', 'iPhone 12 landscape'];
+
+async function openOnDevice(device, query) {
+  const page = await browser.newPage();
+  const errors = [];
+  watchErrors(page, errors);
+  await page.emulate(KnownDevices[device]);
+  await fixClock(page);
+  await page.goto(server.url + '?' + query);
+  await waitForFirstFrame(page);
+  await waitUntilIdle(page);
+  return { page, errors };
+}
+
+// The keypad's buttons and the picture, in CSS pixels of the viewport.
+async function layout(page) {
+  return page.evaluate(() => {
+    const ratio = window.devicePixelRatio || 1;
+    const canvas = Module.canvas.getBoundingClientRect();
+    const frame = Module.cobaltWeb.lastFrame;
+    const picture = { x: canvas.left + frame.x / ratio, y: canvas.top + frame.y / ratio, w: frame.width / ratio, h: frame.height / ratio };
+    const buttons = [...document.querySelectorAll('#keypad button')].map((b) => {
+      const r = b.getBoundingClientRect();
+      return { name: b.getAttribute('aria-label'), label: b.textContent, x: r.left, y: r.top, w: r.width, h: r.height };
+    });
+    const group = document.getElementById('keypad');
+    return { picture, buttons, viewport: { w: innerWidth, h: innerHeight }, role: group.getAttribute('role'),
+      groupName: group.getAttribute('aria-label') };
+  });
+}
+
+const overlap = (a, b) => a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+const apart = (a, b, gap) => a.x + a.w + gap <= b.x + 0.5 || b.x + b.w + gap <= a.x + 0.5 ||
+  a.y + a.h + gap <= b.y + 0.5 || b.y + b.h + gap <= a.y + 0.5;
+
+async function tapButton(page, name) {
+  const { buttons } = await layout(page);
+  const button = buttons.find((b) => b.name === name);
+  assert.ok(button, `the keypad has ${name}: ${buttons.map((b) => b.name).join(' ')}`);
+  await page.touchscreen.tap(button.x + button.w / 2, button.y + button.h / 2);
+}
+
+// A tap on the picture at a pixel of the 320x200 picture.
+async function tapPicture(page, x, y) {
+  const { picture } = await layout(page);
+  await page.touchscreen.tap(picture.x + ((x + 0.5) * picture.w) / 320, picture.y + ((y + 0.5) * picture.h) / 200);
+}
+
+for (const device of kProfiles) {
+  test(`${device}: the keypad stands beside the picture, never over it, large and named`, async () => {
+    const { page, errors } = await openOnDevice(device, 'program=TOLVEN2&seed=5');
+    try {
+      const headless = await headlessRuns(page, [{ program: 'TOLVEN2', keys: '' }]);
+      assert.equal(await expectScreen(page, headless.screen), '', withErrors('the menu as headless draws it', errors));
+      const shown = await layout(page);
+      assert.equal(shown.role, 'group');
+      assert.equal(shown.groupName, 'Keypad');
+      assert.deepEqual(shown.buttons.map((b) => b.name),
+        ['1', '2', '3', '4', '5', '6', '7', '8', '9', '0', '.', 'Backspace', 'Enter']);
+      const upright = shown.viewport.h > shown.viewport.w;
+      for (const [i, b] of shown.buttons.entries()) {
+        assert.ok(b.w >= 64 && b.h >= 64, `${b.name} is ${b.w}x${b.h} CSS px`);
+        assert.ok(!overlap(b, shown.picture), `${b.name} covers the picture`);
+        assert.ok(b.x >= 0 && b.y >= 0 && b.x + b.w <= shown.viewport.w && b.y + b.h <= shown.viewport.h, `${b.name} is on the screen`);
+        if (upright) assert.ok(b.y >= shown.picture.y + shown.picture.h, `${b.name} is below the picture`);
+        else assert.ok(b.x >= shown.picture.x + shown.picture.w, `${b.name} is beside the picture`);
+        for (const other of shown.buttons.slice(i + 1)) assert.ok(apart(b, other, 8), `${b.name} and ${other.name} 8 px apart`);
+      }
+      // F on the picture, then the operation on the keypad, which now holds the operations.
+      await tapPicture(page, 100, 84);
+      await waitUntilIdle(page);
+      const names = (await layout(page)).buttons.map((b) => b.name);
+      for (const name of ['+', '-', 'X', '/', 'Esc']) assert.ok(names.includes(name), `${name} on the keypad: ${names}`);
+      await tapButton(page, '-');
+      await waitUntilIdle(page);
+      const announcement = await headlessRuns(page, [{ program: 'TOLVEN2', keys: 'F-', options: ['--seed', '5'] }]);
+      assert.equal(await expectScreen(page, announcement.screen), '', withErrors('the announcement, reached by taps', errors));
+      assert.deepEqual(errors, []);
+    } finally {
+      await page.close();
+    }
+  });
+}
+
+// The headless host in driver mode answers every problem right, as the page will: the
+// problems in the order it gave them, and its result screen.
+async function headlessFactsTest(seed) {
+  const folder = await mkdtemp(path.join(tmpdir(), 'cobalt-touch-'));
+  const disk = path.join(folder, 'disk');
+  await cp(path.join(projectRoot, 'data'), disk, { recursive: true });
+  const png = path.join(folder, 'result.png');
+  const child = spawn(cobaltBinary, ['--headless', '--driver', '--follow-chains', '--seed', String(seed), '--disk', disk, 'TOLVEN2']);
+  const lines = createInterface({ input: child.stdout });
+  const problems = [];
+  let pending = ['key F', 'key +', 'key Space'];
+  let problem = '';
+  let results = false;
+  for await (const line of lines) {
+    const event = JSON.parse(line);
+    if (event.ev === 'big' && event.colour === 1) problem = event.text;
+    if (event.ev === 'print' && event.text === 'TOUCH ANY KEY TO CONTINUE' && event.row === 25) results = true;
+    if (event.ev === 'png') child.stdin.write('quit\n');
+    if (event.ev !== 'wait') continue;
+    if (pending.length) child.stdin.write(pending.shift() + '\n');
+    else if (results) child.stdin.write('png ' + png + '\n');
+    else if (problem) {
+      problems.push(problem);
+      const [a, , b] = problem.split(' ');
+      child.stdin.write(`type ${Number(a) + Number(b)}\\r\n`);
+      problem = '';
+    } else child.stdin.write('advance 0.1\n');
+  }
+  return { problems, png: await readFile(png), done: () => rm(folder, { recursive: true, force: true }) };
+}
+
+test('iPhone 12: a whole facts test by taps alone reaches the result screen headless draws', async () => {
+  const headless = await headlessFactsTest(5);
+  const { page, errors } = await openOnDevice('iPhone 12', 'program=TOLVEN2&seed=5');
+  try {
+    assert.equal(headless.problems.length, 100);
+    await tapPicture(page, 100, 84);  // F: the facts test
+    await waitUntilIdle(page);
+    await tapButton(page, '+');
+    await waitUntilIdle(page);
+    await tapPicture(page, 160, 100);  // TOUCH ANY KEY TO CONTINUE
+    for (const problem of headless.problems) {
+      await waitUntilIdle(page);
+      const [a, , b] = problem.split(' ');
+      for (const digit of String(Number(a) + Number(b))) await tapButton(page, digit);
+      await tapButton(page, 'Enter');
+    }
+    await waitUntilIdle(page);
+    // The time the test took is the page's own (text row 10); every other row is headless's.
+    const expected = await decodePng(page, headless.png);
+    assert.equal(await expectScreen(page, expected, 20000, { rows: 9 }), '', withErrors('the result screen', errors));
+    const shown = await canvasScreen(page);
+    let differing = 0;
+    for (let i = 0; i < expected.rgb.length; ++i) {
+      if (Math.floor(i / expected.width) >> 3 !== 9) differing += shown.rgb[i] !== expected.rgb[i];
+    }
+    assert.equal(differing, 0, 'pixels of the result screen differ below the time');
+    assert.deepEqual(errors, []);
+  } finally {
+    await page.close();
+    await headless.done();
+  }
+});
