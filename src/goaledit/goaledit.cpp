@@ -108,6 +108,9 @@ class GoalEditor {
     table_.rewardMessage.clear();
     host_.locate(kMessagePromptRow, kFirstColumn);
     host_.printLine("ENTER WINNING MESSAGE");
+    // The message is letters: in the browser a tap on its line opens the device's keyboard.
+    Choices covered = host_.choices();
+    host_.offerTextField({kMessageEchoRow, 1, kMessageEchoRow, host_.screen().columns()});
     host_.discardKeys();
     MessageEntry entry;
     while (entry.take(host_.nextKey()) != EntryKey::Finished) {
@@ -117,6 +120,7 @@ class GoalEditor {
       host_.print(shown);
     }
     table_.rewardMessage = entry.text();
+    host_.setChoices(std::move(covered));
   }
 
   Host& host_;

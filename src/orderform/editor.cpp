@@ -225,6 +225,9 @@ class Editor {
       host_.locate(fieldRow(card, i), OrderFormLayout::labelColumn);
       host_.print(card.fields[i].field.label);
       drawValue(i, card.fields[i].get(), false);
+      // A grown-up's typing: in the browser a tap on a field opens the device's keyboard.
+      const int row = fieldRow(card, i);
+      host_.offerTextField({row, 1, row, MenuLayout::columns});
     }
     printCentred(host_, OrderFormLayout::hintRow, "TAB: NEXT  ARROWS: MOVE  ESC: SAVE");
   }

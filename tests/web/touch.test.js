@@ -174,3 +174,37 @@ test('iPhone 12: a whole facts test by taps alone reaches the result screen head
     await headless.done();
   }
 });
+
+// Letters are a grown-up's work: a tap on the line where GOALEDIT takes its message opens the
+// device's keyboard (a text input kept off the picture), whose text reaches the program as
+// keys; a character the package cannot show is refused as typing it would be.
+test('iPhone 12: a tap on the message line opens the device keyboard and its text is typed', async () => {
+  const { page, errors } = await openOnDevice('iPhone 12', 'program=GOALEDIT');
+  try {
+    await page.keyboard.press('C');
+    await waitUntilIdle(page);
+    await page.keyboard.press('5');
+    await waitUntilIdle(page);
+    const focused = () => page.evaluate(() => document.activeElement && document.activeElement.id);
+    assert.notEqual(await focused(), 'typing');
+    await tapPicture(page, 100, 156);  // text row 20, where the message is typed
+    await waitUntilIdle(page);
+    assert.equal(await focused(), 'typing', 'the text input has the focus, so the device keyboard opens');
+    const typeOnDevice = (inputType, data) => page.evaluate((type, text) => {
+      const input = document.getElementById('typing');
+      input.dispatchEvent(new InputEvent('beforeinput', { inputType: type, data: text, bubbles: true, cancelable: true }));
+    }, inputType, data);
+    await typeOnDevice('insertText', 'WELL D€ONX');
+    await typeOnDevice('deleteContentBackward', null);
+    await typeOnDevice('insertText', 'E!');
+    await waitUntilIdle(page);
+    await typeOnDevice('insertLineBreak', null);
+    await waitUntilIdle(page);
+    assert.notEqual(await focused(), 'typing', 'the device keyboard goes when the field does');
+    const headless = await headlessRuns(page, [{ program: 'GOALEDIT', keys: 'C5WELL DONE!<Enter>', followChains: false }]);
+    assert.equal(await expectScreen(page, headless.screen), '', withErrors('the table with the new message', errors));
+    assert.deepEqual(errors, []);
+  } finally {
+    await page.close();
+  }
+});
