@@ -107,6 +107,12 @@ void SdlWindow::present(const RgbImage& image, std::uint32_t borderColour, bool 
     presentInSurface(image, borderColour, everything);
 }
 
+void SdlWindow::present(const RgbImage& image, std::uint32_t borderColour, bool everything) {
+  int width = 0, height = 0;
+  drawableSize(width, height);
+  present(image, borderColour, everything, pictureRect(width, height, squarePixels_), RgbImage{}, PictureRect{});
+}
+
 void SdlWindow::drawableSize(int& width, int& height) const {
   width = height = 0;
   if (renderer_)

@@ -38,6 +38,8 @@ class SdlWindow {
   // `picture`, the keypad's picture (empty for none) into `keypadArea`, both in window pixels.
   void present(const RgbImage& image, std::uint32_t borderColour, bool everything, const PictureRect& picture,
                const RgbImage& keypad, const PictureRect& keypadArea);
+  // The picture alone, filling the window as far as it scales.
+  void present(const RgbImage& image, std::uint32_t borderColour, bool everything);
   // The window's size in pixels (what the layout is made for) and the pixels a point of the
   // mouse's coordinates covers.
   void drawableSize(int& width, int& height) const;

@@ -178,6 +178,7 @@
     web.lastFrame = { x: frame.x, y: frame.y, width: frame.width, height: frame.height,
       imageWidth: image.width, imageHeight: image.height };
     web.presented++;
+    web.lastPresentMs = performance.now();
   }
   // The picture as it stands, at its own size (320 or 640 by 200), as a PNG.
   web.screenshot = function () {
