@@ -71,6 +71,25 @@ TEST(TouchFactsTest, AWholeTestByFingerEndsOnTheSameResultScreenAsByKeys) {
   EXPECT_EQ(byTouch.chain()->at("block"), byKeys.chain()->at("block"));
 }
 
+// Taps typed ahead, while the announcement gives way to the first problem, are dropped with
+// the keys typed ahead: the problem takes only what is pressed once it is shown.
+TEST(TouchFactsTest, ATapTypedAheadIsDroppedWhereTheProgramDropsKeys) {
+  TempDisk disk;
+  RunOptions options;
+  options.program = kFactTest;
+  options.disk = disk.path();
+  options.sets = {"operation=+", "soundOn=0"};
+  options.keys = "<tap 160 100><ahead><pad 7><pad Enter></ahead><pad 1>";
+  const RunResult run = runHeadless(options);
+  const auto taps = run.eventsOf("tap");
+  ASSERT_EQ(taps.size(), 4u);
+  EXPECT_EQ(taps[1]["key"], "7");  // given, then dropped by the problem's discard
+  std::vector<std::string> answers;
+  for (const auto& e : run.eventsOf("big"))
+    if (e["colour"] == 2) answers.push_back(e["text"]);
+  EXPECT_EQ(answers, (std::vector<std::string>{"1"}));
+}
+
 TEST(TouchFactsTest, TheStopQuestionTakesOnlyItsAnswersAndNoPutsTheTestBack) {
   TempDisk disk;
   RunOptions options;
@@ -89,6 +108,23 @@ TEST(TouchFactsTest, TheStopQuestionTakesOnlyItsAnswersAndNoPutsTheTestBack) {
   EXPECT_EQ(taps[5]["key"], "Y");
   ASSERT_TRUE(run.chain());
   EXPECT_EQ(run.chain()->value("to", ""), kPracticeMenu);
+}
+
+// The tutor asks its answer with Esc on the keypad, which offers to stop; Y leaves, as keys do.
+TEST(TouchTutor, EscOnTheKeypadStopsTheTutorAsTheKeyDoes) {
+  TempDisk disk;
+  RunOptions options;
+  options.program = kColumnTutor;
+  options.disk = disk.path();
+  options.sets = {"operation=+", "level=1", "soundOn=0"};
+  options.keys = "<pad Esc><tap 160 100><pad N><pad Esc><pad Y>";
+  const RunResult run = runHeadless(options);
+  const auto taps = run.eventsOf("tap");
+  ASSERT_EQ(taps.size(), 5u);
+  for (size_t i : {0u, 2u, 3u, 4u}) EXPECT_NE(taps[i]["key"], "") << taps[i].dump();
+  EXPECT_EQ(taps[1]["key"], "");  // the question stands: the picture takes no tap
+  ASSERT_TRUE(run.chain());
+  EXPECT_EQ((*run.chain())["to"], kPracticeMenu);
 }
 
 // The teacher menu's choices, each tapped where it is drawn, chain as their keys do.
@@ -210,7 +246,7 @@ TEST(TouchScripts, TapsOutsideThePictureAndUnknownButtonsAreRefusedWithTheLine) 
       {"\n<tap 5>", "key script line 2: <tap X Y> needs a pixel of the 320x200 picture, found \"5\""},
       {"<tap -1 0>", "key script line 1: <tap X Y> needs a pixel of the 320x200 picture, found \"-1 0\""},
       {"<pad Seven>", "key script line 1: unknown key name <pad Seven>"},
-      {"<ahead><pad 7></ahead>", "key script line 1: <pad> inside <ahead>"},
+      {"<ahead><pad Seven></ahead>", "key script line 1: unknown key name <pad Seven>"},
   };
   for (const auto& c : cases) {
     const auto parsed = parseKeyScript(c.script);

@@ -34,12 +34,19 @@ void HeadlessHost::waitUntil(double time) {
 // the program has read the key before them.
 void HeadlessHost::typeAheadGroups() {
   while (nextItem_ < options_.script.size() && options_.script[nextItem_].kind == ScriptItem::Kind::Ahead) {
-    for (const auto& key : options_.script[nextItem_].keys) typeKey(key);
+    for (const auto& item : options_.script[nextItem_].group) typeItem(item);
     ++nextItem_;
   }
 }
 
 void HeadlessHost::onKeyDelivered() { typeAheadGroups(); }
+
+// A key, a tap on the picture or a press of the keypad, as the screen stands now.
+void HeadlessHost::typeItem(const ScriptItem& item) {
+  if (item.kind == ScriptItem::Kind::Key) typeKey(item.key);
+  else if (item.kind == ScriptItem::Kind::Tap) tapPicture(item.x, item.y);
+  else if (item.kind == ScriptItem::Kind::Pad) pressPad(padName(item.key));
+}
 
 // The keypad's own name for a key named as scripts name keys ("Return" is "Enter", "y" is "Y").
 std::string HeadlessHost::padName(const std::string& name) const {
@@ -66,16 +73,12 @@ void HeadlessHost::onEmptyKeyRead() {
   if (nextItem_ < options_.script.size()) {
     exhaustedSince_ = -1;
     const ScriptItem& item = options_.script[nextItem_++];
-    if (item.kind == ScriptItem::Kind::Key) {
-      typeKey(item.key);
-    } else if (item.kind == ScriptItem::Kind::Tap) {
-      tapPicture(item.x, item.y);
-    } else if (item.kind == ScriptItem::Kind::Pad) {
-      pressPad(padName(item.key));
-    } else if (item.kind == ScriptItem::Kind::Wait) {
+    if (item.kind == ScriptItem::Kind::Wait) {
       holdUntil_ = now_ + item.waitSeconds;
+    } else if (item.kind == ScriptItem::Kind::Ahead) {
+      for (const auto& key : item.group) typeItem(key);
     } else {
-      for (const auto& key : item.keys) typeKey(key);
+      typeItem(item);
     }
     return;
   }

@@ -47,6 +47,7 @@ class HeadlessHost final : public Host {
   void typeAheadGroups();
   bool runDriverCommand();
   std::string padName(const std::string& name) const;
+  void typeItem(const ScriptItem& item);
 
   HeadlessOptions options_;
   double now_ = 0;

@@ -81,7 +81,7 @@ Parsed<KeyScript> parseKeyScript(std::string_view text) {
   if (!bytes) return Parsed<KeyScript>::failed(conversionError(text));
   const std::string& s = *bytes;
   KeyScript items;
-  std::vector<std::string>* ahead = nullptr;
+  std::vector<ScriptItem>* ahead = nullptr;
   size_t line = 1;
   auto fail = [&](const std::string& what) {
     return Parsed<KeyScript>::failed("key script line " + std::to_string(line) + ": " + what);
@@ -96,8 +96,7 @@ Parsed<KeyScript> parseKeyScript(std::string_view text) {
     if (c != '<') {
       std::string key(1, c);
       if (!canShow(key)) return fail("the character " + toUtf8(key) + " cannot be shown on the screen");
-      if (ahead) ahead->push_back(key);
-      else items.push_back({ScriptItem::Kind::Key, key, 0, {}});
+      (ahead ? *ahead : items).push_back({ScriptItem::Kind::Key, key, 0, {}});
       ++i;
       continue;
     }
@@ -109,7 +108,7 @@ Parsed<KeyScript> parseKeyScript(std::string_view text) {
     if (n == "ahead") {
       if (ahead) return fail("<ahead> inside <ahead>");
       items.push_back({ScriptItem::Kind::Ahead, "", 0, {}});
-      ahead = &items.back().keys;
+      ahead = &items.back().group;
       continue;
     }
     if (n == "/ahead") {
@@ -128,7 +127,6 @@ Parsed<KeyScript> parseKeyScript(std::string_view text) {
       continue;
     }
     if (n.rfind("tap ", 0) == 0 || n.rfind("pad ", 0) == 0) {
-      if (ahead) return fail("<" + n.substr(0, 3) + "> inside <ahead>");
       ScriptItem item;
       if (n[0] == 't') {
         const auto pixel = picturePixelFromText(name.substr(4));
@@ -141,13 +139,12 @@ Parsed<KeyScript> parseKeyScript(std::string_view text) {
         item.kind = ScriptItem::Kind::Pad;
         item.key = toUtf8(name.substr(4));
       }
-      items.push_back(std::move(item));
+      (ahead ? *ahead : items).push_back(std::move(item));
       continue;
     }
     const auto key = keyFromName(name);
     if (!key || name.size() <= 1) return fail("unknown key name <" + toUtf8(name) + ">");
-    if (ahead) ahead->push_back(*key);
-    else items.push_back({ScriptItem::Kind::Key, *key, 0, {}});
+    (ahead ? *ahead : items).push_back({ScriptItem::Kind::Key, *key, 0, {}});
   }
   if (ahead) return fail("<ahead> without </ahead>");
   return {std::move(items), ""};

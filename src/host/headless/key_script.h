@@ -3,7 +3,7 @@
 // script out, <Esc> <Enter> <Backspace> <F10> <Tab> <Space> <Lt> name keys, <wait S> lets S
 // virtual seconds pass with no key, <ahead>...</ahead> types keys at once, before the
 // program asks, <tap X Y> taps a pixel of the 320x200 picture and <pad NAME> the keypad's
-// button of that name (NAME as keys are named here). Texts are UTF-8 ("÷" is the division sign).
+// button of that name (NAME as keys are named here); taps and presses may be typed ahead too. Texts are UTF-8 ("÷" is the division sign).
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,7 +19,7 @@ struct ScriptItem {
   Kind kind = Kind::Key;
   std::string key;                // Kind::Key; Kind::Pad: the button's name
   double waitSeconds = 0;         // Kind::Wait
-  std::vector<std::string> keys;  // Kind::Ahead
+  std::vector<ScriptItem> group;  // Kind::Ahead: the keys, taps and presses typed at once
   int x = 0, y = 0;               // Kind::Tap
 };
 
