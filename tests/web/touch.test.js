@@ -208,3 +208,43 @@ test('iPhone 12: a tap on the message line opens the device keyboard and its tex
     await page.close();
   }
 });
+
+// On a computer with a mouse the keypad waits for a click; a key typed puts it away again and
+// hides the mouse pointer until the mouse moves.
+test('with a mouse the keypad comes at a click and goes at a key, and typing hides the pointer', async () => {
+  const page = await browser.newPage();
+  const errors = [];
+  watchErrors(page, errors);
+  try {
+    await fixClock(page);
+    await page.goto(server.url + '?program=TOLVEN2&keypad=auto');
+    await waitForFirstFrame(page);
+    await waitUntilIdle(page);
+    const state = () => page.evaluate(() => ({
+      buttons: document.querySelectorAll('#keypad button').length,
+      cursor: Module.canvas.style.cursor,
+      frame: Module.cobaltWeb.lastFrame,
+    }));
+    const before = await state();
+    assert.equal(before.buttons, 0, 'no keypad before a click');
+    // A click beside every choice gives nothing, but brings the keypad; the picture makes room.
+    const { picture } = await layout(page);
+    await page.mouse.click(picture.x + 4, picture.y + 4);
+    await waitUntilIdle(page);
+    const clicked = await state();
+    assert.equal(clicked.buttons, 13);
+    assert.ok(clicked.frame.x < before.frame.x, 'the picture moved aside for the keypad');
+    await page.keyboard.press('x');
+    await waitUntilIdle(page);
+    const typed = await state();
+    assert.equal(typed.buttons, 0, 'a key puts the keypad away');
+    assert.equal(typed.cursor, 'none', 'the pointer hides while keys are typed');
+    await page.mouse.move(picture.x + 20, picture.y + 20);
+    assert.equal((await state()).cursor, '', 'and shows again when the mouse moves');
+    const headless = await headlessRuns(page, [{ program: 'TOLVEN2', keys: 'x' }]);
+    assert.equal(await expectScreen(page, headless.screen), '', withErrors('the menu, nothing chosen', errors));
+    assert.deepEqual(errors, []);
+  } finally {
+    await page.close();
+  }
+});

@@ -421,6 +421,30 @@ TEST_F(SdlWindowTest, AFactsTestByClicksAloneReachesItsResultScreen) {
   EXPECT_EQ(stop(), 0);
 }
 
+// Typing hides the mouse pointer until the mouse moves; in auto a click brings the keypad and
+// a key puts it away.
+TEST_F(SdlWindowTest, TypingHidesThePointerAndTheKeypadComesAtAClick) {
+  const std::string id = startTeacherMenu();
+  ASSERT_FALSE(id.empty()) << "no window appeared";
+  ASSERT_GE(waitForEvent({{"ev", "print"}, {"text", "PRESS A KEY"}}), 0);
+  const auto cursorShown = [] { return SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE; };
+  const auto eventually = [](const std::function<bool()>& done) {
+    const auto until = std::chrono::steady_clock::now() + kPatience;
+    while (!done() && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(20ms);
+    return done();
+  };
+  press(id, "key x");
+  EXPECT_TRUE(eventually([&] { return !cursorShown(); })) << "the pointer hides while keys are typed";
+  press(id, "mousemove --window " + id + " 30 30");
+  EXPECT_TRUE(eventually(cursorShown)) << "and shows when the mouse moves";
+  // A click on the picture beside every choice gives nothing, and brings the keypad.
+  press(id, "click 1");
+  ASSERT_GE(waitForEvent({{"ev", "tap"}, {"key", ""}}), 0);
+  expectWindowShowsTheHeadlessPicture(id, kTeacherMenu, {}, keypadKeys({}, false));
+  press(id, "key x");
+  expectWindowShowsTheHeadlessPicture(id);
+}
+
 TEST_F(SdlWindowTest, KeysReachTheProgramAndPrintingMatchesHeadless) {
   // The window's printer takes the desktop's way: here a configured default printer.
   test::FakeDesktop desktop;
