@@ -9,6 +9,7 @@
 #include "goaledit/goal_table_view.h"
 #include "host/host.h"
 #include "shared/goal_file.h"
+#include "shared/menu_screen.h"
 #include "shared/stop_dialog.h"
 
 namespace cobalt {
@@ -35,7 +36,9 @@ class GoalEditor {
         notice_.clear();
       }
       host_.locate(kPromptRow, kFirstColumn);
-      host_.print("ENTER C TO MAKE A CHANGE ... S TO EXIT");
+      static const std::string kPrompt = "ENTER C TO MAKE A CHANGE ... S TO EXIT";
+      host_.print(kPrompt);
+      offerWordChoices(host_, kPromptRow, kFirstColumn, kPrompt, {{"C TO MAKE A CHANGE", "C"}, {"S TO EXIT", "S"}});
       host_.discardKeys();
       const std::string key = host_.nextKey();
       if (key == "C" || key == "c") {

@@ -211,6 +211,9 @@ std::string Host::lineInput(std::string_view prompt, bool questionMark) {
   std::string text;
   const bool cursorWas = screen_.cursorVisible();
   screen_.setCursorVisible(true);
+  // The line being typed takes letters: in the browser a tap on it opens the device's keyboard.
+  Choices covered = choices_;
+  offerTextField({screen_.cursorRow(), 1, screen_.cursorRow(), screen_.columns()});
   for (;;) {
     const std::string key = inkey();
     if (key.empty() || keys::isExtended(key)) continue;
@@ -231,6 +234,7 @@ std::string Host::lineInput(std::string_view prompt, bool questionMark) {
     }
   }
   screen_.setCursorVisible(cursorWas);
+  setChoices(std::move(covered));
   screen_.newLine();
   return text;
 }

@@ -264,11 +264,19 @@ class Editor {
   char askSave() {
     host_.showCursor(false);
     host_.textColour(colours_.key);
-    printCentred(host_, OrderFormLayout::questionRow, "S: SAVE AND RECORD   L: LEAVE UNSAVED");
+    static const std::string kQuestion = "S: SAVE AND RECORD   L: LEAVE UNSAVED";
+    printCentred(host_, OrderFormLayout::questionRow, kQuestion);
     printCentred(host_, OrderFormLayout::questionRow + 1, "ANY OTHER KEY: BACK TO THE FORM");
     host_.textColour(colours_.text);
+    // Its answers on the picture; a tap anywhere else goes back to the form, as any other key.
+    Choices form = host_.choices();
+    host_.setChoices({});
+    offerWordChoices(host_, OrderFormLayout::questionRow, centredColumn(kQuestion.size()), kQuestion,
+                     {{"S: SAVE AND RECORD", "S"}, {"L: LEAVE UNSAVED", "L"}});
+    host_.offerAnyTap(keys::enter);
     host_.discardKeys();
     const std::string key = host_.nextKey();
+    host_.setChoices(std::move(form));
     for (int row = OrderFormLayout::questionRow; row <= OrderFormLayout::questionRow + 1; ++row) {
       host_.locate(row, 1);
       host_.print(std::string(MenuLayout::columns - 1, ' '));

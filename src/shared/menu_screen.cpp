@@ -74,6 +74,15 @@ void offerMenuChoices(Host& host, const MenuPage& page) {
   }
 }
 
+void offerWordChoices(Host& host, int row, int column, std::string_view line, const std::vector<WordChoice>& choices) {
+  for (const WordChoice& choice : choices) {
+    const size_t at = line.find(choice.words);
+    if (at == std::string_view::npos) continue;
+    const int left = column + static_cast<int>(at);
+    host.offerChoice({row, left, row, left + static_cast<int>(choice.words.size()) - 1}, choice.key);
+  }
+}
+
 void offerYesNo(Host& host, int row, std::string_view question) {
   const size_t at = question.find("(Y/N)");
   if (row > 0 && at != std::string_view::npos) {

@@ -62,6 +62,14 @@ std::string choiceKey(const std::string& name);
 // it; a screen that draws its own page declares its own.
 void offerMenuChoices(Host& host, const MenuPage& page);
 
+// The words of a line already printed at (row, column) that stand for keys, each a target
+// of its own: for "S: SAVE   L: LEAVE", {{"S: SAVE", "S"}, {"L: LEAVE", "L"}}.
+struct WordChoice {
+  std::string words;
+  std::string key;
+};
+void offerWordChoices(Host& host, int row, int column, std::string_view line, const std::vector<WordChoice>& choices);
+
 // Y and N for a question: on the keypad, and on the picture at the "(Y/N)" of a question
 // printed centred on `row` (0: the question shows none).
 void offerYesNo(Host& host, int row = 0, std::string_view question = {});

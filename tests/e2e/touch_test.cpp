@@ -236,6 +236,65 @@ TEST(TouchPicker, AChildIsChosenByTappingTheirRowAndTheHintsWordsAreChoices) {
   EXPECT_EQ(quitting.eventsOf("tap")[0]["key"], "Q");
 }
 
+// The grown-ups' screens take taps on the words that name their keys; a tap elsewhere on the
+// order form's question goes back to the form, as any other key.
+TEST(TouchMenus, TheGrownUpsScreensTakeTapsOnTheWordsOfTheirKeys) {
+  struct Case {
+    const char* program;
+    std::string keys;
+    std::vector<std::string> given;  // the key each tap gave
+    const char* printed;             // shown after the taps ("" for none)
+    const char* chainedTo;           // "" for none
+  };
+  const Case cases[] = {
+      // "ENTER C TO MAKE A CHANGE ... S TO EXIT" on row 24, then line 5 on the keypad.
+      {kGoalEditor, "<tap 80 188><pad 5>", {"C", "5"}, "ENTER WINNING MESSAGE", ""},
+      {kGoalEditor, "<tap 250 188>", {"S"}, "", kTeacherMenu},
+      {kGoalEditor, "<tap 80 100>", {""}, "", ""},
+      // The order form's "S: SAVE AND RECORD   L: LEAVE UNSAVED" on row 23.
+      {kOrderFormEditor, "<Esc><tap 250 180>", {"L"}, "", kTeacherMenu},
+      {kOrderFormEditor, "<Esc><tap 160 20>", {"Enter"}, "", ""},
+  };
+  for (const auto& c : cases) {
+    TempDisk disk;
+    disk.addShippedFiles();
+    RunOptions options;
+    options.program = c.program;
+    options.disk = disk.path();
+    options.keys = c.keys;
+    const RunResult run = runHeadless(options);
+    std::vector<std::string> given;
+    for (const auto& tap : run.eventsOf("tap")) given.push_back(tap["key"]);
+    EXPECT_EQ(given, c.given) << c.program << " " << c.keys;
+    if (*c.printed) {
+      EXPECT_TRUE(printOf(run, c.printed)) << c.program << " " << c.keys;
+    }
+    if (*c.chainedTo) {
+      ASSERT_TRUE(run.chain()) << c.program << " " << c.keys;
+      EXPECT_EQ((*run.chain())["to"], c.chainedTo) << c.keys;
+    } else {
+      EXPECT_FALSE(run.chain()) << c.program << " " << c.keys;
+    }
+  }
+}
+
+// A sentence of the second disk's activity goes on at a tap; Esc on the keypad goes back.
+TEST(TouchMenus, TheSentencesGoOnAtATapAndBackOnTheKeypad) {
+  TempDisk disk;
+  disk.addShippedFiles();
+  RunOptions options;
+  options.program = kSecondDiskActivity;
+  options.disk = disk.path();
+  options.keys = "<tap 160 100><pad Esc>";
+  const RunResult run = runHeadless(options);
+  const auto taps = run.eventsOf("tap");
+  ASSERT_EQ(taps.size(), 2u);
+  EXPECT_EQ(taps[0]["key"], "Enter");
+  EXPECT_EQ(taps[1]["key"], "Esc");
+  ASSERT_TRUE(run.chain());
+  EXPECT_EQ((*run.chain())["to"], kSecondDiskMenu);
+}
+
 TEST(TouchScripts, TapsOutsideThePictureAndUnknownButtonsAreRefusedWithTheLine) {
   struct Case {
     const char* script;
