@@ -40,6 +40,7 @@ struct PickerLayout {
 // Each child's rows, the big digit and the name, answer with the child's key; the hint's
 // words with theirs.
 void offerPickerChoices(Host& host, std::size_t shown, bool more) {
+  host.takeOnlyChoices();
   for (std::size_t i = 0; i < shown; ++i) {
     const int row = PickerLayout::firstChildRow + static_cast<int>(i) * PickerLayout::childRowStep;
     host.offerChoice({row - 1, 1, row + 1, kTextColumns}, std::to_string(i + 1));

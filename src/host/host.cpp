@@ -271,6 +271,11 @@ void Host::offerTextField(const CellBox& cells) {
   ++choicesVersion_;
 }
 
+void Host::takeOnlyChoices() {
+  choices_.takeOnlyChoices();
+  ++choicesVersion_;
+}
+
 void Host::offerAnyTap(std::string key) {
   choices_.offerAnyTap(std::move(key));
   ++choicesVersion_;
@@ -282,7 +287,9 @@ void Host::setChoices(Choices choices) {
   ++choicesVersion_;
 }
 
-std::vector<PadKey> Host::keypad() const { return keypadKeys(choices_.offeredKeys(), keyTrap_ != nullptr); }
+std::vector<PadKey> Host::keypad() const {
+  return keypadKeys(choices_.offeredKeys(), keyTrap_ != nullptr, choices_.onlyChoices());
+}
 
 std::string Host::tapPicture(int frameX, int frameY) {
   std::string key = choices_.keyAt(frameX, frameY, screen_.columns());
@@ -294,7 +301,7 @@ std::string Host::tapPicture(int frameX, int frameY) {
 std::string Host::pressPad(std::string_view name) {
   const std::vector<PadKey> pad = keypad();
   const PadKey* button = findPadKey(pad, name);
-  std::string key = button ? button->key : "";
+  std::string key = button && button->live ? button->key : "";
   tell(event::Tap{-1, -1, button ? button->name : std::string(name), key});
   if (!key.empty()) typeKey(key);
   return key;

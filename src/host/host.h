@@ -99,6 +99,9 @@ class Host {
   void offerKey(std::string key);
   // Where the program takes typed letters; in the browser a tap there opens the device's keyboard.
   void offerTextField(const CellBox& cells);
+  // The screen takes nothing but its choices (a menu, a question): keypad keys it did not offer
+  // give nothing.
+  void takeOnlyChoices();
   // Any tap on the picture that hits no choice gives `key` ("TOUCH ANY KEY TO CONTINUE").
   void offerAnyTap(std::string key);
   // What is offered now; a dialog over a screen puts back what it covered.

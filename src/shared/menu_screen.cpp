@@ -66,6 +66,8 @@ int choiceSpacing(const MenuPage& page) {
 }  // namespace
 
 void offerMenuChoices(Host& host, const MenuPage& page) {
+  if (page.choices.empty()) return;
+  host.takeOnlyChoices();
   const int spacing = choiceSpacing(page);
   int row = MenuLayout::firstChoiceRow;
   for (const auto& choice : page.choices) {
@@ -93,6 +95,7 @@ void offerYesNo(Host& host, int row, std::string_view question) {
   }
   host.offerKey("Y");
   host.offerKey("N");
+  host.takeOnlyChoices();
 }
 
 void drawMenuPage(Host& host, const MenuPage& page, const MenuColours& colours) {

@@ -25,6 +25,7 @@ std::string askSign(Host& host, const StopDialogExit& stopExit) {
   host.printLine(kSignQuestion);
   for (const char* sign : {"+", "-", "X", "/"}) host.offerKey(sign);
   host.offerKey(keys::escape);
+  host.takeOnlyChoices();
   host.discardKeys();
   for (;;) {
     // Keys waiting after a no are still read: only the first wait discards.

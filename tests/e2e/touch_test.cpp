@@ -223,6 +223,14 @@ TEST(TouchPicker, AChildIsChosenByTappingTheirRowAndTheHintsWordsAreChoices) {
   ASSERT_GE(chosen.eventsOf("disk").size(), 1u) << chosen.errorOutput;
   EXPECT_EQ(chosen.eventsOf("disk")[0]["folder"], "2");
   EXPECT_EQ(chosen.eventsOf("tap")[0]["key"], "2");
+  // On the keypad only the children's keys give anything: 2 chooses ANN, 3 is nobody.
+  options.keys = "<pad 3><pad 2>";
+  const RunResult pressed = runHeadless(options);
+  ASSERT_EQ(pressed.eventsOf("tap").size(), 2u);
+  EXPECT_EQ(pressed.eventsOf("tap")[0]["key"], "");
+  EXPECT_EQ(pressed.eventsOf("tap")[1]["key"], "2");
+  ASSERT_GE(pressed.eventsOf("disk").size(), 1u);
+  EXPECT_EQ(pressed.eventsOf("disk")[0]["folder"], "2");
 
   // "A: ADD A CHILD" on the hint row, then "Q: QUIT" and Y.
   options.keys = tapAt(25, 20);
@@ -338,9 +346,9 @@ TEST(TouchDriver, TheDriverTapsAndPressesAndRefusesWhatIsNoPixel) {
   EXPECT_EQ(refused[1]["command"], "pad Nothing");
   const auto taps = run.eventsOf("tap");
   ASSERT_EQ(taps.size(), 2u);
-  // A digit on the keypad is typed, and the menu, which takes no digit, goes on waiting.
+  // The menu takes no digit: the keypad's 5 stands dimmed and gives nothing.
   EXPECT_EQ(taps[0]["pad"], "5");
-  EXPECT_EQ(taps[0]["key"], "5");
+  EXPECT_EQ(taps[0]["key"], "");
   EXPECT_EQ(taps[1]["x"], 160);
   EXPECT_EQ(taps[1]["y"], 164);
 }

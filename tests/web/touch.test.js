@@ -95,6 +95,9 @@ for (const device of kProfiles) {
         else assert.ok(b.x >= shown.picture.x + shown.picture.w, `${b.name} is beside the picture`);
         for (const other of shown.buttons.slice(i + 1)) assert.ok(apart(b, other, 8), `${b.name} and ${other.name} 8 px apart`);
       }
+      // The menu takes letters only: the keypad keeps its shape, its keys dimmed.
+      const dead = await page.evaluate(() => [...document.querySelectorAll('#keypad button')].every((b) => b.disabled));
+      assert.ok(dead, 'every key of the keypad is dimmed at the menu');
       // F on the picture, then the operation on the keypad, which now holds the operations.
       await tapPicture(page, 100, 84);
       await waitUntilIdle(page);

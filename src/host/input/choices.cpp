@@ -25,6 +25,7 @@ void Choices::clear() {
   keys_.clear();
   textFields_.clear();
   anyTap_.clear();
+  onlyChoices_ = false;
 }
 
 namespace {

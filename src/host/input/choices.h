@@ -31,10 +31,16 @@ class Choices {
   // the page opens the device's own keyboard.
   void offerTextField(const CellBox& cells) { textFields_.push_back(cells); }
   bool textFieldAt(int frameX, int frameY, int columns) const;
+  // The screen takes nothing but its choices (a menu, a question): the keypad's digits, point,
+  // Backspace and Enter give keys only where they are among them.
+  void takeOnlyChoices() { onlyChoices_ = true; }
+  bool onlyChoices() const { return onlyChoices_; }
   // Any tap on the picture that hits no choice gives this key.
   void offerAnyTap(std::string key) { anyTap_ = std::move(key); }
   void clear();
-  bool empty() const { return targets_.empty() && keys_.empty() && anyTap_.empty() && textFields_.empty(); }
+  bool empty() const {
+    return targets_.empty() && keys_.empty() && anyTap_.empty() && textFields_.empty() && !onlyChoices_;
+  }
   const std::vector<CellBox>& textFields() const { return textFields_; }
 
   // The key a tap at a pixel of the 320x200 picture gives on a screen of `columns` text
@@ -48,6 +54,7 @@ class Choices {
   std::vector<std::string> keys_;
   std::vector<CellBox> textFields_;
   std::string anyTap_;
+  bool onlyChoices_ = false;
 };
 
 }  // namespace cobalt

@@ -59,7 +59,7 @@ const char* keypadModeText(KeypadMode mode) {
   return "auto";
 }
 
-std::vector<PadKey> keypadKeys(const std::vector<std::string>& offeredKeys, bool stopOffered) {
+std::vector<PadKey> keypadKeys(const std::vector<std::string>& offeredKeys, bool stopOffered, bool onlyOffered) {
   std::vector<PadKey> pad;
   for (const Extra& extra : extras()) {
     const bool offered = std::any_of(offeredKeys.begin(), offeredKeys.end(), [&](const std::string& key) {
@@ -77,6 +77,11 @@ std::vector<PadKey> keypadKeys(const std::vector<std::string>& offeredKeys, bool
   pad.push_back({".", ".", "."});
   pad.push_back({"Backspace", "DEL", keys::backspace});
   pad.push_back({"Enter", "ENTER", keys::enter, 2});
+  if (onlyOffered)
+    for (PadKey& key : pad)
+      key.live = std::find(offeredKeys.begin(), offeredKeys.end(), key.key) != offeredKeys.end() ||
+                 std::any_of(extras().begin(), extras().end(), [&](const Extra& e) { return e.key.name == key.name; }) ||
+                 key.name == "F10";
   return pad;
 }
 

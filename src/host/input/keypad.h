@@ -25,10 +25,13 @@ struct PadKey {
   std::string key;    // what it types
   int span = 1;       // grid columns the button takes
   bool startsRow = false;
+  bool live = true;   // false: shown in its place but giving nothing (the screen does not take it)
 };
 
-// The keypad for the keys offered now (Choices::offeredKeys) and whether F10 stops.
-std::vector<PadKey> keypadKeys(const std::vector<std::string>& offeredKeys, bool stopOffered);
+// The keypad for the keys offered now (Choices::offeredKeys) and whether F10 stops. With
+// `onlyOffered` (a screen that takes nothing but its choices) the digits, the point, Backspace
+// and Enter stay in their places but are live only where offered, so the keypad keeps its shape.
+std::vector<PadKey> keypadKeys(const std::vector<std::string>& offeredKeys, bool stopOffered, bool onlyOffered = false);
 // The key of that name on the keypad (letters in either case), nullptr when it is not there.
 const PadKey* findPadKey(const std::vector<PadKey>& pad, std::string_view name);
 

@@ -11,7 +11,7 @@ namespace {
 constexpr int kGlyph = 8;
 constexpr int kFrame = 2;     // the white frame's width
 constexpr int kLargest = 4;   // times the font is blown up at most
-constexpr int kDisplayBlue = 1, kDisplayYellow = 14, kDisplayWhite = 15;
+constexpr int kDisplayBlue = 1, kDisplayGrey = 7, kDisplayDarkGrey = 8, kDisplayYellow = 14, kDisplayWhite = 15;
 
 void fill(RgbImage& image, const PictureRect& r, std::uint32_t colour) {
   for (int y = std::max(0, r.y); y < std::min(image.height, r.y + r.height); ++y)
@@ -45,10 +45,14 @@ RgbImage drawKeypad(const ScreenLayout& layout, std::string_view pressed, std::u
   for (const PadButton& button : layout.buttons) {
     const PictureRect r{button.rect.x - layout.keypad.x, button.rect.y - layout.keypad.y, button.rect.width,
                         button.rect.height};
-    const bool down = !pressed.empty() && button.key.name == pressed;
-    fill(image, r, white);
-    fill(image, {r.x + kFrame, r.y + kFrame, r.width - 2 * kFrame, r.height - 2 * kFrame}, down ? yellow : blue);
-    label(image, r, button.key.label, down ? blue : yellow);
+    const bool down = !pressed.empty() && button.key.name == pressed && button.key.live;
+    // A key the screen does not take stands dimmed in its place.
+    const std::uint32_t frame = button.key.live ? white : displayColour(kDisplayDarkGrey);
+    const std::uint32_t face = down ? yellow : button.key.live ? blue : background;
+    const std::uint32_t ink = down ? blue : button.key.live ? yellow : displayColour(kDisplayGrey);
+    fill(image, r, frame);
+    fill(image, {r.x + kFrame, r.y + kFrame, r.width - 2 * kFrame, r.height - 2 * kFrame}, face);
+    label(image, r, button.key.label, ink);
   }
   return image;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The keypad as the window draws it, in the package's look: blue buttons framed in white with
-// yellow labels in the package's own font, a pressed button lit up yellow.
+// yellow labels in the package's own font, a pressed button lit up yellow, a key the screen
+// does not take dimmed.
 #include <cstdint>
 #include <string_view>
 

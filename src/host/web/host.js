@@ -427,7 +427,7 @@
     web.keys.push({ pad: name });
     wakeUp();
   }
-  // The layout from web_host.cpp: {buttons: [{name, label, x, y, w, h}], fields: [...], picture}.
+  // The layout from web_host.cpp: {buttons: [{name, label, live, x, y, w, h}], fields: [...], picture}.
   web.showKeypad = function (text) {
     web.keypad = JSON.parse(text);
     const ratio = window.devicePixelRatio || 1;
@@ -443,13 +443,15 @@
       button.textContent = key.label;
       button.setAttribute('aria-label', key.name);
       button.dataset.name = key.name;
+      // A key the screen does not take stands in its place, dimmed, and gives nothing.
+      button.disabled = key.live === false;
       button.style.position = 'absolute';
       button.style.pointerEvents = 'auto';
       place(button, key, ratio);
       button.addEventListener('pointerdown', (event) => {
         event.preventDefault();
         pointerUsed();
-        pressButton(button, key.name);
+        if (!button.disabled) pressButton(button, key.name);
       });
       // A screen reader's or a switch's press (no pointer) is a press too.
       button.addEventListener('click', (event) => {

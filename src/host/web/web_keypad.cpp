@@ -29,6 +29,7 @@ std::string keypadPageText(const ScreenLayout& layout, const Choices& choices, i
     nlohmann::json b = rectJson(button.rect);
     b["name"] = button.key.name;
     b["label"] = pageLabel(button.key);
+    b["live"] = button.key.live;
     buttons.push_back(std::move(b));
   }
   nlohmann::json fields = nlohmann::json::array();

@@ -44,6 +44,32 @@ TEST(KeypadKeys, TheDigitsAlwaysAndOnlyTheOfferedKeysTheKeypadCarries) {
   EXPECT_EQ(findPadKey(pad, "N"), nullptr);
 }
 
+// A screen that takes only its choices keeps the keypad's shape, its other keys dead.
+TEST(KeypadKeys, OnAScreenOfChoicesOnlyTheOfferedKeysAreLive) {
+  const auto live = [](const std::vector<PadKey>& pad) {
+    std::vector<std::string> out;
+    for (const auto& key : pad)
+      if (key.live) out.push_back(key.name);
+    return out;
+  };
+  struct Case {
+    std::vector<std::string> offered;
+    bool only;
+    std::vector<std::string> live;
+  };
+  const Case cases[] = {
+      {{"1", "2", "A", "Q"}, true, {"1", "2"}},
+      {{"Y", "N"}, true, {"Y", "N"}},
+      {{"+", "-", keys::escape, keys::enter}, true, {"+", "-", "Esc", "Enter"}},
+      {{keys::escape}, false, {"Esc", "1", "2", "3", "4", "5", "6", "7", "8", "9", "0", ".", "Backspace", "Enter"}},
+  };
+  for (const auto& c : cases) {
+    const auto pad = keypadKeys(c.offered, false, c.only);
+    EXPECT_EQ(live(pad), c.live);
+    EXPECT_EQ(pad.size(), keypadKeys(c.offered, false, false).size()) << "the same shape";
+  }
+}
+
 bool overlap(const PictureRect& a, const PictureRect& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
