@@ -257,28 +257,23 @@ void Host::setKeyTrap(std::function<void()> handler) {
 // --- choices
 
 void Host::offerChoice(const CellBox& cells, std::string key) {
-  choices_.offer(cells, std::move(key));
-  ++choicesVersion_;
+  if (choices_.offer(cells, std::move(key))) ++choicesVersion_;
 }
 
 void Host::offerKey(std::string key) {
-  choices_.offerKey(std::move(key));
-  ++choicesVersion_;
+  if (choices_.offerKey(std::move(key))) ++choicesVersion_;
 }
 
 void Host::offerTextField(const CellBox& cells) {
-  choices_.offerTextField(cells);
-  ++choicesVersion_;
+  if (choices_.offerTextField(cells)) ++choicesVersion_;
 }
 
 void Host::takeOnlyChoices() {
-  choices_.takeOnlyChoices();
-  ++choicesVersion_;
+  if (choices_.takeOnlyChoices()) ++choicesVersion_;
 }
 
 void Host::offerAnyTap(std::string key) {
-  choices_.offerAnyTap(std::move(key));
-  ++choicesVersion_;
+  if (choices_.offerAnyTap(std::move(key))) ++choicesVersion_;
 }
 
 void Host::setChoices(Choices choices) {

@@ -11,13 +11,31 @@ namespace {
 constexpr int kRows = 25;
 }
 
-void Choices::offer(const CellBox& cells, std::string key) {
-  if (key.empty()) return;
+namespace {
+bool same(const CellBox& a, const CellBox& b) {
+  return a.top == b.top && a.left == b.left && a.bottom == b.bottom && a.right == b.right;
+}
+}  // namespace
+
+bool Choices::offer(const CellBox& cells, std::string key) {
+  if (key.empty()) return false;
+  for (const ChoiceTarget& target : targets_)
+    if (target.key == key && same(target.cells, cells)) return false;
   targets_.push_back({cells, std::move(key)});
+  return true;
 }
 
-void Choices::offerKey(std::string key) {
-  if (!key.empty()) keys_.push_back(std::move(key));
+bool Choices::offerKey(std::string key) {
+  if (key.empty() || std::find(keys_.begin(), keys_.end(), key) != keys_.end()) return false;
+  keys_.push_back(std::move(key));
+  return true;
+}
+
+bool Choices::offerTextField(const CellBox& cells) {
+  for (const CellBox& field : textFields_)
+    if (same(field, cells)) return false;
+  textFields_.push_back(cells);
+  return true;
 }
 
 void Choices::clear() {

@@ -5,6 +5,7 @@
 // "any tap" for a screen that goes on at any key. The program still reads keys only.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace cobalt {
@@ -24,19 +25,25 @@ struct ChoiceTarget {
 
 class Choices {
  public:
-  void offer(const CellBox& cells, std::string key);
+  // Each returns false when it was offered already (a screen that declares its choices again
+  // at every try stays as it was).
+  bool offer(const CellBox& cells, std::string key);
   // A key for the keypad alone: no place on the picture.
-  void offerKey(std::string key);
+  bool offerKey(std::string key);
   // Where the program takes typed letters (a name, a message): a tap there gives no key, but
   // the page opens the device's own keyboard.
-  void offerTextField(const CellBox& cells) { textFields_.push_back(cells); }
+  bool offerTextField(const CellBox& cells);
   bool textFieldAt(int frameX, int frameY, int columns) const;
   // The screen takes nothing but its choices (a menu, a question): the keypad's digits, point,
   // Backspace and Enter give keys only where they are among them.
-  void takeOnlyChoices() { onlyChoices_ = true; }
+  bool takeOnlyChoices() { return !std::exchange(onlyChoices_, true); }
   bool onlyChoices() const { return onlyChoices_; }
   // Any tap on the picture that hits no choice gives this key.
-  void offerAnyTap(std::string key) { anyTap_ = std::move(key); }
+  bool offerAnyTap(std::string key) {
+    if (key == anyTap_) return false;
+    anyTap_ = std::move(key);
+    return true;
+  }
   void clear();
   bool empty() const {
     return targets_.empty() && keys_.empty() && anyTap_.empty() && textFields_.empty() && !onlyChoices_;

@@ -188,7 +188,11 @@ TEST(Choices, ATapGivesTheKeyOfTheBoxUnderItThenAnyTapThenNothing) {
   EXPECT_EQ(choices.keyAt(100, 156, 40), "");  // the text field takes letters, not a key
   EXPECT_TRUE(choices.textFieldAt(100, 156, 40));
   choices.offerKey("G");
-  choices.offerKey("Y");
+  EXPECT_TRUE(choices.offerKey("Y"));
+  // Declared again at the next try: nothing new.
+  EXPECT_FALSE(choices.offerKey("Y"));
+  EXPECT_FALSE(choices.offer({11, 1, 12, 40}, "G"));
+  EXPECT_FALSE(choices.offerAnyTap(keys::enter));
   EXPECT_EQ(choices.offeredKeys(), (std::vector<std::string>{"G", "P", "Y"}));
   choices.clear();
   EXPECT_TRUE(choices.empty());
