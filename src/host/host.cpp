@@ -272,8 +272,8 @@ void Host::takeOnlyChoices() {
   if (choices_.takeOnlyChoices()) ++choicesVersion_;
 }
 
-void Host::offerAnyTap(std::string key) {
-  if (choices_.offerAnyTap(std::move(key))) ++choicesVersion_;
+void Host::offerAnyTap(const std::string& key) {
+  if (choices_.offerAnyTap(key)) ++choicesVersion_;
 }
 
 void Host::setChoices(Choices choices) {

@@ -103,7 +103,7 @@ class Host {
   // give nothing.
   void takeOnlyChoices();
   // Any tap on the picture that hits no choice gives `key` ("TOUCH ANY KEY TO CONTINUE").
-  void offerAnyTap(std::string key);
+  void offerAnyTap(const std::string& key);
   // What is offered now; a dialog over a screen puts back what it covered.
   const Choices& choices() const { return choices_; }
   void setChoices(Choices choices);

@@ -31,6 +31,12 @@ bool Choices::offerKey(std::string key) {
   return true;
 }
 
+bool Choices::offerAnyTap(const std::string& key) {
+  if (key == anyTap_) return false;
+  anyTap_ = key;
+  return true;
+}
+
 bool Choices::offerTextField(const CellBox& cells) {
   for (const CellBox& field : textFields_)
     if (same(field, cells)) return false;

@@ -39,11 +39,7 @@ class Choices {
   bool takeOnlyChoices() { return !std::exchange(onlyChoices_, true); }
   bool onlyChoices() const { return onlyChoices_; }
   // Any tap on the picture that hits no choice gives this key.
-  bool offerAnyTap(std::string key) {
-    if (key == anyTap_) return false;
-    anyTap_ = std::move(key);
-    return true;
-  }
+  bool offerAnyTap(const std::string& key);
   void clear();
   bool empty() const {
     return targets_.empty() && keys_.empty() && anyTap_.empty() && textFields_.empty() && !onlyChoices_;
