@@ -251,3 +251,29 @@ test('with a mouse the keypad comes at a click and goes at a key, and typing hid
     await page.close();
   }
 });
+
+// Full screen holds the picture and the keypad beside it, the page's bar out of the way.
+test('iPad landscape: in full screen the keypad stays beside the picture', async () => {
+  const { page, errors } = await openOnDevice('iPad landscape', 'program=TOLVEN2');
+  try {
+    await page.click('#fullscreen');
+    await page.waitForFunction(() => document.fullscreenElement === document.body, { timeout: 5000 });
+    await page.waitForFunction(() => {
+      const bar = document.getElementById('bar').getBoundingClientRect();
+      const canvas = Module.canvas.getBoundingClientRect();
+      return bar.height === 0 && Math.round(canvas.height) === innerHeight;
+    }, { timeout: 5000 });
+    await waitUntilIdle(page);
+    const shown = await layout(page);
+    assert.equal(shown.buttons.length, 13);
+    for (const b of shown.buttons) {
+      assert.ok(!overlap(b, shown.picture), `${b.name} covers the picture`);
+      assert.ok(b.x + b.w <= shown.viewport.w && b.y + b.h <= shown.viewport.h, `${b.name} is on the screen`);
+      const hit = await page.evaluate((x, y) => document.elementFromPoint(x, y)?.getAttribute('aria-label'), b.x + b.w / 2, b.y + b.h / 2);
+      assert.equal(hit, b.name, `${b.name} can be reached in full screen`);
+    }
+    assert.deepEqual(errors, []);
+  } finally {
+    await page.close();
+  }
+});
