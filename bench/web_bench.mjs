@@ -1,13 +1,50 @@
 // The browser build's figures (bench/web-run): the download's size, page load to the first
-// frame of the title, and CPU while the facts test waits for a key, in headless Chromium.
+// frame of the title, CPU while the facts test waits for a key, and a tap on the keypad to the
+// picture's change, in headless Chromium.
 import { readFile, readdir } from 'node:fs/promises';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
 
-import { launchBrowser, serve, typeKeys, waitForFirstFrame, webFolder } from '../tests/web/support.js';
+import { createRequire } from 'node:module';
+
+import { launchBrowser, serve, typeKeys, waitForFirstFrame, waitUntilIdle, webFolder } from '../tests/web/support.js';
 
 const kLoads = 5;
+// The test tools' own copy of puppeteer, for its phone profiles.
+const { KnownDevices } = createRequire(new URL('../tests/web/package.json', import.meta.url))('puppeteer-core');
 const kIdleSeconds = 10;
+const kTaps = 20;
+
+// A phone's tap on a keypad digit at each problem of a facts test, from the touch event to the
+// frame drawn with the digit typed; the problem is then answered (right or not) with Enter.
+async function tapToPictureMs(browser, url) {
+  const page = await browser.newPage();
+  await page.emulate(KnownDevices['iPhone 12']);
+  await page.goto(url + '?program=TOLVEN2&keypad=on');
+  await waitForFirstFrame(page);
+  await typeKeys(page, 'F+ ');
+  const centre = (name) => page.evaluate((key) => {
+    const r = document.querySelector(`#keypad button[aria-label="${key}"]`).getBoundingClientRect();
+    return [r.left + r.width / 2, r.top + r.height / 2];
+  }, name);
+  await page.evaluate(() => {
+    document.getElementById('keypad').addEventListener('pointerdown', (event) => {
+      window.tappedAt = event.timeStamp;
+    }, true);
+  });
+  const samples = [];
+  for (let i = 0; i < kTaps; ++i) {
+    await waitUntilIdle(page);
+    const [x, y] = await centre(String(1 + (i % 9)));
+    await page.touchscreen.tap(x, y);
+    await page.waitForFunction(() => Module.cobaltWeb.lastPresentMs > window.tappedAt, { polling: 'raf' });
+    samples.push(await page.evaluate(() => Module.cobaltWeb.lastPresentMs - window.tappedAt));
+    const [ex, ey] = await centre('Enter');
+    await page.touchscreen.tap(ex, ey);
+  }
+  await page.close();
+  return samples;
+}
 const ticksPerSecond = 100;
 
 async function sizes() {
@@ -108,6 +145,8 @@ try {
   const idle = await idleShare(browser, page);
   await page.close();
 
+  const taps = await tapToPictureMs(browser, server.url);
+
   const percent = (share) => `${(share * 100).toFixed(1)}%`;
   console.log('| figure | value |');
   console.log('|---|---|');
@@ -116,6 +155,7 @@ try {
   console.log(`| page load to the title's first frame, first visit | ${median(cold).toFixed(0)} ms (median of ${kLoads}) |`);
   console.log(`| page load to the title's first frame, again (cached) | ${median(warm).toFixed(0)} ms (median of ${kLoads}) |`);
   console.log(`| idle at a key wait, the whole browser | ${percent(idle.browser)} of a core (an empty page: ${percent(baseline.browser)}) |`);
+  console.log(`| a tap on the keypad to the frame that shows it (a phone) | ${median(taps).toFixed(1)} ms (median of ${kTaps}, slowest ${Math.max(...taps).toFixed(1)} ms) |`);
   console.log(`| idle at a key wait, the page's main thread | ${percent(idle.page)} of a core (an empty page: ${percent(baseline.page)}) |`);
 } finally {
   await browser.close();

@@ -8,6 +8,7 @@
 #include <dirent.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -22,6 +23,8 @@
 #include "block/program_names.h"
 #include "child_process.h"
 #include "guided_set.h"
+#include "host/input/keypad.h"
+#include "host/input/keys.h"
 
 namespace cobalt {
 namespace {
@@ -219,6 +222,119 @@ void GuidedTutorSetInWindow(benchmark::State& state) {
   ::unsetenv("XDG_CONFIG_HOME");
 }
 BENCHMARK(GuidedTutorSetInWindow)->ArgName("gl")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+
+std::vector<unsigned long> windowPixels(Display* display, Window window, int width, int height) {
+  std::vector<unsigned long> pixels;
+  XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height), AllPlanes, ZPixmap);
+  if (!image) return pixels;
+  pixels.reserve(static_cast<size_t>(width) * static_cast<size_t>(height) / 4);
+  for (int y = 0; y < height; y += 2)
+    for (int x = 0; x < width; x += 2) pixels.push_back(XGetPixel(image, x, y));
+  XDestroyImage(image);
+  return pixels;
+}
+
+std::string lastProblem(const std::filesystem::path& trace) {
+  std::ifstream in(trace);
+  std::string problem;
+  for (std::string line; std::getline(in, line);) {
+    if (line.find("\"ev\":\"big\"") == std::string::npos || line.find("\"colour\":1,") == std::string::npos) continue;
+    const size_t at = line.find("\"text\":\"") + 8;
+    problem = line.substr(at, line.find('"', at) - at);
+  }
+  return problem;
+}
+
+// A click on the window's keypad until the window shows what it typed: the first digit of each
+// answer of a facts test, clicked with xdotool (its own start included), then the window's
+// pixels read until they change.
+void TapToPictureInWindow(benchmark::State& state) {
+  constexpr int kTaps = 20;
+  if (!std::getenv("DISPLAY") || std::system("command -v xdotool >/dev/null 2>&1") != 0) {
+    state.SkipWithError("needs an X display and xdotool");
+    return;
+  }
+  test::TempDisk disk;
+  disk.addShippedFiles();
+  ::setenv("XDG_CONFIG_HOME", disk.path().c_str(), 1);
+  const std::filesystem::path trace = disk.path() / "trace.jsonl";
+  for (auto _ : state) {
+    bench::ChildProcess child({COBALT_BINARY, "--disk", disk.path().string(), "--trace", trace.string(), "--keypad", "on",
+                               "--set", "operation=+", "--set", "soundOn=0", kFactTest});
+    std::string id;
+    const auto started = Clock::now();
+    while (id.empty() && Clock::now() - started < std::chrono::seconds(10)) {
+      if (FILE* pipe = popen("xdotool search --name 'Cobalt Math' 2>/dev/null | head -1", "r")) {
+        char text[64] = {};
+        if (fgets(text, sizeof text, pipe)) id = std::string(text, std::strcspn(text, "\n"));
+        pclose(pipe);
+      }
+    }
+    Display* display = XOpenDisplay(nullptr);
+    if (id.empty() || !display || !waitFor(trace, "TOUCH ANY KEY TO CONTINUE", 1)) {
+      if (display) XCloseDisplay(display);
+      state.SkipWithError("the facts test did not start in a window");
+      return;
+    }
+    const Window window = std::stoul(id);
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(display, window, &attributes);
+    const ScreenLayout layout = layOutScreen(attributes.width, attributes.height, keypadKeys({keys::escape}, false), true, false);
+    const auto pointAt = [&](const std::string& name) {
+      for (const auto& b : layout.buttons)
+        if (b.key.name == name)
+          return std::system(("xdotool mousemove --window " + id + " " + std::to_string(b.rect.x + b.rect.width / 2) + " " +
+                              std::to_string(b.rect.y + b.rect.height / 2)).c_str()) == 0;
+      return false;
+    };
+    const auto clickAt = [&](const std::string& name) {
+      return pointAt(name) && std::system("xdotool click 1") == 0;
+    };
+    clickAt("Enter");  // the announcement goes on at any tap
+    std::vector<double> latencies;
+    for (int i = 0; i < kTaps; ++i) {
+      if (!waitFor(trace, "\"colour\":1,", static_cast<size_t>(i + 1))) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the problem is shown
+      const std::string problem = lastProblem(trace);
+      int a = 0, b = 0;
+      std::sscanf(problem.c_str(), "%d + %d", &a, &b);
+      const std::string answer = std::to_string(a + b);
+      if (!pointAt(answer.substr(0, 1))) break;
+      const auto before = windowPixels(display, window, attributes.width, attributes.height);
+      const auto clicked = Clock::now();
+      if (std::system("xdotool mousedown 1") != 0) break;
+      while (windowPixels(display, window, attributes.width, attributes.height) == before &&
+             Clock::now() - clicked < std::chrono::seconds(2)) {
+      }
+      latencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - clicked).count());
+      std::system("xdotool mouseup 1");
+      for (size_t d = 1; d < answer.size(); ++d) clickAt(answer.substr(d, 1));
+      clickAt("Enter");
+    }
+    XCloseDisplay(display);
+    // What xdotool itself takes to start and reach the display, for comparison.
+    std::vector<double> itself;
+    for (int i = 0; i < 5; ++i) {
+      const auto begun = Clock::now();
+      std::system("xdotool getmouselocation >/dev/null");
+      itself.push_back(std::chrono::duration<double, std::milli>(Clock::now() - begun).count());
+    }
+    std::sort(itself.begin(), itself.end());
+    state.counters["xdotool_ms"] = itself[itself.size() / 2];
+    if (latencies.size() < static_cast<size_t>(kTaps)) {
+      state.SkipWithError("the facts test did not take every tap");
+      return;
+    }
+    std::sort(latencies.begin(), latencies.end());
+    state.counters["median_ms"] = latencies[latencies.size() / 2];
+    state.counters["slowest_ms"] = latencies.back();
+    state.SetIterationTime(latencies[latencies.size() / 2] / 1000);
+    ::kill(child.pid(), SIGTERM);
+    child.stop();
+  }
+  ::unsetenv("XDG_CONFIG_HOME");
+}
+BENCHMARK(TapToPictureInWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace cobalt

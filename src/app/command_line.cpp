@@ -37,8 +37,8 @@ std::string usageText() {
   return "usage:\n"
          "  cobalt [--disk DIR | --child NAME] [--printer auto|pdf|lp[:QUEUE]|text:FILE|none]\n"
          "         [--fullscreen | --windowed] [--square-pixels] [--mute] [--renderer software|gl]\n"
-         "         [--seed N] [--paper a4|letter] [--answer-key] [--blank-name]\n"
-         "         [--read-aloud off|problems|all] [PROGRAM]\n"
+         "         [--keypad auto|on|off] [--read-aloud off|problems|all]\n"
+         "         [--seed N] [--paper a4|letter] [--answer-key] [--blank-name] [PROGRAM]\n"
          "  cobalt --headless [--keys FILE] [--driver] [--trace FILE] [--clock HH:MM:SS]\n"
          "         [--block FILE] [--set FIELD=VALUE ...] [--follow-chains] [--png-at-end FILE]\n"
          "         [--screen-at-end FILE] [--printer SETTING] [--paper a4|letter] [--answer-key]\n"
@@ -91,7 +91,7 @@ Parsed<CommandLine> parseCommandLine(const std::vector<std::string>& args) {
     else if (a == "--disk" || a == "--keys" || a == "--trace" || a == "--block" || a == "--png-at-end" ||
              a == "--screen-at-end" || a == "--printer" || a == "--clock" || a == "--set" || a == "--seed" ||
              a == "--date" || a == "--child" || a == "--out" || a == "--renderer" || a == "--paper" ||
-             a == "--bring-back-child" || a == "--read-aloud") {
+             a == "--bring-back-child" || a == "--read-aloud" || a == "--keypad") {
       const std::string* v = value(a.c_str());
       if (!v) return fail(a + " needs a value");
       if (a == "--disk") cl.disk = *v;
@@ -112,6 +112,10 @@ Parsed<CommandLine> parseCommandLine(const std::vector<std::string>& args) {
       else if (a == "--read-aloud") {
         cl.readAloud = readAloudFromName(*v);
         if (!cl.readAloud) return fail("--read-aloud wants off, problems or all, found \"" + *v + "\"");
+      }
+      else if (a == "--keypad") {
+        cl.keypad = keypadModeFromText(*v);
+        if (!cl.keypad) return fail("--keypad wants auto, on or off, found \"" + *v + "\"");
       }
       else if (a == "--renderer") {
         if (*v != "software" && *v != "gl") return fail("--renderer wants software or gl, found \"" + *v + "\"");

@@ -12,6 +12,7 @@
 
 #include "block/program_names.h"
 #include "host/read_aloud.h"
+#include "host/input/keypad.h"
 #include "host/text/parsed.h"
 
 namespace cobalt {
@@ -47,6 +48,7 @@ struct CommandLine {
   // --read-aloud off|problems|all: for this run, in place of the child's own setting.
   std::optional<ReadAloud> readAloud;
   bool squarePixels = false;           // --square-pixels (window; default is the 4:3 picture)
+  std::optional<KeypadMode> keypad;    // --keypad auto|on|off (window and page; kept as the user's choice)
   bool report = false;                 // --report: the teacher's report of the results history
   bool allChildren = false;            // --all-children
   std::optional<std::string> out;      // --out FILE (the report's PDF; the CSV beside it)

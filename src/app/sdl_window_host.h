@@ -15,12 +15,18 @@ namespace cobalt {
 
 inline std::unique_ptr<Host> makeSdlWindowHost(const CommandLine& commandLine, const std::filesystem::path& disk) {
   const std::filesystem::path settingsFile = userSettingsFile();
-  const UserSettings remembered = readUserSettings(settingsFile);
+  UserSettings remembered = readUserSettings(settingsFile);
+  // --keypad is the user's choice from now on, kept with the others.
+  if (commandLine.keypad && commandLine.keypad != remembered.keypad) {
+    remembered.keypad = commandLine.keypad;
+    writeUserSettings(settingsFile, remembered);
+  }
   const char* renderer = std::getenv("COBALT_RENDERER");
   WindowOptions options{
       .fullscreen = commandLine.fullscreen.value_or(remembered.fullscreen.value_or(false)),
       .squarePixels = commandLine.squarePixels,
       .mute = commandLine.mute,
+      .keypad = commandLine.keypad.value_or(remembered.keypad.value_or(KeypadMode::Auto)),
       .graphicsCard = commandLine.graphicsCard.value_or(renderer && std::strcmp(renderer, "gl") == 0),
       .programTitle =
           [](const std::string& program) {

@@ -47,6 +47,7 @@ UserSettings readUserSettings(const fs::path& file) {
     const std::string name = line.substr(0, equals), value = line.substr(equals + 1);
     if (name == "sound") settings.soundOn = onOff(value);
     else if (name == "fullscreen") settings.fullscreen = onOff(value);
+    else if (name == "keypad") settings.keypad = keypadModeFromText(value);
   }
   return settings;
 }
@@ -56,6 +57,7 @@ bool writeUserSettings(const fs::path& file, const UserSettings& settings) {
   std::string text = "# Cobalt Math: what this user chose at the window last time\n";
   if (settings.soundOn) text += std::string("sound=") + (*settings.soundOn ? "on" : "off") + "\n";
   if (settings.fullscreen) text += std::string("fullscreen=") + (*settings.fullscreen ? "on" : "off") + "\n";
+  if (settings.keypad) text += std::string("keypad=") + keypadModeText(*settings.keypad) + "\n";
   try {
     std::error_code ec;
     fs::create_directories(file.parent_path(), ec);

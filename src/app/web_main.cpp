@@ -55,7 +55,8 @@ int main(int argc, char** argv) {
   const auto run = [](const std::vector<std::string>& arguments) {
     return cobalt::runCobalt(arguments, std::cin, std::cout, std::cerr,
                              [](const cobalt::CommandLine& commandLine, const std::filesystem::path& disk) {
-                               return cobalt::makeWebHost({disk, commandLine.squarePixels});
+                               return cobalt::makeWebHost({disk, commandLine.squarePixels,
+                                                           commandLine.keypad.value_or(cobalt::KeypadMode::Auto)});
                              });
   };
   int code = run(args);

@@ -17,6 +17,8 @@ namespace cobalt {
 
 namespace {
 
+constexpr const char* kPickerHint = "A: ADD A CHILD   Q: QUIT";
+
 // Children a page, keyed 1 to 9 in big digits: a class of 25 is three pages.
 constexpr std::size_t kChildrenAPage = 9;
 
@@ -47,20 +49,6 @@ struct PickerLayout {
   static constexpr int hintRow = 25;
 };
 
-// What the page reads aloud (with reading aloud on for the run: no child is chosen yet): the
-// question, each child's key and name, the other keys.
-void sayPage(Host& host, const std::vector<ChildDisk>& children, std::size_t first, std::size_t last, bool more) {
-  host.speak(children.empty() ? "Welcome! No child has a disk yet." : "Who is practising?", Speech::Screen);
-  for (std::size_t i = first; i < last; ++i)
-    host.speak(std::to_string(i - first + 1) + ": " + spokenName(children[i].name) + ".", Speech::Screen);
-  if (more) host.speak("N: more.", Speech::Screen);
-  host.speak("A: add a child.", Speech::Screen);
-  host.speak("Q: quit.", Speech::Screen);
-}
-
-// The big digit's cell stands centred on the name's text row.
-int keyY(int row) { return 8 * (row - 1) + 4 - kCellSize / 2; }
-
 struct ChildPlace {
   int row = 0;
   int keyX = 0;
@@ -78,6 +66,51 @@ ChildPlace placeOf(std::size_t slot, std::size_t shown) {
                   static_cast<int>(slot % PickerLayout::pairColumnRows) * PickerLayout::childRowStep;
   return {row, PickerLayout::pairKeyX[column], PickerLayout::pairNameColumn[column], PickerLayout::pairNameWidth};
 }
+
+// What the page reads aloud (with reading aloud on for the run: no child is chosen yet): the
+// question, each child's key and name, the other keys.
+void sayPage(Host& host, const std::vector<ChildDisk>& children, std::size_t first, std::size_t last, bool more) {
+  host.speak(children.empty() ? "Welcome! No child has a disk yet." : "Who is practising?", Speech::Screen);
+  for (std::size_t i = first; i < last; ++i)
+    host.speak(std::to_string(i - first + 1) + ": " + spokenName(children[i].name) + ".", Speech::Screen);
+  if (more) {
+    host.speak("N: next page.", Speech::Screen);
+    host.speak("P: page back.", Speech::Screen);
+  }
+  host.speak("A: add a child.", Speech::Screen);
+  host.speak("Q: quit.", Speech::Screen);
+}
+
+// The words of a centred line that stand for keys ("A: ADD A CHILD" gives A), each a target.
+void offerWords(Host& host, int row, const std::string& line, std::initializer_list<const char*> words) {
+  const int start = centredColumn(line.size());
+  for (const char* word : words) {
+    const size_t at = line.find(word);
+    if (at == std::string::npos) continue;
+    const int left = start + static_cast<int>(at);
+    host.offerChoice({row - 1, left, row, left + static_cast<int>(std::string_view(word).size()) - 1},
+                     std::string(1, word[0]));
+  }
+}
+
+// Each child's rows, the big digit and the name, answer with the child's key; the words of the
+// page line and the hint with theirs.
+void offerPickerChoices(Host& host, std::size_t shown, const std::string& pageLine) {
+  host.takeOnlyChoices();
+  for (std::size_t i = 0; i < shown; ++i) {
+    const ChildPlace place = placeOf(i, shown);
+    const bool leftHalf = shown <= PickerLayout::oneColumnMost || i < PickerLayout::pairColumnRows;
+    const int left = shown <= PickerLayout::oneColumnMost ? 1 : leftHalf ? 1 : kTextColumns / 2 + 1;
+    const int right = shown <= PickerLayout::oneColumnMost ? kTextColumns : leftHalf ? kTextColumns / 2 : kTextColumns;
+    host.offerChoice({place.row - 1, left, place.row + 1, right}, std::to_string(i + 1));
+  }
+  if (!pageLine.empty()) offerWords(host, PickerLayout::pageRow, pageLine, {"N: NEXT", "P: BACK"});
+  offerWords(host, PickerLayout::hintRow, kPickerHint, {"A: ADD A CHILD", "Q: QUIT"});
+}
+
+// The big digit's cell stands centred on the name's text row.
+int keyY(int row) { return 8 * (row - 1) + 4 - kCellSize / 2; }
+
 
 void draw(Host& host, const SettingsBlock& block, const std::vector<ChildDisk>& children, std::size_t first,
           bool more) {
@@ -103,20 +136,27 @@ void draw(Host& host, const SettingsBlock& block, const std::vector<ChildDisk>& 
     const std::string& name = children[i].name;
     host.print((name.empty() ? std::string("(NO NAME)") : name).substr(0, place.nameWidth));
   }
+  std::string pageLine;
   if (more) {
     const std::size_t pages = (children.size() + kChildrenAPage - 1) / kChildrenAPage;
-    printCentred(host, PickerLayout::pageRow,
-                 "PAGE " + std::to_string(first / kChildrenAPage + 1) + " OF " + std::to_string(pages) +
-                     "   N: NEXT   P: BACK");
+    pageLine = "PAGE " + std::to_string(first / kChildrenAPage + 1) + " OF " + std::to_string(pages) +
+               "   N: NEXT   P: BACK";
+    printCentred(host, PickerLayout::pageRow, pageLine);
   }
-  printCentred(host, PickerLayout::hintRow, "A: ADD A CHILD   Q: QUIT");
+  printCentred(host, PickerLayout::hintRow, kPickerHint);
   sayPage(host, children, first, last, more);
+  offerPickerChoices(host, last - first, pageLine);
 }
 
 bool confirmQuitHere(Host& host) {
-  printCentred(host, PickerLayout::confirmRow, "QUIT COBALT MATH? (Y/N)");
+  static const std::string kQuestion = "QUIT COBALT MATH? (Y/N)";
+  printCentred(host, PickerLayout::confirmRow, kQuestion);
+  Choices covered = host.choices();
+  host.setChoices({});
+  offerYesNo(host, PickerLayout::confirmRow, kQuestion);
   host.discardKeys();
   const std::string key = host.nextKey();
+  host.setChoices(std::move(covered));
   host.locate(PickerLayout::confirmRow, 1);
   host.print(std::string(kTextColumns - 1, ' '));
   return key == "Y" || key == "y";

@@ -119,12 +119,16 @@ class ClassPage {
       at(row, ClassLayout::nameColumn, shownName(member.disk));
       at(row, ClassLayout::dateColumn, member.lastPractised.empty() ? "NOT YET" : member.lastPractised);
     });
+    // The page takes its keys only; each action's row, and each child's, can be tapped.
+    host_.takeOnlyChoices();
     int row = ClassLayout::firstRow;
     for (const Action& action : kActions) {
       host_.textColour(colours_.key);
       at(row, ClassLayout::actionKeyColumn, action.key);
       host_.textColour(colours_.text);
       at(row, ClassLayout::actionColumn, action.label);
+      const std::string key = std::string(action.key) == "ESC" ? keys::escape : std::string(action.key);
+      host_.offerChoice({row, ClassLayout::actionKeyColumn, row + 1, ClassLayout::columns}, key);
       row += ClassLayout::rowStep;
     }
   }

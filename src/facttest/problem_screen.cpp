@@ -6,6 +6,7 @@
 #include "facttest/prompts.h"
 #include "facttest/spoken.h"
 #include "host/host.h"
+#include "host/input/keys.h"
 #include "host/text/number_text.h"
 #include "shared/pacing.h"
 
@@ -38,6 +39,7 @@ void ProblemScreen::drawScreen(const Fact& fact, std::int16_t problemsLeft,
   card_.drawFrame();
   host_.locate(layout::kHintRow, layout::kHintColumn);
   host_.print("PRESS ESC ANYTIME TO STOP");
+  host_.offerKey(keys::escape);
   card_.drawProblem(fact.problemText);
   host_.speak(facttest_spoken::problem(fact), Speech::Problem);
 }

@@ -13,6 +13,9 @@ namespace layout = facttest_layout;
 void offerStop(Host& host) { stopDialog(host, StopDialogExit{{}, kPracticeMenu}); }
 
 void waitForKey(Host& host) {
+  // Any tap goes on; Esc, on the keypad, offers to stop.
+  host.offerAnyTap(keys::enter);
+  host.offerKey(keys::escape);
   host.discardKeys();
   if (host.nextKey() == keys::escape) offerStop(host);
 }

@@ -9,6 +9,7 @@
 #include "goaledit/goal_table_view.h"
 #include "host/host.h"
 #include "shared/goal_file.h"
+#include "shared/menu_screen.h"
 #include "shared/stop_dialog.h"
 
 namespace cobalt {
@@ -31,7 +32,9 @@ class GoalEditor {
     for (;;) {
       showGoalTable(host_, table_, owner);
       host_.locate(kPromptRow, kFirstColumn);
-      host_.print("ENTER C TO MAKE A CHANGE ... S TO EXIT");
+      static const std::string kPrompt = "ENTER C TO MAKE A CHANGE ... S TO EXIT";
+      host_.print(kPrompt);
+      offerWordChoices(host_, kPromptRow, kFirstColumn, kPrompt, {{"C TO MAKE A CHANGE", "C"}, {"S TO EXIT", "S"}});
       host_.discardKeys();
       const std::string key = host_.nextKey();
       if (key == "C" || key == "c") {
@@ -128,6 +131,9 @@ class GoalEditor {
     table_.rewardMessage.clear();
     host_.locate(kMessagePromptRow, kFirstColumn);
     host_.printLine("ENTER WINNING MESSAGE");
+    // The message is letters: in the browser a tap on its line opens the device's keyboard.
+    Choices covered = host_.choices();
+    host_.offerTextField({kMessageEchoRow, 1, kMessageEchoRow, host_.screen().columns()});
     host_.discardKeys();
     MessageEntry entry;
     while (entry.take(host_.nextKey()) != EntryKey::Finished) {
@@ -137,6 +143,7 @@ class GoalEditor {
       host_.print(shown);
     }
     table_.rewardMessage = entry.text();
+    host_.setChoices(std::move(covered));
   }
 
   Host& host_;

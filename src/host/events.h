@@ -91,6 +91,14 @@ struct ScreenRows {
 struct Png {
   std::string path;
 };
+// A tap or click on the picture (x, y: a pixel of the 320x200 picture) or on the keypad (pad:
+// the button's name), and the key it gave ("" for none).
+struct Tap {
+  int x = -1;
+  int y = -1;
+  std::string pad;
+  std::string key;
+};
 
 }  // namespace event
 
@@ -98,7 +106,7 @@ using HostEvent = std::variant<event::Start, event::Mode, event::Cls, event::Pri
                                event::Tune, event::Warning, event::PrinterLine, event::PrinterDocument, event::Printed, FileEvent,
                                event::Error, event::BigText, event::Chain, event::End, event::Wait,
                                event::Stalled, event::DriverError, event::ScreenRows, event::Png, event::Disk,
-                               event::Speak>;
+                               event::Speak, event::Tap>;
 
 class HostListener {
  public:

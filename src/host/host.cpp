@@ -100,11 +100,13 @@ void Host::step() {
 // --- screen
 
 void Host::screenMode(int mode) {
+  setChoices({});
   screen_.setMode(mode);
   tell(event::Mode{screen_.mode(), screen_.columns()});
 }
 
 void Host::textWidth(int columns) {
+  setChoices({});
   screen_.setTextWidth(columns);
   tell(event::Mode{screen_.mode(), screen_.columns()});
 }
@@ -119,6 +121,7 @@ void Host::cls() {
     lastSpoken_.clear();
     onSpeechStop();
   }
+  setChoices({});
   screen_.clear();
   tell(event::Cls{});
 }
@@ -257,6 +260,9 @@ std::string Host::lineInput(std::string_view prompt, bool questionMark) {
   std::string text;
   const bool cursorWas = screen_.cursorVisible();
   screen_.setCursorVisible(true);
+  // The line being typed takes letters: in the browser a tap on it opens the device's keyboard.
+  Choices covered = choices_;
+  offerTextField({screen_.cursorRow(), 1, screen_.cursorRow(), screen_.columns()});
   for (;;) {
     const std::string key = inkey();
     if (key.empty() || keys::isExtended(key)) continue;
@@ -277,6 +283,7 @@ std::string Host::lineInput(std::string_view prompt, bool questionMark) {
     }
   }
   screen_.setCursorVisible(cursorWas);
+  setChoices(std::move(covered));
   screen_.newLine();
   return text;
 }
@@ -293,6 +300,55 @@ double Host::inputNumber(std::string_view prompt, bool questionMark) {
 void Host::setKeyTrap(std::function<void()> handler) {
   keyTrap_ = std::move(handler);
   trapPending_ = false;
+  ++choicesVersion_;  // the keypad's STOP comes and goes with it
+}
+
+// --- choices
+
+void Host::offerChoice(const CellBox& cells, std::string key) {
+  if (choices_.offer(cells, std::move(key))) ++choicesVersion_;
+}
+
+void Host::offerKey(std::string key) {
+  if (choices_.offerKey(std::move(key))) ++choicesVersion_;
+}
+
+void Host::offerTextField(const CellBox& cells) {
+  if (choices_.offerTextField(cells)) ++choicesVersion_;
+}
+
+void Host::takeOnlyChoices() {
+  if (choices_.takeOnlyChoices()) ++choicesVersion_;
+}
+
+void Host::offerAnyTap(const std::string& key) {
+  if (choices_.offerAnyTap(key)) ++choicesVersion_;
+}
+
+void Host::setChoices(Choices choices) {
+  if (choices_.empty() && choices.empty()) return;
+  choices_ = std::move(choices);
+  ++choicesVersion_;
+}
+
+std::vector<PadKey> Host::keypad() const {
+  return keypadKeys(choices_.offeredKeys(), keyTrap_ != nullptr, choices_.onlyChoices());
+}
+
+std::string Host::tapPicture(int frameX, int frameY) {
+  std::string key = choices_.keyAt(frameX, frameY, screen_.columns());
+  tell(event::Tap{frameX, frameY, "", key});
+  if (!key.empty()) typeKey(key);
+  return key;
+}
+
+std::string Host::pressPad(std::string_view name) {
+  const std::vector<PadKey> pad = keypad();
+  const PadKey* button = findPadKey(pad, name);
+  std::string key = button && button->live ? button->key : "";
+  tell(event::Tap{-1, -1, button ? button->name : std::string(name), key});
+  if (!key.empty()) typeKey(key);
+  return key;
 }
 
 // --- sound
@@ -461,6 +517,7 @@ void Host::setLeavingStep(std::function<void()> leaving) { leavingStep_ = std::m
 
 void Host::beginProgram(std::string_view name) {
   keyTrap_ = nullptr;
+  setChoices({});
   trapPending_ = false;
   leavingStep_ = nullptr;
   screen_.setGraphicsTextColour(3);

@@ -20,6 +20,8 @@
 #include "host/events.h"
 #include "host/disk/files.h"
 #include "host/disk/household.h"
+#include "host/input/choices.h"
+#include "host/input/keypad.h"
 #include "host/paper/printer.h"
 #include "host/read_aloud.h"
 #include "host/screen/screen.h"
@@ -94,6 +96,26 @@ class Host {
   // Binds the F10 handler (empty unbinds). It runs between two steps of the program after
   // F10 is pressed; F10 pressed while it runs is dropped.
   void setKeyTrap(std::function<void()> handler);
+
+  // --- choices: what a tap or click gives (the program still reads keys). A program declares
+  // the choices it draws; clearing the screen withdraws them.
+  // A box of text cells that a tap answers with `key`, as the keyboard would type it.
+  void offerChoice(const CellBox& cells, std::string key);
+  // A key the keypad shows while the program waits here (Y, N, Esc, + ...), not on the picture.
+  void offerKey(std::string key);
+  // Where the program takes typed letters; in the browser a tap there opens the device's keyboard.
+  void offerTextField(const CellBox& cells);
+  // The screen takes nothing but its choices (a menu, a question): keypad keys it did not offer
+  // give nothing.
+  void takeOnlyChoices();
+  // Any tap on the picture that hits no choice gives `key` ("TOUCH ANY KEY TO CONTINUE").
+  void offerAnyTap(const std::string& key);
+  // What is offered now; a dialog over a screen puts back what it covered.
+  const Choices& choices() const { return choices_; }
+  void setChoices(Choices choices);
+  // The keypad as it stands (the digits and the keys offered now); its version changes with it.
+  std::vector<PadKey> keypad() const;
+  std::uint64_t choicesVersion() const { return choicesVersion_; }
 
   // --- sound
   void beep();
@@ -217,6 +239,10 @@ class Host {
 
   // Realisations deliver keys here; F10 with a bound trap becomes a pending trap.
   void typeKey(std::string key);
+  // A tap at a pixel of the 320x200 picture, or on the keypad's button of that name: types the
+  // key it gives, if any, and tells it; returns the key.
+  std::string tapPicture(int frameX, int frameY);
+  std::string pressPad(std::string_view name);
   bool keysWaiting() const { return !keyQueue_.empty(); }
   // The window was closed: at the next step the leaving step runs and the run stops.
   void requestQuit() { quitRequested_ = true; }
@@ -235,6 +261,8 @@ class Host {
   bool printerHasJob_ = false;
   std::deque<std::string> keyQueue_;
   std::function<void()> keyTrap_;
+  Choices choices_;
+  std::uint64_t choicesVersion_ = 0;
   bool trapPending_ = false;
   bool inTrap_ = false;
   std::function<void()> leavingStep_;

@@ -4,6 +4,7 @@
 
 #include "host/disk/files.h"
 #include "host/host.h"
+#include "host/input/keys.h"
 #include "shared/menu_screen.h"
 #include "report/report_error.h"
 #include "report/report.h"
@@ -101,7 +102,11 @@ void showResultsScreen(Host& host, const MenuColours& colours) {
     }
     host.textColour(colours.text);
     const bool more = page + 1 < kResultsPages;
-    printCentred(host, kHintRow, more ? "N: MORE   ANY OTHER KEY: BACK" : "PRESS ANY KEY");
+    const std::string hint = more ? "N: MORE   ANY OTHER KEY: BACK" : "PRESS ANY KEY";
+    printCentred(host, kHintRow, hint);
+    // N on the picture turns the page; a tap anywhere else goes back, as any other key.
+    if (more) offerWordChoices(host, kHintRow, centredColumn(hint.size()), hint, {{"N: MORE", "N"}});
+    host.offerAnyTap(keys::enter);
     host.discardKeys();
     const std::string key = host.nextKey();
     if (!more || (key != "N" && key != "n")) return;

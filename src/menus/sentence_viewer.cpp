@@ -6,6 +6,7 @@
 #include "block/program_names.h"
 #include "host/disk/files.h"
 #include "host/host.h"
+#include "host/input/keys.h"
 #include "shared/menu_screen.h"
 #include "menus/menus.h"
 #include "block/settings_block.h"
@@ -124,6 +125,8 @@ void runSecondDiskActivity(Host& host, SettingsBlock& block) {
   const MenuPage keys{"", "", "", {{"ENTER", "", " "}, {"BACKSPACE", ""}, {"ESC", ""}}, ""};
   for (;;) {
     showSentence(host, colours, all, index);
+    host.offerAnyTap(keys::enter);  // a tap shows the next sentence
+    host.offerKey(keys::escape);
     const std::string key = waitForChoice(host, keys);
     if (key == "ESC") host.chain(kSecondDiskMenu);
     if (key == "BACKSPACE") {

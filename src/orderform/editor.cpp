@@ -237,6 +237,9 @@ class Editor {
       host_.locate(fieldRow(card, i), OrderFormLayout::labelColumn);
       host_.print(card.fields[i].field.label);
       drawValue(i, card.fields[i].get(), false);
+      // A grown-up's typing: in the browser a tap on a field opens the device's keyboard.
+      const int row = fieldRow(card, i);
+      host_.offerTextField({row, 1, row, MenuLayout::columns});
     }
     printCentred(host_, OrderFormLayout::hintRow, "TAB: NEXT  ARROWS: MOVE  ESC: SAVE");
   }
@@ -279,6 +282,8 @@ class Editor {
                         {{"S", "SAVE AND RECORD"}, {"L", "LEAVE UNSAVED"}},
                         "ANY OTHER KEY: BACK TO THE FORM"};
     drawMenuPage(host_, page, colours_);
+    // A tap anywhere but on S or L goes back to the form, as any other key.
+    host_.offerAnyTap(keys::enter);
     host_.discardKeys();
     const std::string key = host_.nextKey();
     const char answer = key.size() == 1 ? static_cast<char>(std::toupper(static_cast<unsigned char>(key[0]))) : '\0';

@@ -40,6 +40,7 @@ struct AddChildLayout {
 }
 
 void pressAKey(Host& host) {
+  host.offerAnyTap(keys::enter);
   host.discardKeys();
   host.nextKey();
 }

@@ -4,6 +4,7 @@
 #include "block/program_names.h"
 #include "block/settings_block.h"
 #include "host/host.h"
+#include "host/input/keys.h"
 #include "passcode/passcode_hash.h"
 #include "passcode/passcode_prompt.h"
 #include "shared/menu_screen.h"
@@ -20,6 +21,7 @@ void tell(Host& host, const MenuColours& colours, const std::string& first, cons
   printCentred(host, PasscodeLayout::messageRow, first);
   host.textColour(colours.text);
   printCentred(host, PasscodeLayout::secondMessageRow, second);
+  host.offerAnyTap(keys::enter);
   host.discardKeys();
   host.nextKey();
 }

@@ -107,6 +107,8 @@ double waitSecondsAfter(int wrongTries) {
 
 std::optional<std::string> typeSecret(Host& host, const MenuColours& colours) {
   std::string typed;
+  host.offerKey(keys::escape);
+  host.offerTextField({PasscodeLayout::entryRow, 1, PasscodeLayout::entryRow, MenuLayout::columns});
   host.discardKeys();
   for (;;) {
     host.textColour(colours.key);

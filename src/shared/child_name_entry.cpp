@@ -33,6 +33,9 @@ std::optional<std::string> askChildName(Host& host, const MenuColours& colours, 
   if (!question.note.empty()) printCentred(host, NameEntryLayout::messageRow, question.note);
   std::string name = question.typed;
   const std::size_t longest = fieldRule(FieldKind::Name).longest;
+  host.offerKey(keys::escape);
+  // A grown-up's typing: in the browser a tap on the field opens the device's keyboard.
+  host.offerTextField({NameEntryLayout::nameRow, 1, NameEntryLayout::nameRow, MenuLayout::columns});
   host.discardKeys();
   for (;;) {
     host.textColour(colours.key);

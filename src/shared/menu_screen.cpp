@@ -70,6 +70,57 @@ MenuColours menuColours(const SettingsBlock& block) {
   return colours;
 }
 
+std::string choiceKey(const std::string& name) {
+  if (name == "ESC") return keys::escape;
+  if (name == "ENTER") return keys::enter;
+  if (name == "SPACE") return " ";
+  if (name == "BACKSPACE") return keys::backspace;
+  return name.size() == 1 ? name : "";
+}
+
+namespace {
+
+// The rows apart two choices stand: a long page closes its rows up so every choice stays
+// above the confirm row.
+}  // namespace
+
+void offerMenuChoices(Host& host, const MenuPage& page) {
+  if (page.choices.empty()) return;
+  host.takeOnlyChoices();
+  // Each choice's row and the blank one under it, across its column (the whole width, or its
+  // half of a page in two columns).
+  const std::vector<MenuPlace> places = menuChoicePlaces(page.choices.size());
+  const bool spaced = places.size() < 2 || places[1].row != places[0].row + 1;
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    const MenuPlace& place = places[i];
+    const int left = place.keyColumn == MenuLayout::secondPairColumn ? MenuLayout::columns / 2 + 1 : 1;
+    const int right = place.keyColumn == MenuLayout::firstPairColumn ? MenuLayout::columns / 2 : MenuLayout::columns;
+    host.offerChoice({place.row, left, place.row + (spaced ? 1 : 0), right}, choiceKey(page.choices[i].key));
+  }
+}
+
+void offerWordChoices(Host& host, int row, int column, std::string_view line, const std::vector<WordChoice>& choices) {
+  for (const WordChoice& choice : choices) {
+    const size_t at = line.find(choice.words);
+    if (at == std::string_view::npos) continue;
+    const int left = column + static_cast<int>(at);
+    host.offerChoice({row, left, row, left + static_cast<int>(choice.words.size()) - 1}, choice.key);
+  }
+}
+
+void offerYesNo(Host& host, int row, std::string_view question) {
+  const size_t at = question.find("(Y/N)");
+  if (row > 0 && at != std::string_view::npos) {
+    const int y = centredColumn(question.size(), host.screen().columns()) + static_cast<int>(at) + 1;
+    // One cell either side of each letter, so a finger need not hit the letter itself.
+    host.offerChoice({row, y - 1, row, y}, "Y");
+    host.offerChoice({row, y + 2, row, y + 3}, "N");
+  }
+  host.offerKey("Y");
+  host.offerKey("N");
+  host.takeOnlyChoices();
+}
+
 void drawMenuPage(Host& host, const MenuPage& page, const MenuColours& colours) {
   host.screenMode(0);
   host.textWidth(MenuLayout::columns);
@@ -93,6 +144,7 @@ void drawMenuPage(Host& host, const MenuPage& page, const MenuColours& colours) 
   }
   if (!page.hint.empty()) printCentred(host, MenuLayout::hintRow, page.hint);
   for (const std::string& sentence : spokenMenuPage(page)) host.speak(sentence, Speech::Screen);
+  offerMenuChoices(host, page);
 }
 
 std::vector<std::string> spokenMenuPage(const MenuPage& page) {
@@ -118,11 +170,17 @@ std::string waitForChoice(Host& host, const MenuPage& page) {
 }
 
 bool confirmQuit(Host& host, const MenuColours& colours) {
+  static const std::string kQuestion = "QUIT COBALT MATH? (Y/N)";
   host.textColour(colours.key);
-  printCentred(host, MenuLayout::confirmRow, "QUIT COBALT MATH? (Y/N)");
+  printCentred(host, MenuLayout::confirmRow, kQuestion);
   host.textColour(colours.text);
+  // While the question stands, only its answers are taps.
+  Choices covered = host.choices();
+  host.setChoices({});
+  offerYesNo(host, MenuLayout::confirmRow, kQuestion);
   host.discardKeys();
   const std::string name = keyName(host.nextKey());
+  host.setChoices(std::move(covered));
   host.locate(MenuLayout::confirmRow, 1);
   host.print(std::string(MenuLayout::columns - 1, ' '));
   return name == "Y";

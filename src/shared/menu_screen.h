@@ -73,6 +73,26 @@ std::vector<std::string> spokenMenuPage(const MenuPage& page);
 // ("ESC" for Esc, "ENTER" for Enter). Letters count in either case; other keys are ignored.
 std::string waitForChoice(Host& host, const MenuPage& page);
 
+// The key a menu choice's name stands for ("ESC" is Esc, "ENTER" Enter, "SPACE" a blank).
+std::string choiceKey(const std::string& name);
+
+// Declares the page's choices to the host, each a target as wide as the screen and as tall as
+// its row and the blank rows under it, so a tap on a choice gives its key. drawMenuPage does
+// it; a screen that draws its own page declares its own.
+void offerMenuChoices(Host& host, const MenuPage& page);
+
+// The words of a line already printed at (row, column) that stand for keys, each a target
+// of its own: for "S: SAVE   L: LEAVE", {{"S: SAVE", "S"}, {"L: LEAVE", "L"}}.
+struct WordChoice {
+  std::string words;
+  std::string key;
+};
+void offerWordChoices(Host& host, int row, int column, std::string_view line, const std::vector<WordChoice>& choices);
+
+// Y and N for a question: on the keypad, and on the picture at the "(Y/N)" of a question
+// printed centred on `row` (0: the question shows none).
+void offerYesNo(Host& host, int row = 0, std::string_view question = {});
+
 // Asks on the confirm row; true for Y. Any other answer puts the row back.
 bool confirmQuit(Host& host, const MenuColours& colours);
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "host/host.h"
+#include "shared/menu_screen.h"
 
 namespace cobalt {
 
@@ -21,6 +22,10 @@ void stopDialog(Host& host, const StopDialogExit& exit) {
   host.print(kQuestion + std::string(kLineWidth - kQuestion.size(), ' '));
   host.speak(kQuestionSpoken, Speech::Problem);
   host.locate(1, 1);
+  // While the question stands, only its answers are taps; no puts back what it covered.
+  Choices covered = host.choices();
+  host.setChoices({});
+  offerYesNo(host);
   host.discardKeys();  // keys typed before the question never answer it
   for (;;) {
     const std::string answer = host.nextKey();
@@ -35,6 +40,7 @@ void stopDialog(Host& host, const StopDialogExit& exit) {
       host.locate(kQuestionRow, 1);
       host.print(std::string(kLineWidth, ' '));
       host.locate(savedRow, savedColumn);
+      host.setChoices(std::move(covered));
       return;
     }
   }

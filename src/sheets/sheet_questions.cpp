@@ -23,6 +23,9 @@ std::string askSign(Host& host, const StopDialogExit& stopExit) {
   host.cls();
   host.locate(QuestionLayout::signRow, QuestionLayout::signColumn);
   host.printLine(kSignQuestion);
+  for (const char* sign : {"+", "-", "X", "/"}) host.offerKey(sign);
+  host.offerKey(keys::escape);
+  host.takeOnlyChoices();
   host.discardKeys();
   for (;;) {
     // Keys waiting after a no are still read: only the first wait discards.

@@ -70,6 +70,9 @@ struct FactTestBrain {
   std::deque<std::string> atFirstProblem;
   // Per-problem override: a command to give instead of the usual answer ("" for the usual).
   std::function<std::string(const Screenful&, const Events&)> custom;
+  // A child with a finger: answers on the keypad, one button a wait, and taps the picture to
+  // go on, instead of typing.
+  bool byTouch = false;
 
   std::vector<std::string> presentations;  // every problem shown, in order
   std::vector<std::string> announcement;   // screen rows while the announcement waited
@@ -78,6 +81,11 @@ struct FactTestBrain {
 
   std::string operator()(const Events& events) {
     if (++waits_ > 5000) return "";  // a runaway run ends instead of hanging the test
+    if (!pressing_.empty()) {
+      std::string command = pressing_.front();
+      pressing_.pop_front();
+      return command;
+    }
     const Screenful s = currentScreen(events);
     if (!s.problem.empty() && s.clsIndex != lastCls_) {
       lastCls_ = s.clsIndex;
@@ -97,14 +105,19 @@ struct FactTestBrain {
       const int right = solve(s.problem);
       const int wanted = wrongTries ? wrongTries(s.problem, presentation_) : 0;
       const int answer = s.tryAgain < wanted ? (right + 1) % 100 : right;
-      return "type " + std::to_string(answer) + "\\r";
+      if (!byTouch) return "type " + std::to_string(answer) + "\\r";
+      for (const char digit : std::to_string(answer)) pressing_.push_back(std::string("pad ") + digit);
+      pressing_.push_back("pad Enter");
+      std::string first = pressing_.front();
+      pressing_.pop_front();
+      return first;
     }
     if (s.keyPromptRow != 0) {
       const auto& last = events.back();
       if (last.value("ev", "") != "screen") return "screen";
       (s.keyPromptRow == 25 ? results : announcement) = rowsOf(last);
       if (s.keyPromptRow == 25) resultMode = last.value("mode", -1);
-      return "key Space";
+      return byTouch ? "tap 160 60" : "key Space";
     }
     return "";
   }
@@ -114,6 +127,7 @@ struct FactTestBrain {
   int presentation_ = 0;
   std::map<std::string, int> seen_;
   int waits_ = 0;
+  std::deque<std::string> pressing_;  // keypad buttons still to press for the answer
 };
 
 // A goal file: the same goal for every operation, and the reward message.

@@ -23,6 +23,7 @@ class TryLoop {
     printAt(host_, tries_.stopHint.at, tries_.stopHint.text, true);
     for (;;) {
       tries_.clear();
+      host_.offerKey(keys::escape);  // on the keypad: Esc stops
       host_.discardKeys();
       if (const std::optional<bool> right = typeOneTry()) return *right;
     }

@@ -16,6 +16,7 @@ class PlaceLoop {
     for (;;) {
       tries_.clear();
       cursorColour_ = tries_.firstCursorColour;
+      session_.host.offerKey(keys::escape);  // on the keypad: Esc stops
       session_.host.discardKeys();
       if (typeUntilJudged()) return;
     }

@@ -6,6 +6,7 @@
 #include "coltutor/framework/lesson.h"
 #include "coltutor/framework/session.h"
 #include "host/host.h"
+#include "shared/menu_screen.h"
 #include "shared/pacing.h"
 
 namespace cobalt {
@@ -45,6 +46,7 @@ bool askMorePractice(Host& host) {
   printAt(host, {1, 1}, std::string(tutor_screen::lineWidth, ' '), true);
   host.cls();
   printAt(host, tutor_text::morePractice, "MORE PRACTICE?");
+  offerYesNo(host);
   for (;;) {
     host.discardKeys();
     const std::string key = host.nextKey();

@@ -1,5 +1,6 @@
 #include "host/headless/headless_host.h"
 
+#include <cctype>
 #include <cmath>
 #include <istream>
 #include <ostream>
@@ -33,12 +34,32 @@ void HeadlessHost::waitUntil(double time) {
 // the program has read the key before them.
 void HeadlessHost::typeAheadGroups() {
   while (nextItem_ < options_.script.size() && options_.script[nextItem_].kind == ScriptItem::Kind::Ahead) {
-    for (const auto& key : options_.script[nextItem_].keys) typeKey(key);
+    for (const auto& item : options_.script[nextItem_].group) typeItem(item);
     ++nextItem_;
   }
 }
 
 void HeadlessHost::onKeyDelivered() { typeAheadGroups(); }
+
+// A key, a tap on the picture or a press of the keypad, as the screen stands now.
+void HeadlessHost::typeItem(const ScriptItem& item) {
+  if (item.kind == ScriptItem::Kind::Key) typeKey(item.key);
+  else if (item.kind == ScriptItem::Kind::Tap) tapPicture(item.x, item.y);
+  else if (item.kind == ScriptItem::Kind::Pad) pressPad(padName(item.key));
+}
+
+// The keypad's own name for a key named as scripts name keys ("Return" is "Enter", "y" is "Y").
+std::string HeadlessHost::padName(const std::string& name) const {
+  const auto key = keyFromName(name);
+  if (!key) return name;
+  const auto folded = [](std::string k) {
+    if (k.size() == 1) k[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(k[0])));
+    return k;
+  };
+  for (const PadKey& button : keypad())
+    if (folded(button.key) == folded(*key)) return button.name;
+  return name;
+}
 
 void HeadlessHost::onEmptyKeyRead() {
   advance(kEmptyReadSeconds);
@@ -52,12 +73,12 @@ void HeadlessHost::onEmptyKeyRead() {
   if (nextItem_ < options_.script.size()) {
     exhaustedSince_ = -1;
     const ScriptItem& item = options_.script[nextItem_++];
-    if (item.kind == ScriptItem::Kind::Key) {
-      typeKey(item.key);
-    } else if (item.kind == ScriptItem::Kind::Wait) {
+    if (item.kind == ScriptItem::Kind::Wait) {
       holdUntil_ = now_ + item.waitSeconds;
+    } else if (item.kind == ScriptItem::Kind::Ahead) {
+      for (const auto& key : item.group) typeItem(key);
     } else {
-      for (const auto& key : item.keys) typeKey(key);
+      typeItem(item);
     }
     return;
   }
@@ -117,6 +138,17 @@ bool HeadlessHost::runDriverCommand() {
     if (!bytes) return refuse("text outside the package's characters");
     if (!canShow(*bytes)) return refuse("text holds a character the screen cannot show");
     for (char c : *bytes) typeKey(std::string(1, c));
+    return true;
+  }
+  if (command == "tap") {
+    const auto pixel = picturePixelFromText(argument);
+    if (!pixel) return refuse("tap needs X Y, a pixel of the 320x200 picture");
+    tapPicture(pixel->first, pixel->second);
+    return true;
+  }
+  if (command == "pad") {
+    if (!keyFromName(argument)) return refuse("unknown key name");
+    pressPad(padName(argument));
     return true;
   }
   if (command == "advance") {

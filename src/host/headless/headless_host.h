@@ -46,6 +46,8 @@ class HeadlessHost final : public Host {
   void advance(double seconds) { now_ += seconds; }
   void typeAheadGroups();
   bool runDriverCommand();
+  std::string padName(const std::string& name) const;
+  void typeItem(const ScriptItem& item);
 
   HeadlessOptions options_;
   double now_ = 0;

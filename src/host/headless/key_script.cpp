@@ -7,6 +7,7 @@
 #include "host/text/charset.h"
 #include "host/screen/font.h"
 #include "host/input/keys.h"
+#include "host/screen/picture_scaling.h"
 
 namespace cobalt {
 
@@ -42,6 +43,18 @@ std::optional<std::string> keyFromName(std::string_view name) {
   return std::nullopt;
 }
 
+std::optional<std::pair<int, int>> picturePixelFromText(std::string_view text) {
+  const std::string s(text);
+  char* end = nullptr;
+  const long x = std::strtol(s.c_str(), &end, 10);
+  if (end == s.c_str() || *end != ' ') return std::nullopt;
+  const char* yText = end + 1;
+  const long y = std::strtol(yText, &end, 10);
+  if (end == yText || *end != '\0') return std::nullopt;
+  if (x < 0 || y < 0 || x >= kFrameWidth || y >= kFrameHeight) return std::nullopt;
+  return std::pair<int, int>{static_cast<int>(x), static_cast<int>(y)};
+}
+
 namespace {
 
 // Where a script that does not convert goes wrong: the first character, by line, that is not
@@ -70,7 +83,7 @@ Parsed<KeyScript> parseKeyScript(std::string_view text) {
   if (!bytes) return Parsed<KeyScript>::failed(conversionError(text));
   const std::string& s = *bytes;
   KeyScript items;
-  std::vector<std::string>* ahead = nullptr;
+  std::vector<ScriptItem>* ahead = nullptr;
   size_t line = 1;
   auto fail = [&](const std::string& what) {
     return Parsed<KeyScript>::failed("key script line " + std::to_string(line) + ": " + what);
@@ -85,8 +98,7 @@ Parsed<KeyScript> parseKeyScript(std::string_view text) {
     if (c != '<') {
       std::string key(1, c);
       if (!canShow(key)) return fail("the character " + toUtf8(key) + " cannot be shown on the screen");
-      if (ahead) ahead->push_back(key);
-      else items.push_back({ScriptItem::Kind::Key, key, 0, {}});
+      (ahead ? *ahead : items).push_back({ScriptItem::Kind::Key, key, 0, {}});
       ++i;
       continue;
     }
@@ -98,7 +110,7 @@ Parsed<KeyScript> parseKeyScript(std::string_view text) {
     if (n == "ahead") {
       if (ahead) return fail("<ahead> inside <ahead>");
       items.push_back({ScriptItem::Kind::Ahead, "", 0, {}});
-      ahead = &items.back().keys;
+      ahead = &items.back().group;
       continue;
     }
     if (n == "/ahead") {
@@ -116,10 +128,25 @@ Parsed<KeyScript> parseKeyScript(std::string_view text) {
       items.push_back({ScriptItem::Kind::Wait, "", seconds, {}});
       continue;
     }
+    if (n.rfind("tap ", 0) == 0 || n.rfind("pad ", 0) == 0) {
+      ScriptItem item;
+      if (n[0] == 't') {
+        const auto pixel = picturePixelFromText(name.substr(4));
+        if (!pixel) return fail("<tap X Y> needs a pixel of the 320x200 picture, found \"" + toUtf8(name.substr(4)) + "\"");
+        item.kind = ScriptItem::Kind::Tap;
+        item.x = pixel->first;
+        item.y = pixel->second;
+      } else {
+        if (!keyFromName(toUtf8(name.substr(4)))) return fail("unknown key name <" + toUtf8(name) + ">");
+        item.kind = ScriptItem::Kind::Pad;
+        item.key = toUtf8(name.substr(4));
+      }
+      (ahead ? *ahead : items).push_back(std::move(item));
+      continue;
+    }
     const auto key = keyFromName(name);
     if (!key || name.size() <= 1) return fail("unknown key name <" + toUtf8(name) + ">");
-    if (ahead) ahead->push_back(*key);
-    else items.push_back({ScriptItem::Kind::Key, *key, 0, {}});
+    (ahead ? *ahead : items).push_back({ScriptItem::Kind::Key, *key, 0, {}});
   }
   if (ahead) return fail("<ahead> without </ahead>");
   return {std::move(items), ""};

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "host/input/key_names.h"
 #include "host/text/charset.h"
 
 namespace cobalt {
@@ -67,6 +68,13 @@ Fields fieldsOf(const HostEvent& event) {
     Fields operator()(const event::Png& e) { return {"png", {{"path", e.path}}}; }
     Fields operator()(const event::Disk& e) { return {"disk", {{"folder", e.folder}}}; }
     Fields operator()(const event::Speak& e) { return {"speak", {{"text", toUtf8(e.text)}}}; }
+    Fields operator()(const event::Tap& e) {
+      Fields out{"tap"};
+      if (e.pad.empty()) out.fields = {{"x", e.x}, {"y", e.y}};
+      else out.fields = {{"pad", e.pad}};
+      out.fields["key"] = keyScriptName(e.key);
+      return out;
+    }
   };
   return std::visit(Visitor{}, event);
 }

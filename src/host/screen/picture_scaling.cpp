@@ -32,6 +32,13 @@ PictureRect pictureRect(int windowWidth, int windowHeight, bool squarePixels) {
   return rect;
 }
 
+std::optional<FramePixel> framePixelAt(const PictureRect& rect, int windowX, int windowY) {
+  if (rect.width <= 0 || rect.height <= 0) return std::nullopt;
+  const long dx = windowX - rect.x, dy = windowY - rect.y;
+  if (dx < 0 || dy < 0 || dx >= rect.width || dy >= rect.height) return std::nullopt;
+  return FramePixel{static_cast<int>(dx * kFrameWidth / rect.width), static_cast<int>(dy * kFrameHeight / rect.height)};
+}
+
 WindowSize initialWindowSize(int desktopWidth, int desktopHeight, bool squarePixels) {
   const int frameH = frameHeight(squarePixels);
   int scale = kPreferredScale;

@@ -4,6 +4,7 @@
 // Either way the picture grows by whole numbers while it fits, so every source pixel covers
 // the same number of window pixels.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace cobalt {
@@ -24,6 +25,14 @@ inline constexpr int kFrameHeight4x3 = 240;  // 320 x 3/4
 // The largest whole-number scale of the frame that fits, centred; a window smaller than the
 // frame gets the frame shrunk to fit, aspect kept.
 PictureRect pictureRect(int windowWidth, int windowHeight, bool squarePixels);
+
+// The pixel of the 320x200 frame that a point of the window shows, by the rectangle the
+// picture is drawn into (the 4:3 picture's taller pixels included); nullopt off the picture.
+struct FramePixel {
+  int x = 0;
+  int y = 0;
+};
+std::optional<FramePixel> framePixelAt(const PictureRect& rect, int windowX, int windowY);
 
 // The window size at start: the frame three times over, or smaller to fit the desktop.
 struct WindowSize {

@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "host/host.h"
+#include "host/input/keypad_picture.h"
 #include "host/screen/png.h"
 #include "host/sdl/sdl_keys.h"
 #include "host/sdl/sdl_speaker.h"
@@ -28,6 +29,8 @@ constexpr double kNoticeSeconds = 4;
 constexpr const char* kTitle = "Cobalt Math";
 // A wake-up just after the clock's second has turned, so the time of day shown has changed.
 constexpr double kPastTheTick = 0.001;
+// How long a pressed keypad button stays lit.
+constexpr double kPressedSeconds = 0.15;
 
 // SDL falls back to drivers that draw nowhere when there is no display; a child would see
 // nothing, so those count as no display unless asked for by name (SDL_VIDEODRIVER).
@@ -143,6 +146,7 @@ class SdlHost final : public Host {
     SDL_Event event;
     while (SDL_WaitEvent(&event)) {
       if (event.type == SDL_QUIT || (event.type == SDL_KEYDOWN && !event.key.repeat)) return;
+      if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN) return;
       if (event.type == SDL_WINDOWEVENT) present();
     }
   }
@@ -169,6 +173,7 @@ class SdlHost final : public Host {
   void waitForEvents(double until) {
     double deadline = std::min(until, speaker_.closeDue());
     if (noticeUntil_ > 0) deadline = std::min(deadline, noticeUntil_);
+    if (pressedUntil_ > 0) deadline = std::min(deadline, pressedUntil_);
     if (framePending()) deadline = std::min(deadline, lastPresent_ + frameSeconds_);
     const double seconds = deadline - now();
     SDL_Event event;
@@ -184,6 +189,11 @@ class SdlHost final : public Host {
       noticeUntil_ = 0;
       changed_ = true;
     }
+    if (pressedUntil_ > 0 && time >= pressedUntil_) {
+      pressedUntil_ = 0;
+      pressed_.clear();
+      changed_ = true;
+    }
     speaker_.closeIfSilent(time);
   }
 
@@ -194,6 +204,13 @@ class SdlHost final : public Host {
         requestQuit();
         break;
       case SDL_KEYDOWN: {
+        // Typing hides the mouse pointer (it shows again when the mouse moves), and in auto
+        // the keypad goes until the next touch or click.
+        SDL_ShowCursor(SDL_DISABLE);
+        if (pointerLast_) {
+          pointerLast_ = false;
+          changed_ = true;
+        }
         // No program wants a held key: its repeats, and the text they would type, are dropped.
         repeating_ = event.key.repeat != 0;
         if (repeating_) break;
@@ -218,16 +235,61 @@ class SdlHost final : public Host {
       case SDL_WINDOWEVENT:
         redrawAll_ = true;
         break;
+      case SDL_MOUSEMOTION:
+        if (event.motion.which != SDL_TOUCH_MOUSEID) SDL_ShowCursor(SDL_ENABLE);
+        break;
+      case SDL_MOUSEBUTTONDOWN: {
+        // A finger is taken as a finger (below), not as the mouse SDL makes of it.
+        if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+        SDL_ShowCursor(SDL_ENABLE);
+        const double scale = window_->pixelsPerPoint();
+        pointerDown(static_cast<int>(event.button.x * scale), static_cast<int>(event.button.y * scale));
+        break;
+      }
+      case SDL_FINGERDOWN: {
+        int width = 0, height = 0;
+        window_->drawableSize(width, height);
+        pointerDown(static_cast<int>(event.tfinger.x * static_cast<float>(width)),
+                    static_cast<int>(event.tfinger.y * static_cast<float>(height)));
+        break;
+      }
       default:
         break;
     }
+  }
+
+  bool keypadWanted() const {
+    return options_.keypad == KeypadMode::On || (options_.keypad == KeypadMode::Auto && pointerLast_);
+  }
+
+  // The window as it should be laid out now: the keypad beside the picture while it shows.
+  ScreenLayout currentLayout() const {
+    int width = 0, height = 0;
+    window_->drawableSize(width, height);
+    const double scale = window_->pixelsPerPoint();
+    const PadMetrics metrics{static_cast<int>(kPadMetrics.buttonPx * scale), static_cast<int>(kPadMetrics.gapPx * scale)};
+    return layOutScreen(width, height, keypad(), keypadWanted(), options_.squarePixels, metrics);
+  }
+
+  // A click or a touch at a point of the window (in pixels), on what the window shows now.
+  void pointerDown(int x, int y) {
+    const PointerHit hit = hitAt(shownLayout_, x, y);
+    if (hit.pad) {
+      pressed_ = hit.pad->name;
+      pressedUntil_ = now() + kPressedSeconds;
+      pressPad(std::string(pressed_));
+    } else if (hit.picture) {
+      tapPicture(hit.picture->x, hit.picture->y);
+    }
+    pointerLast_ = true;
+    changed_ = true;
   }
 
   // Whether the window is behind what it should show. A program redrawing the same pixels on
   // every key read (the tutor's underline) changes nothing the child sees, so that is looked
   // at in the picture itself, not only in the screen's change count.
   bool framePending() {
-    if (redrawAll_ || changed_) return true;
+    if (redrawAll_ || changed_ || choicesVersion() != presentedChoices_) return true;
     if (screen().version() == presentedVersion_) return false;
     RgbImage image = screen().render();
     if (image.width == presented_.width && image.height == presented_.height && image.pixels == presented_.pixels) {
@@ -246,7 +308,11 @@ class SdlHost final : public Host {
     presented_ = screen().render();
     RgbImage image = presented_;
     if (noticeUntil_ > 0) drawNotice(image, notice_);
-    window_->present(image, borderColour(), redrawAll_);
+    shownLayout_ = currentLayout();
+    presentedChoices_ = choicesVersion();
+    const RgbImage keypadPicture =
+        shownLayout_.buttons.empty() ? RgbImage{} : drawKeypad(shownLayout_, pressed_, borderColour());
+    window_->present(image, borderColour(), redrawAll_, shownLayout_.picture, keypadPicture, shownLayout_.keypad);
     presentedVersion_ = screen().version();
     changed_ = false;
     redrawAll_ = false;
@@ -305,6 +371,11 @@ class SdlHost final : public Host {
   bool redrawAll_ = true;   // the window was uncovered, resized or switched
   bool repeating_ = false;  // the key held down is repeating
   bool quitting_ = false;
+  bool pointerLast_ = false;  // the last input was a click or a touch
+  ScreenLayout shownLayout_;  // the picture and the keypad as the window shows them
+  std::uint64_t presentedChoices_ = ~std::uint64_t{0};
+  std::string pressed_;       // the keypad button lit up, until pressedUntil_
+  double pressedUntil_ = 0;
   double slideDue_ = 0;
   std::string notice_;
   double noticeUntil_ = 0;

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "host/input/keypad.h"
+
 namespace cobalt {
 
 class Host;
@@ -13,6 +15,7 @@ struct WindowOptions {
   bool fullscreen = false;
   bool squarePixels = false;  // the default is the 4:3 picture
   bool mute = false;          // the speaker stays silent and never opens a sound device
+  KeypadMode keypad = KeypadMode::Auto;  // the on-screen keypad beside the picture
   // Draw through the graphics card (OpenGL) instead of in software: only for machines where
   // that helps, since without a card it costs far more than it saves.
   bool graphicsCard = false;

@@ -82,34 +82,70 @@ SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer, bool squarePixe
 }
 
 SdlWindow::~SdlWindow() {
+  if (keypadTexture_) SDL_DestroyTexture(keypadTexture_);
   if (scaled_) SDL_DestroyTexture(scaled_);
   if (source_) SDL_DestroyTexture(source_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
 }
 
-void SdlWindow::present(const RgbImage& image, std::uint32_t borderColour, bool everything) {
+void SdlWindow::present(const RgbImage& image, std::uint32_t borderColour, bool everything, const PictureRect& picture,
+                        const RgbImage& keypad, const PictureRect& keypadArea) {
   if (image.width <= 0 || image.height <= 0) return;
+  const bool moved = picture.x != picture_.x || picture.y != picture_.y || picture.width != picture_.width ||
+                     picture.height != picture_.height || keypadArea.x != keypadArea_.x ||
+                     keypadArea.y != keypadArea_.y || keypadArea.width != keypadArea_.width ||
+                     keypadArea.height != keypadArea_.height;
+  everything = everything || moved;
+  if (moved || keypad.pixels != keypad_.pixels) keypadShown_ = false;
+  picture_ = picture;
+  keypad_ = keypad;
+  keypadArea_ = keypadArea;
   if (renderer_)
     presentWithRenderer(image, borderColour);
   else
     presentInSurface(image, borderColour, everything);
 }
 
-PictureRect SdlWindow::pictureInWindow() const {
+void SdlWindow::present(const RgbImage& image, std::uint32_t borderColour, bool everything) {
   int width = 0, height = 0;
+  drawableSize(width, height);
+  present(image, borderColour, everything, pictureRect(width, height, squarePixels_), RgbImage{}, PictureRect{});
+}
+
+void SdlWindow::drawableSize(int& width, int& height) const {
+  width = height = 0;
   if (renderer_)
     SDL_GetRendererOutputSize(renderer_, &width, &height);
   else
     SDL_GetWindowSizeInPixels(window_, &width, &height);
-  return pictureRect(width, height, squarePixels_);
+}
+
+double SdlWindow::pixelsPerPoint() const {
+  int points = 0, unused = 0, pixels = 0;
+  SDL_GetWindowSize(window_, &points, &unused);
+  drawableSize(pixels, unused);
+  return points > 0 && pixels > 0 ? static_cast<double>(pixels) / points : 1.0;
+}
+
+// The keypad beside the picture, drawn whole when it changed or the window was redrawn.
+void SdlWindow::drawKeypadInSurface(SDL_Surface* surface) {
+  if (keypadShown_ || keypad_.width <= 0 || keypad_.height <= 0) return;
+  const int width = std::min(keypad_.width, surface->w - keypadArea_.x);
+  const int height = std::min(keypad_.height, surface->h - keypadArea_.y);
+  if (width <= 0 || height <= 0 || keypadArea_.x < 0 || keypadArea_.y < 0) return;
+  auto* first = static_cast<Uint8*>(surface->pixels) + static_cast<size_t>(keypadArea_.y) * static_cast<size_t>(surface->pitch) +
+                static_cast<size_t>(keypadArea_.x) * static_cast<size_t>(surface->format->BytesPerPixel);
+  SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGB888, keypad_.pixels.data(), keypad_.width * 4, surface->format->format,
+                    first, surface->pitch);
+  keypadShown_ = true;
 }
 
 void SdlWindow::presentInSurface(const RgbImage& image, std::uint32_t borderColour, bool everything) {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (!surface) return;
-  const PictureRect rect = pictureRect(surface->w, surface->h, squarePixels_);
-  if (rect.width <= 0 || rect.height <= 0) return;
+  const PictureRect rect = picture_;
+  if (rect.width <= 0 || rect.height <= 0 || rect.x + rect.width > surface->w || rect.y + rect.height > surface->h) return;
   everything = everything || surface != shownSurface_ || surface->w != shownSurfaceWidth_ ||
                surface->h != shownSurfaceHeight_ || borderColour != shownBorder_ || image.width != shown_.width ||
                image.height != shown_.height;
@@ -120,16 +156,19 @@ void SdlWindow::presentInSurface(const RgbImage& image, std::uint32_t borderColo
   }
   // The source rows that changed; a slide step changes a few.
   int first = 0, last = image.height - 1;
+  const bool keypadChanged = !keypadShown_ && keypad_.width > 0;
+  if (everything) keypadShown_ = false;
   if (!everything) {
     while (first <= last && sameRow(image, shown_, first)) ++first;
     while (last >= first && sameRow(image, shown_, last)) --last;
-    if (first > last) return;
+    if (first > last && !keypadChanged) return;
   }
   if (everything)
     SDL_FillRect(surface, nullptr,
                  SDL_MapRGB(surface->format, static_cast<Uint8>(borderColour >> 16), static_cast<Uint8>(borderColour >> 8),
                             static_cast<Uint8>(borderColour)));
   if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+  drawKeypadInSurface(surface);
   const Uint32 format = surface->format->format;
   const bool direct = format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
   rowBuffer_.resize(static_cast<size_t>(rect.width));
@@ -155,7 +194,7 @@ void SdlWindow::presentInSurface(const RgbImage& image, std::uint32_t borderColo
   shownSurface_ = surface;
   shownSurfaceWidth_ = surface->w;
   shownSurfaceHeight_ = surface->h;
-  if (everything || bottom < 0) {
+  if (everything || bottom < 0 || keypadChanged) {
     SDL_UpdateWindowSurface(window_);
   } else {
     const SDL_Rect changed{rect.x, rect.y + top, rect.width, bottom - top + 1};
@@ -164,7 +203,7 @@ void SdlWindow::presentInSurface(const RgbImage& image, std::uint32_t borderColo
 }
 
 RgbImage SdlWindow::shownPicture(const RgbImage& image) const {
-  const PictureRect rect = pictureInWindow();
+  const PictureRect rect = picture_;
   RgbImage out;
   if (image.width <= 0 || image.height <= 0 || rect.width <= 0 || rect.height <= 0) return out;
   const PictureScaler scaler(image.width, image.height, rect.width, rect.height);
@@ -199,7 +238,7 @@ void SdlWindow::presentWithRenderer(const RgbImage& image, std::uint32_t borderC
   if (!source) return;
   SDL_UpdateTexture(source, nullptr, image.pixels.data(), image.width * static_cast<int>(sizeof(std::uint32_t)));
 
-  const PictureRect rect = pictureInWindow();
+  const PictureRect rect = picture_;
   const SDL_Rect target{rect.x, rect.y, rect.width, rect.height};
 
   setDrawColour(renderer_, borderColour);
@@ -218,6 +257,15 @@ void SdlWindow::presentWithRenderer(const RgbImage& image, std::uint32_t borderC
     SDL_RenderCopy(renderer_, scaled, nullptr, &target);
   } else {
     SDL_RenderCopy(renderer_, source, nullptr, &target);
+  }
+  if (keypad_.width > 0 && keypad_.height > 0) {
+    if (keypadTexture_) SDL_DestroyTexture(keypadTexture_);
+    keypadTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, keypad_.width, keypad_.height);
+    if (keypadTexture_) {
+      SDL_UpdateTexture(keypadTexture_, nullptr, keypad_.pixels.data(), keypad_.width * 4);
+      const SDL_Rect place{keypadArea_.x, keypadArea_.y, keypad_.width, keypad_.height};
+      SDL_RenderCopy(renderer_, keypadTexture_, nullptr, &place);
+    }
   }
   SDL_RenderPresent(renderer_);
 }

@@ -34,8 +34,16 @@ class SdlWindow {
   SdlWindow& operator=(const SdlWindow&) = delete;
 
   // `everything` redraws the whole window (after it was uncovered or resized); otherwise only
-  // the rows that changed since the last frame are drawn and sent.
+  // the rows that changed since the last frame are drawn and sent. The picture goes into
+  // `picture`, the keypad's picture (empty for none) into `keypadArea`, both in window pixels.
+  void present(const RgbImage& image, std::uint32_t borderColour, bool everything, const PictureRect& picture,
+               const RgbImage& keypad, const PictureRect& keypadArea);
+  // The picture alone, filling the window as far as it scales.
   void present(const RgbImage& image, std::uint32_t borderColour, bool everything);
+  // The window's size in pixels (what the layout is made for) and the pixels a point of the
+  // mouse's coordinates covers.
+  void drawableSize(int& width, int& height) const;
+  double pixelsPerPoint() const;
   // The picture as the window shows it now: scaled to the window, without the border.
   RgbImage shownPicture(const RgbImage& image) const;
   void toggleFullscreen();
@@ -49,9 +57,15 @@ class SdlWindow {
   SdlWindow(SDL_Window* window, SDL_Renderer* renderer, bool squarePixels);
   void presentInSurface(const RgbImage& image, std::uint32_t borderColour, bool everything);
   void presentWithRenderer(const RgbImage& image, std::uint32_t borderColour);
-  PictureRect pictureInWindow() const;
+  void drawKeypadInSurface(SDL_Surface* surface);
   SDL_Texture* sourceTexture(int width, int height);
   SDL_Texture* scaledTexture(int width, int height);
+
+  PictureRect picture_;  // where the picture goes, as the host laid the window out
+  RgbImage keypad_;
+  PictureRect keypadArea_;
+  bool keypadShown_ = false;  // keypad_ is in the window's surface
+  SDL_Texture* keypadTexture_ = nullptr;
 
   SDL_Window* window_;
   SDL_Renderer* renderer_;  // only on the graphics-card path

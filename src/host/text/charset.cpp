@@ -28,7 +28,14 @@ std::optional<std::string> convert(const char* to, const char* from, std::string
   size_t outLeft = out.size();
   bool ok = true;
   while (inLeft > 0) {
-    if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1)) continue;
+    const size_t converted = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
+    if (converted == 0) continue;
+    // Some iconvs (the browser build's) put a stand-in for a character outside the target set
+    // and count it instead of failing: such a text does not convert either.
+    if (converted != static_cast<size_t>(-1)) {
+      ok = false;
+      break;
+    }
     if (errno == E2BIG) {
       const size_t used = out.size() - outLeft;
       out.resize(out.size() * 2);

@@ -79,6 +79,7 @@
       return;
     }
     startSound();
+    if (!event.isComposing && event.key !== 'Unidentified') keyTyped();
     // AltGr reports itself as Ctrl+Alt on some systems and types characters.
     const altGraph = event.getModifierState && event.getModifierState('AltGraph');
     if (((event.ctrlKey || event.metaKey) && !altGraph) || kBrowserKeys.has(event.key)) return;
@@ -90,9 +91,19 @@
     web.keys.push({ key: event.key, alt: event.altKey && !altGraph });
     wakeUp();
   }
+  // A key (0, or 1 with Alt), a keypad button by name (2) or a tap on the canvas, "X Y" in
+  // canvas pixels (3); -1 when nothing is waiting.
   web.nextKey = function (buffer, size) {
     const next = web.keys.shift();
     if (!next) return -1;
+    if (next.pad) {
+      stringToUTF8(next.pad, buffer, size);
+      return 2;
+    }
+    if (next.tap) {
+      stringToUTF8(next.tap[0] + ' ' + next.tap[1], buffer, size);
+      return 3;
+    }
     stringToUTF8(next.key, buffer, size);
     return next.alt ? 1 : 0;
   };
@@ -185,6 +196,7 @@
     web.lastFrame = { x: frame.x, y: frame.y, width: frame.width, height: frame.height,
       imageWidth: image.width, imageHeight: image.height };
     web.presented++;
+    web.lastPresentMs = performance.now();
   }
   // The picture as it stands, at its own size (320 or 640 by 200), as a PNG.
   web.screenshot = function () {
@@ -391,6 +403,165 @@
   web.ended = function (code) {
     if (page().ended) page().ended(code);
   };
+
+  // --- keypad and taps: the keypad's buttons beside the picture (placed where the C++ side's
+  // layout puts them, in canvas pixels), taps and clicks on the canvas, and a text input kept
+  // off the picture that opens the device's keyboard where the program takes letters. The
+  // C++ side (web_host.cpp, host/input/) turns them into the keys the program asked for.
+  const kPressedMs = 150;
+  const kKeypadModes = ['auto', 'on', 'off'];
+  web.keypadMode = 'auto';
+  // A device without a keyboard of its own starts with the keypad.
+  web.pointerLast = !!(window.matchMedia && window.matchMedia('(hover: none) and (pointer: coarse)').matches);
+  web.keypad = { buttons: [], fields: [], picture: null };
+  web.setKeypadMode = function (mode) {
+    web.keypadMode = kKeypadModes[mode] || 'auto';
+  };
+  web.keypadWanted = function () {
+    return web.keypadMode === 'on' || (web.keypadMode === 'auto' && web.pointerLast);
+  };
+  function keyTyped() {
+    // Typing hides the mouse pointer; in auto the keypad goes until the next touch or click.
+    if (Module.canvas) Module.canvas.style.cursor = 'none';
+    if (web.pointerLast) {
+      web.pointerLast = false;
+      web.dirty = true;
+    }
+  }
+  function pointerUsed() {
+    startSound();
+    if (!web.pointerLast) {
+      web.pointerLast = true;
+      web.dirty = true;
+    }
+  }
+  function keypadElement() {
+    if (!Module.keypadElement) {
+      Module.keypadElement = document.createElement('div');
+      document.body.append(Module.keypadElement);
+    }
+    return Module.keypadElement;
+  }
+  function typingInput() {
+    if (!Module.typingInput) {
+      const input = document.createElement('input');
+      input.setAttribute('aria-label', 'Type here');
+      input.style.cssText = 'position:fixed;left:0;bottom:0;width:1px;height:1px;opacity:0;font-size:16px;border:0;padding:0';
+      document.body.append(input);
+      Module.typingInput = input;
+    }
+    const input = Module.typingInput;
+    if (!input.cobaltBound) {
+      input.cobaltBound = true;
+      input.autocomplete = 'off';
+      input.setAttribute('autocapitalize', 'characters');
+      input.setAttribute('autocorrect', 'off');
+      input.spellcheck = false;
+      // The device keyboard's text reaches the program as keys, one character a key.
+      input.addEventListener('beforeinput', (event) => {
+        event.preventDefault();
+        if (event.inputType === 'deleteContentBackward') web.typeKey('Backspace');
+        else if (event.inputType === 'insertLineBreak' || event.inputType === 'insertParagraph') web.typeKey('Enter');
+        else if (event.data) for (const ch of event.data) web.typeKey(ch);
+      });
+      input.addEventListener('input', () => {
+        for (const ch of input.value) web.typeKey(ch);
+        input.value = '';
+      });
+    }
+    return input;
+  }
+  function place(element, rect, ratio) {
+    element.style.left = rect.x / ratio + 'px';
+    element.style.top = rect.y / ratio + 'px';
+    element.style.width = rect.w / ratio + 'px';
+    element.style.height = rect.h / ratio + 'px';
+  }
+  function placeKeypad() {
+    const canvas = Module.canvas;
+    const box = keypadElement();
+    const r = canvas.getBoundingClientRect();
+    box.style.position = 'fixed';
+    box.style.left = r.left + 'px';
+    box.style.top = r.top + 'px';
+    box.style.width = r.width + 'px';
+    box.style.height = r.height + 'px';
+    box.style.pointerEvents = 'none';
+  }
+  function pressButton(button, name) {
+    button.classList.add('down');
+    setTimeout(() => button.classList.remove('down'), kPressedMs);
+    web.keys.push({ pad: name });
+    wakeUp();
+  }
+  // The layout from web_host.cpp: {buttons: [{name, label, live, x, y, w, h}], fields: [...], picture}.
+  web.showKeypad = function (text) {
+    web.keypad = JSON.parse(text);
+    const ratio = window.devicePixelRatio || 1;
+    const box = keypadElement();
+    box.setAttribute('role', 'group');
+    box.setAttribute('aria-label', 'Keypad');
+    placeKeypad();
+    box.replaceChildren();
+    for (const key of web.keypad.buttons) {
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.className = 'key';
+      button.textContent = key.label;
+      button.setAttribute('aria-label', key.name);
+      button.dataset.name = key.name;
+      // A key the screen does not take stands in its place, dimmed, and gives nothing.
+      button.disabled = key.live === false;
+      button.style.position = 'absolute';
+      button.style.pointerEvents = 'auto';
+      place(button, key, ratio);
+      button.addEventListener('pointerdown', (event) => {
+        event.preventDefault();
+        pointerUsed();
+        if (!button.disabled) pressButton(button, key.name);
+      });
+      // A screen reader's or a switch's press (no pointer) is a press too.
+      button.addEventListener('click', (event) => {
+        if (event.detail === 0) pressButton(button, key.name);
+      });
+      box.append(button);
+    }
+    box.hidden = web.keypad.buttons.length === 0;
+    // No field where letters are typed: the device's keyboard goes away.
+    if (!web.keypad.fields.length && Module.typingInput && document.activeElement === Module.typingInput) Module.typingInput.blur();
+  };
+  function onCanvasPointerDown(event) {
+    if (event.button !== undefined && event.button !== 0) return;
+    event.preventDefault();
+    pointerUsed();
+    const canvas = Module.canvas;
+    const r = canvas.getBoundingClientRect();
+    const ratio = window.devicePixelRatio || 1;
+    const x = Math.floor((event.clientX - r.left) * ratio);
+    const y = Math.floor((event.clientY - r.top) * ratio);
+    // A field where the program takes letters opens the device's keyboard, in the same touch
+    // (a browser opens it only for the person's own gesture).
+    const inField = web.keypad.fields.some((f) => x >= f.x && y >= f.y && x < f.x + f.w && y < f.y + f.h);
+    if (inField) typingInput().focus();
+    web.keys.push({ tap: [x, y] });
+    wakeUp();
+  }
+  function onPointerMove(event) {
+    if (event.pointerType === 'mouse' && Module.canvas) Module.canvas.style.cursor = '';
+  }
+  function bindPointer() {
+    const canvas = Module.canvas;
+    if (!canvas || canvas.cobaltPointer) return;
+    canvas.cobaltPointer = true;
+    canvas.style.touchAction = 'none';
+    canvas.addEventListener('pointerdown', onCanvasPointerDown);
+    window.addEventListener('pointermove', onPointerMove);
+    typingInput();
+  }
+  Module.preRun.push(bindPointer);
+  window.addEventListener('resize', () => {
+    if (Module.keypadElement) placeKeypad();
+  });
 
   window.addEventListener('keydown', onKeyDown);
   window.addEventListener('pointerdown', startSound);

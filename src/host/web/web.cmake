@@ -4,7 +4,7 @@
 set(COBALT_WEB_FOLDER ${CMAKE_SOURCE_DIR}/src/host/web)
 set(COBALT_WEB_PAGE ${CMAKE_SOURCE_DIR}/src/app/web/index.html)
 file(GLOB web_sources CONFIGURE_DEPENDS ${COBALT_WEB_FOLDER}/*.cpp)
-list(FILTER web_sources EXCLUDE REGEX "(web_keys|screen_reading)\\.cpp$")
+list(FILTER web_sources EXCLUDE REGEX "(web_keys|web_keypad|screen_reading)\\.cpp$")
 
 add_executable(cobalt_web ${CMAKE_SOURCE_DIR}/src/app/web_main.cpp ${web_sources})
 target_link_libraries(cobalt_web PRIVATE cobalt_app)

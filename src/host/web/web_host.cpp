@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdint>
 #include <ctime>
 #include <string>
@@ -14,6 +15,7 @@
 #include "host/screen/picture_scaling.h"
 #include "host/screen/window_notice.h"
 #include "host/web/screen_reading.h"
+#include "host/web/web_keypad.h"
 #include "host/web/web_keys.h"
 
 // The page's side lives in host.js (Module.cobaltWeb); these only hand values across.
@@ -50,6 +52,10 @@ EM_ASYNC_JS(int, cobalt_web_when_kept, (char* reason, int size), {
 EM_JS(void, cobalt_web_speak, (const char* text), { Module.cobaltWeb.speak(UTF8ToString(text)); });
 EM_JS(void, cobalt_web_stop_speech, (), { Module.cobaltWeb.stopSpeech(); });
 EM_JS(void, cobalt_web_program, (const char* name), { Module.cobaltWeb.programStarted(UTF8ToString(name)); });
+EM_JS(void, cobalt_web_set_keypad_mode, (int mode), { Module.cobaltWeb.setKeypadMode(mode); });
+EM_JS(int, cobalt_web_keypad_wanted, (), { return Module.cobaltWeb.keypadWanted() ? 1 : 0; });
+EM_JS(double, cobalt_web_pixel_ratio, (), { return window.devicePixelRatio || 1; });
+EM_JS(void, cobalt_web_show_keypad, (const char* layout), { Module.cobaltWeb.showKeypad(UTF8ToString(layout)); });
 
 namespace cobalt {
 
@@ -68,6 +74,9 @@ constexpr double kNoticeSeconds = 4;
 // A wait this long is a screen to be read: the door's countdown waits a second at a time.
 constexpr double kLongWaitSeconds = 0.5;
 constexpr int kKeyNameBytes = 64;
+// What the page's queue hands over besides a key: a keypad button (its name) or a tap on the
+// canvas ("X Y" in canvas pixels).
+constexpr int kPagePad = 2, kPageTap = 3;
 
 // Every printout (a job of printed lines or a whole document such as the report) names its
 // file where it went; the page offers that file to open or download.
@@ -104,6 +113,7 @@ class WebHost final : public Host {
  public:
   explicit WebHost(const WebHostOptions& options)
       : Host(options.disk), disk_(options.disk), squarePixels_(options.squarePixels) {
+    cobalt_web_set_keypad_mode(static_cast<int>(options.keypad));
     addListener(std::make_unique<PrintoutOffer>());
     auto reading = std::make_unique<ScreenReading>();
     reading_ = reading.get();
@@ -193,6 +203,14 @@ class WebHost final : public Host {
   void pumpEvents() {
     char name[kKeyNameBytes];
     for (int modifiers; (modifiers = cobalt_web_next_key(name, sizeof name)) >= 0;) {
+      if (modifiers == kPagePad) {
+        pressPad(name);
+        continue;
+      }
+      if (modifiers == kPageTap) {
+        tapCanvas(name);
+        continue;
+      }
       const PageKey down = translatePageKey(name, (modifiers & 1) != 0);
       if (down.command == PageCommand::ToggleFullscreen)
         cobalt_web_toggle_fullscreen();
@@ -221,15 +239,41 @@ class WebHost final : public Host {
     cobalt_web_screen_text(toldText_.c_str());
   }
 
+  // A tap at "X Y" of the canvas, on what the page shows now: a keypad button or the picture.
+  void tapCanvas(const char* place) {
+    int x = 0, y = 0;
+    if (std::sscanf(place, "%d %d", &x, &y) != 2) return;
+    const PointerHit hit = hitAt(shownLayout_, x, y);
+    if (hit.pad)
+      pressPad(std::string(hit.pad->name));
+    else if (hit.picture)
+      tapPicture(hit.picture->x, hit.picture->y);
+  }
+
   // True when a new picture went to the page.
-  bool presentIfChanged() { return (dirty_ || screen().version() != presentedVersion_) && present(); }
+  bool presentIfChanged() {
+    if (choicesVersion() != presentedChoices_ || (cobalt_web_keypad_wanted() != 0) != keypadShown_) dirty_ = true;
+    return (dirty_ || screen().version() != presentedVersion_) && present();
+  }
 
   bool present() {
     RgbImage image = screen().render();
     if (noticeUntil_ > 0) drawNotice(image, notice_);
     const int borderIndex = screen().mode() == 1 ? screen().graphicsBackground() : screen().border();
     const std::uint32_t border = displayColour(borderIndex & 15);
-    const PictureRect rect = pictureRect(cobalt_web_canvas_width(), cobalt_web_canvas_height(), squarePixels_);
+    // The keypad beside the picture, its buttons as large in CSS pixels on every screen.
+    keypadShown_ = cobalt_web_keypad_wanted() != 0;
+    presentedChoices_ = choicesVersion();
+    const double ratio = cobalt_web_pixel_ratio();
+    const PadMetrics metrics{static_cast<int>(kPadMetrics.buttonPx * ratio + 0.5), static_cast<int>(kPadMetrics.gapPx * ratio + 0.5)};
+    shownLayout_ = layOutScreen(cobalt_web_canvas_width(), cobalt_web_canvas_height(), keypad(), keypadShown_,
+                                squarePixels_, metrics);
+    const std::string keypadText = keypadPageText(shownLayout_, choices(), screen().columns());
+    if (keypadText != shownKeypadText_) {
+      shownKeypadText_ = keypadText;
+      cobalt_web_show_keypad(keypadText.c_str());
+    }
+    const PictureRect rect = shownLayout_.picture;
     presentedVersion_ = screen().version();
     // A program that redraws the same pixels while it waits (an underline at every key read)
     // costs the tab nothing.
@@ -261,6 +305,10 @@ class WebHost final : public Host {
   ScreenReading* reading_ = nullptr;
   std::uint64_t toldVersion_ = ~std::uint64_t{0};
   std::string toldText_;
+  ScreenLayout shownLayout_;
+  std::string shownKeypadText_;
+  std::uint64_t presentedChoices_ = ~std::uint64_t{0};
+  bool keypadShown_ = false;
 };
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "host/input/keypad.h"
+
 namespace cobalt {
 
 class Host;
@@ -11,6 +13,7 @@ class Host;
 struct WebHostOptions {
   std::filesystem::path disk;  // the data folder, prepared already (kept in browser storage)
   bool squarePixels = false;   // square pixels instead of the 4:3 picture
+  KeypadMode keypad = KeypadMode::Auto;
 };
 
 std::unique_ptr<Host> makeWebHost(const WebHostOptions& options);

@@ -22,6 +22,9 @@
 #include "host/text/charset.h"
 #include "host/host.h"
 #include "support/fake_desktop.h"
+#include "facttest/fact_test_brain.h"
+#include "host/input/keypad.h"
+#include "host/input/keys.h"
 #include "host/screen/picture_scaling.h"
 #include "host/sdl/sdl_host.h"
 #include "host/sdl/speech_voice.h"
@@ -259,8 +262,22 @@ class SdlWindowTest : public ::testing::Test {
     ASSERT_EQ(std::system(("xdotool windowfocus --sync " + windowId + " " + xdotoolArgs).c_str()), 0);
   }
   // `id` "root" looks at the whole display (a window in full screen).
+  // `pad`: the keypad the window shows beside the picture (none when empty).
   void expectWindowShowsTheHeadlessPicture(const std::string& id, const std::string& program = kTeacherMenu,
-                                           const std::vector<std::string>& moreSets = {});
+                                           const std::vector<std::string>& moreSets = {},
+                                           const std::vector<PadKey>& pad = {});
+
+  // The window's size in pixels, as xdotool sees it.
+  std::pair<int, int> windowSize(const std::string& id) {
+    const std::string geometry = commandOutput("xdotool getwindowgeometry --shell " + id);
+    int width = 0, height = 0;
+    std::istringstream lines(geometry);
+    for (std::string line; std::getline(lines, line);) {
+      if (line.rfind("WIDTH=", 0) == 0) width = std::stoi(line.substr(6));
+      if (line.rfind("HEIGHT=", 0) == 0) height = std::stoi(line.substr(7));
+    }
+    return {width, height};
+  }
 
   std::unique_ptr<VirtualDisplay> display_;
   std::optional<std::string> savedDisplay_;
@@ -277,7 +294,8 @@ class SdlWindowTest : public ::testing::Test {
 // The window against the headless host's picture of the program with kSets. The window is
 // captured again until it matches or patience runs out, so a frame still on its way is waited for.
 void SdlWindowTest::expectWindowShowsTheHeadlessPicture(const std::string& id, const std::string& program,
-                                                        const std::vector<std::string>& moreSets) {
+                                                        const std::vector<std::string>& moreSets,
+                                                        const std::vector<PadKey>& pad) {
   test::RunOptions headless;
   headless.program = program;
   headless.disk = disk_.path();
@@ -296,7 +314,7 @@ void SdlWindowTest::expectWindowShowsTheHeadlessPicture(const std::string& id, c
     const Picture shown = readPicture(work_.path() / "window.png");
     ASSERT_GT(shown.width, 0);
     // Each pixel of the 320x200 screen, looked up at the middle of where the window shows it.
-    const PictureRect rect = pictureRect(shown.width, shown.height, false);
+    const PictureRect rect = layOutScreen(shown.width, shown.height, pad, !pad.empty(), false).picture;
     ASSERT_EQ(rect.width % kFrameWidth, 0) << "scaled by a whole number";
     differing = 0;
     for (int y = 0; y < drawn.height; ++y)
@@ -326,6 +344,106 @@ TEST_F(SdlWindowTest, FullScreenAndBackShowsTheWholePictureAgain) {
   press(id, "key F11");
   std::this_thread::sleep_for(300ms);  // the window takes the full screen
   press(id, "key alt+Return");
+  expectWindowShowsTheHeadlessPicture(id);
+}
+
+// The picture keeps its pixels with the keypad beside it.
+TEST_F(SdlWindowTest, WithTheKeypadShownTheWindowStillShowsTheHeadlessPicture) {
+  std::vector<std::string> args = kSets;
+  args.insert(args.end(), {"--keypad", "on", kTeacherMenu});
+  start(args);
+  const std::string id = window();
+  ASSERT_FALSE(id.empty()) << "no window appeared";
+  ASSERT_GE(waitForEvent({{"ev", "print"}, {"text", "PRESS A KEY"}}), 0);
+  // The teacher menu's choices are letters: the keypad holds only what every screen has.
+  expectWindowShowsTheHeadlessPicture(id, kTeacherMenu, {}, keypadKeys({}, false));
+  EXPECT_NE(settingsFile().find("keypad=on"), std::string::npos) << "the choice is kept";
+}
+
+// A whole facts test by mouse alone: a click on the picture goes on, the keypad answers, and
+// nothing is typed.
+TEST_F(SdlWindowTest, AFactsTestByClicksAloneReachesItsResultScreen) {
+  start({"--seed", "3", "--set", "operation=+", "--set", "childName=ANN", "--set", "soundOn=0", kFactTest});
+  const std::string id = window();
+  ASSERT_FALSE(id.empty()) << "no window appeared";
+  const long announcement = waitForEvent({{"ev", "print"}, {"text", "TOUCH ANY KEY TO CONTINUE"}});
+  ASSERT_GE(announcement, 0);
+  const auto [width, height] = windowSize(id);
+  const auto click = [&](int x, int y) {
+    return "mousemove --window " + id + " " + std::to_string(x) + " " + std::to_string(y) + " click 1 ";
+  };
+  // In auto the keypad is not there yet: the first click, on the picture, brings it.
+  const PictureRect whole = pictureRect(width, height, false);
+  press(id, click(whole.x + whole.width / 2, whole.y + whole.height / 2));
+  // The problem screen's keypad: the digits and Esc, which stops.
+  const ScreenLayout layout = layOutScreen(width, height, keypadKeys({keys::escape}, false), true, false);
+  const auto button = [&](const std::string& name) {
+    for (const auto& b : layout.buttons)
+      if (b.key.name == name) return click(b.rect.x + b.rect.width / 2, b.rect.y + b.rect.height / 2);
+    ADD_FAILURE() << "no button " << name;
+    return std::string();
+  };
+  // The next problem drawn, or the result screen's prompt, from event `from` on.
+  const auto next = [&](size_t from) -> std::pair<long, std::string> {
+    const auto until = std::chrono::steady_clock::now() + kPatience;
+    while (std::chrono::steady_clock::now() < until) {
+      const auto all = events();
+      for (size_t i = from; i < all.size(); ++i) {
+        if (all[i]["ev"] == "big" && all[i]["colour"] == 1) return {static_cast<long>(i), all[i]["text"]};
+        if (all[i]["ev"] == "print" && all[i]["text"] == "TOUCH ANY KEY TO CONTINUE") return {static_cast<long>(i), ""};
+      }
+      std::this_thread::sleep_for(10ms);
+    }
+    return {-1, ""};
+  };
+  size_t from = static_cast<size_t>(announcement) + 1;
+  int answered = 0;
+  for (;;) {
+    const auto [at, problem] = next(from);
+    ASSERT_GE(at, 0) << "nothing after " << answered << " problems";
+    if (problem.empty()) break;
+    from = static_cast<size_t>(at) + 1;
+    std::string clicks;
+    for (const char digit : std::to_string(test::solve(problem))) clicks += button(std::string(1, digit));
+    press(id, clicks + button("Enter"));
+    ++answered;
+  }
+  EXPECT_EQ(answered, 100);
+  ASSERT_GE(waitForEvent({{"ev", "print"}, {"text", "NUMBER WRONG : 0     YOUR GOAL : 4"}}), 0);
+  size_t taps = 0;
+  for (const auto& e : events()) {
+    if (e["ev"] != "tap") continue;
+    ++taps;
+    EXPECT_NE(e["key"], "") << e.dump();
+  }
+  EXPECT_GT(taps, 200u);
+  // The result screen goes on at a click too, to the practice menu.
+  press(id, click(layout.picture.x + 10, layout.picture.y + 10));
+  ASSERT_GE(waitForEvent({{"ev", "start"}, {"program", "TOLVEN2"}}), 0);
+  EXPECT_EQ(stop(), 0);
+}
+
+// Typing hides the mouse pointer until the mouse moves; in auto a click brings the keypad and
+// a key puts it away.
+TEST_F(SdlWindowTest, TypingHidesThePointerAndTheKeypadComesAtAClick) {
+  const std::string id = startTeacherMenu();
+  ASSERT_FALSE(id.empty()) << "no window appeared";
+  ASSERT_GE(waitForEvent({{"ev", "print"}, {"text", "PRESS A KEY"}}), 0);
+  const auto cursorShown = [] { return SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE; };
+  const auto eventually = [](const std::function<bool()>& done) {
+    const auto until = std::chrono::steady_clock::now() + kPatience;
+    while (!done() && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(20ms);
+    return done();
+  };
+  press(id, "key x");
+  EXPECT_TRUE(eventually([&] { return !cursorShown(); })) << "the pointer hides while keys are typed";
+  press(id, "mousemove --window " + id + " 30 30");
+  EXPECT_TRUE(eventually(cursorShown)) << "and shows when the mouse moves";
+  // A click on the picture beside every choice gives nothing, and brings the keypad.
+  press(id, "click 1");
+  ASSERT_GE(waitForEvent({{"ev", "tap"}, {"key", ""}}), 0);
+  expectWindowShowsTheHeadlessPicture(id, kTeacherMenu, {}, keypadKeys({}, false));
+  press(id, "key x");
   expectWindowShowsTheHeadlessPicture(id);
 }
 
