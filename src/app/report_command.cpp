@@ -3,7 +3,7 @@
 #include <ctime>
 #include <ostream>
 
-#include "app/child_disks.h"
+#include "app/chosen_disks.h"
 #include "app/command_line.h"
 #include "app/data_folder.h"
 #include "host/text/calendar.h"
@@ -28,31 +28,9 @@ long today() {
 
 // The disks the report covers; sets error when there are none to be had.
 std::vector<ReportSource> reportSources(const CommandLine& cl, std::string& error) {
-  if (cl.disk) {
-    std::error_code ec;
-    if (!fs::is_directory(*cl.disk, ec)) error = "the disk folder " + *cl.disk + " does not exist";
-    return {{"", fs::path(*cl.disk)}};
-  }
-  if (cl.child) {
-    const auto disk = findChildDisk(*cl.child);
-    if (!disk) {
-      error = "there is no disk for a child named \"" + *cl.child + "\" in " + childDisksFolder().string();
-      return {};
-    }
-    return {{disk->name, disk->folder}};
-  }
-  if (cl.allChildren) {
-    std::vector<ReportSource> sources;
-    for (const auto& disk : allChildDisks()) sources.push_back({disk.name, disk.folder});
-    if (sources.empty()) error = "there are no children's disks in " + childDisksFolder().string();
-    return sources;
-  }
-  // The only child's disk; with several, the report must be told whose.
-  const auto disks = allChildDisks();
-  if (disks.size() == 1) return {{disks.front().name, disks.front().folder}};
-  error = disks.empty() ? "there are no children's disks in " + childDisksFolder().string()
-                        : "several children have disks: choose one with --child NAME, or --all-children";
-  return {};
+  std::vector<ReportSource> sources;
+  for (const auto& disk : disksOfCommandLine(cl, error)) sources.push_back({disk.child, disk.folder});
+  return sources;
 }
 
 fs::path csvBeside(const fs::path& pdf) {

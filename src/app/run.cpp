@@ -20,6 +20,7 @@
 #include "shared/text.h"
 #include "app/program_registry.h"
 #include "app/report_command.h"
+#include "app/send_command.h"
 #include "app/disk_commands.h"
 #include "app/user_settings.h"
 #include "block/program_names.h"
@@ -365,6 +366,7 @@ int runCobalt(const std::vector<std::string>& args, std::istream& in, std::ostre
     return 0;
   }
   if (cl.report) return runReportCommand(cl, out, err);
+  if (cl.sendResults) return runSendResultsCommand(cl, out, err);
   if (cl.resetPasscode) return runResetPasscodeCommand(out, err);
   if (cl.restoreDisk) return runRestoreDiskCommand(cl, out, err);
   return runPrograms(cl, in, out, err, windowHost);

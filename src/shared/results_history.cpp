@@ -8,6 +8,7 @@
 #include "host/text/charset.h"
 #include "host/disk/files.h"
 #include "shared/csv.h"
+#include "shared/send_queue.h"
 
 namespace cobalt {
 
@@ -235,6 +236,12 @@ void replaceFile(FileTable& files, const char* name, std::string_view text) {
 
 void appendHistory(FileTable& files, const HistoryEntry& entry, size_t limitBytes) {
   const std::string line = historyLine(entry);
+  appendHistoryLine(files, line, limitBytes);
+  // Written once the history holds the line: what the queue sends is always in the history.
+  queueForSending(files.folder(), line, limitBytes);
+}
+
+void appendHistoryLine(FileTable& files, const std::string& line, size_t limitBytes) {
   const std::optional<std::string> present = files.readWhole(kHistoryFileName);
   const std::string old = present.value_or("");
   const size_t header = std::char_traits<char>::length(kHistoryHeader) + 1;

@@ -306,6 +306,17 @@ void writeFileAtomically(const fs::path& path, std::string_view bytes) {
   writeLocked(folder, name, bytes);
 }
 
+void updateFileAtomically(const fs::path& path, std::string_view shownName,
+                          const std::function<std::optional<std::string>(const std::optional<std::string>&)>& change) {
+  const std::string name = path.filename().string();
+  if (!isPlainName(name)) throw FileError("bad file name " + inQuotes(name), fullPath(path));
+  LockedFolder folder(path.parent_path());
+  finishJournalLocked(folder);
+  checkReplaceable(folder, name);
+  const std::optional<std::string> changed = change(readRegularFileIfPresent(path, shownName));
+  if (changed) writeLocked(folder, name, *changed);
+}
+
 void replaceFilesAsSet(const fs::path& folderPath, const std::vector<SetMember>& members) {
   LockedFolder folder(folderPath);
   finishJournalLocked(folder);

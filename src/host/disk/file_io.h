@@ -6,6 +6,7 @@
 // folder completes. Every failure throws FileError.
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -45,6 +46,13 @@ std::optional<std::string> readRegularFileIfPresent(const std::filesystem::path&
 // Writes bytes to path atomically (see the top). A failure leaves the old file whole and no
 // temporary file behind.
 void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// Reads the file and writes what `change` makes of it (nullopt in: the file is missing; nullopt
+// out: the file stays as it is) with the folder locked from the read to the rename, so two
+// writers that each add to the file never lose the other's part. `change` must not write in
+// the folder itself.
+void updateFileAtomically(const std::filesystem::path& path, std::string_view shownName,
+                          const std::function<std::optional<std::string>(const std::optional<std::string>&)>& change);
 
 // One member of a set: its bare name in the folder and its new bytes (nullopt: removed).
 using SetMember = std::pair<std::string, std::optional<std::string>>;

@@ -1,0 +1,20 @@
+#pragma once
+// The disks a command works on: --disk DIR, --child NAME, --all-children, or (none given) the
+// only child's disk.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+
+namespace cobalt {
+
+struct ChosenDisk {
+  std::string child;  // the child's name, empty for --disk
+  std::filesystem::path folder;
+};
+
+// Sets error when there are none to be had.
+std::vector<ChosenDisk> disksOfCommandLine(const CommandLine& cl, std::string& error);
+
+}  // namespace cobalt

@@ -1,0 +1,75 @@
+#include "shared/send_queue.h"
+
+#include <map>
+#include <optional>
+#include <string_view>
+
+#include "host/disk/file_io.h"
+#include "shared/results_history.h"
+
+namespace cobalt {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kShownName = "the queue of results to send (RESULTS.OUT)";
+
+std::vector<std::string> linesOf(const std::optional<std::string>& text) {
+  std::vector<std::string> lines;
+  if (!text) return lines;
+  size_t start = 0;
+  while (start < text->size()) {
+    size_t end = text->find('\n', start);
+    if (end == std::string::npos) end = text->size();
+    std::string line = text->substr(start, end - start);
+    start = end + 1;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line == kHistoryHeader) continue;
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+std::string textOf(const std::vector<std::string>& lines, size_t from = 0) {
+  std::string text = std::string(kHistoryHeader) + '\n';
+  for (size_t i = from; i < lines.size(); ++i) text += lines[i] + '\n';
+  return text;
+}
+
+}  // namespace
+
+void queueForSending(const fs::path& disk, const std::string& line, size_t limitBytes) {
+  updateFileAtomically(disk / kSendQueueFileName, kShownName,
+                       [&](const std::optional<std::string>& present) -> std::optional<std::string> {
+                         std::vector<std::string> lines = linesOf(present);
+                         lines.push_back(line);
+                         size_t from = 0;
+                         size_t bytes = textOf(lines).size();
+                         while (bytes > limitBytes && from + 1 < lines.size()) bytes -= lines[from++].size() + 1;
+                         return textOf(lines, from);
+                       });
+}
+
+std::vector<std::string> queuedLines(const fs::path& disk) {
+  return linesOf(readRegularFileIfPresent(disk / kSendQueueFileName, kShownName));
+}
+
+void removeFromQueue(const fs::path& disk, const std::vector<std::string>& sent) {
+  if (sent.empty()) return;
+  updateFileAtomically(disk / kSendQueueFileName, kShownName,
+                       [&](const std::optional<std::string>& present) -> std::optional<std::string> {
+                         if (!present) return std::nullopt;
+                         std::map<std::string, int> toTake;
+                         for (const auto& line : sent) ++toTake[line];
+                         std::vector<std::string> kept;
+                         for (auto& line : linesOf(present)) {
+                           auto found = toTake.find(line);
+                           if (found != toTake.end() && found->second > 0) --found->second;
+                           else kept.push_back(std::move(line));
+                         }
+                         return textOf(kept);
+                       });
+}
+
+}  // namespace cobalt

@@ -1,0 +1,161 @@
+#include "sharing/results_sender.h"
+
+#include <ctime>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "host/disk/file_io.h"
+#include "shared/results_history.h"
+#include "shared/send_queue.h"
+#include "sharing/xapi_statement.h"
+
+namespace cobalt {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr size_t kBatch = 50;
+
+// The device's offset from UTC at the local date and time of a history line.
+std::string utcOffsetAt(const std::string& date, const std::string& time) {
+  std::tm local{};
+  if (std::sscanf(date.c_str(), "%d-%d-%d", &local.tm_year, &local.tm_mon, &local.tm_mday) != 3 ||
+      std::sscanf(time.c_str(), "%d:%d:%d", &local.tm_hour, &local.tm_min, &local.tm_sec) != 3)
+    return "Z";
+  local.tm_year -= 1900;
+  local.tm_mon -= 1;
+  local.tm_isdst = -1;
+  if (std::mktime(&local) == -1) return "Z";
+  const long offset = local.tm_gmtoff / 60;
+  if (offset == 0) return "Z";
+  char text[32];
+  std::snprintf(text, sizeof text, "%c%02ld:%02ld", offset < 0 ? '-' : '+', std::labs(offset) / 60 % 100,
+                std::labs(offset) % 60);
+  return text;
+}
+
+std::string nowText() {
+  const std::time_t seconds = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+  return text;
+}
+
+std::string whyNotAccepted(const HttpAnswer& answer) {
+  if (answer.status == 0) return "the LRS could not be reached: " + answer.failure;
+  const std::string said = answerExcerpt(answer.body);
+  const std::string status = "HTTP " + std::to_string(answer.status);
+  if (answer.status == 401 || answer.status == 403)
+    return "the LRS refused the key and secret (" + status + ")" + (said.empty() ? "" : ": " + said);
+  return "the LRS answered " + status + (said.empty() ? "" : ": " + said);
+}
+
+void writeSendState(const fs::path& disk, const SendOutcome& outcome) {
+  SendState state = readSendState(disk);
+  state.acceptedInAll += outcome.accepted;
+  state.lastTry = nowText();
+  state.lastError = outcome.error;
+  writeFileAtomically(disk / kSendStateFileName, "accepted = " + std::to_string(state.acceptedInAll) +
+                                                    "\nlast try = " + state.lastTry +
+                                                    "\nlast error = " + state.lastError + "\n");
+}
+
+}  // namespace
+
+std::string answerExcerpt(std::string_view body, size_t most) {
+  std::string text;
+  for (const char c : body) {
+    if (text.size() >= most) {
+      text += "...";
+      break;
+    }
+    text += (c >= 0x20 && c < 0x7F) ? c : ' ';
+  }
+  return text;
+}
+
+std::string statementsUrl(const LrsSettings& settings) { return settings.endpoint + "statements"; }
+
+HttpRequest lrsRequest(const LrsSettings& settings, std::string method, std::string url) {
+  HttpRequest request;
+  request.method = std::move(method);
+  request.url = std::move(url);
+  request.user = settings.key;
+  request.password = settings.secret;
+  request.headers = {"X-Experience-API-Version: 1.0.3", "Content-Type: application/json", "Accept: application/json"};
+  return request;
+}
+
+SendOutcome sendQueuedResults(const fs::path& disk, const LrsSettings& settings, HttpClient& client) {
+  SendOutcome outcome;
+  const std::vector<std::string> lines = queuedLines(disk);
+  const std::string refusal = credentialsRefusal(settings.endpoint);
+  if (!refusal.empty()) {
+    outcome.error = "endpoint " + settings.endpoint + ": " + refusal;
+    outcome.waiting = static_cast<int>(lines.size());
+    writeSendState(disk, outcome);
+    return outcome;
+  }
+  const XapiLearner learner{settings.homePage};
+  std::vector<std::string> unreadable;
+  size_t next = 0;
+  // One pass over what was queued when the send began: bounded, whatever the store answers.
+  while (next < lines.size()) {
+    nlohmann::json batch = nlohmann::json::array();
+    std::vector<std::string> inBatch;
+    while (next < lines.size() && inBatch.size() < kBatch) {
+      const std::string& line = lines[next++];
+      HistoryEntry entry;
+      if (!parseHistoryLine(line, entry)) {
+        unreadable.push_back(line);
+        continue;
+      }
+      batch.push_back(xapiStatement(entry, line, learner, utcOffsetAt(entry.date, entry.time)));
+      inBatch.push_back(line);
+    }
+    if (inBatch.empty()) continue;
+    HttpRequest request = lrsRequest(settings, "POST", statementsUrl(settings));
+    request.body = batch.dump();
+    const HttpAnswer answer = client.send(request);
+    if (answer.status != 200 && answer.status != 204) {
+      outcome.error = whyNotAccepted(answer);
+      break;
+    }
+    removeFromQueue(disk, inBatch);
+    outcome.accepted += static_cast<int>(inBatch.size());
+  }
+  removeFromQueue(disk, unreadable);
+  outcome.unreadable = static_cast<int>(unreadable.size());
+  outcome.waiting = static_cast<int>(queuedLines(disk).size());
+  writeSendState(disk, outcome);
+  return outcome;
+}
+
+SendState readSendState(const fs::path& disk) {
+  SendState state;
+  std::string text;
+  try {
+    text = readRegularFileIfPresent(disk / kSendStateFileName, "the sending state (SENDING.TXT)").value_or("");
+  } catch (const FileError&) {
+    return state;
+  }
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string line = text.substr(start, end - start);
+    start = end + 1;
+    const size_t equals = line.find(" = ");
+    if (equals == std::string::npos) continue;
+    const std::string name = line.substr(0, equals), value = line.substr(equals + 3);
+    if (name == "accepted") state.acceptedInAll = std::strtol(value.c_str(), nullptr, 10);
+    else if (name == "last try") state.lastTry = value;
+    else if (name == "last error") state.lastError = value;
+  }
+  return state;
+}
+
+}  // namespace cobalt
