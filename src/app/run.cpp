@@ -21,6 +21,8 @@
 #include "app/program_registry.h"
 #include "app/report_command.h"
 #include "app/send_command.h"
+#include "app/background_sending.h"
+#include "app/lrs_config.h"
 #include "app/disk_commands.h"
 #include "app/user_settings.h"
 #include "block/program_names.h"
@@ -322,6 +324,27 @@ int runProgramsOn(Host& host, const CommandLine& cl, RunStart& start, SettingsBl
   return code;
 }
 
+// The disks whose results go out while the run goes on: the --disk folder, or every child's.
+BackgroundSending::DiskList disksToShare(const CommandLine& cl, const RunStart& start) {
+  if (cl.disk) return [disk = std::filesystem::path(*cl.disk)] { return std::vector<std::filesystem::path>{disk}; };
+  if (!start.household) return [] { return std::vector<std::filesystem::path>{}; };
+  return [data = start.household->dataFolder()] {
+    std::vector<std::filesystem::path> disks;
+    try {
+      for (const auto& child : ChildrenFolders(data, perUserConfigFolder()).children()) disks.push_back(child.folder);
+    } catch (const FileError&) {
+    }
+    return disks;
+  };
+}
+
+// With a record store set up, the results go out behind the run (the window) or at its end.
+std::unique_ptr<BackgroundSending> startSharing(const CommandLine& cl, const RunStart& start) {
+  const LrsConfig config = readLrsConfig();
+  if (!config.settings) return nullptr;
+  return std::make_unique<BackgroundSending>(*config.settings, disksToShare(cl, start), !cl.headless);
+}
+
 // A run of programs, in the window or headless.
 int runPrograms(const CommandLine& cl, std::istream& in, std::ostream& out, std::ostream& err,
                 const WindowHostFactory& windowHost) {
@@ -343,6 +366,7 @@ int runPrograms(const CommandLine& cl, std::istream& in, std::ostream& out, std:
   if (cl.seed) host->seedRandom(*cl.seed);
   if (!connectOutputs(cl, *host, trace, err)) return 2;
 
+  const auto sharing = startSharing(cl, *start);
   const int code = runProgramsOn(*host, cl, *start, *block, err);
   return writeEndOutputs(cl, *host, trace, code, err);
 }

@@ -191,6 +191,17 @@ TEST_F(LrsSend, WithTheStoreDownTheQueueStaysWholeAndEverythingArrivesOnceWhenIt
   EXPECT_EQ(readSendState(disk.path()).acceptedInAll, 3);
 }
 
+TEST_F(LrsSend, ARunOfTheProgramsSendsItsResultsItselfWhenAStoreIsSetUp) {
+  ASSERT_TRUE(lrs->start());
+  writeLrsConf(home, confFor(lrs->endpoint()));
+  disk.write("ZER100.DAT", goalFileBytes(" 2 ", "03:00", "WELL DONE"));
+  driveFactTest(disk, "FAY", "-", 2, 0, "13:00:00");
+  driveTutorSection(disk, "FAY");
+  EXPECT_TRUE(queuedLines(disk.path()).empty());
+  EXPECT_EQ(idsIn(lrs->statements()), idsOfLines(historyLines(disk)));
+  EXPECT_EQ(readSendState(disk.path()).acceptedInAll, 2);
+}
+
 HistoryEntry testEntry(int minute) {
   HistoryEntry e;
   e.date = "2026-09-08";
