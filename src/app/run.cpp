@@ -21,8 +21,8 @@
 #include "app/program_registry.h"
 #include "app/report_command.h"
 #include "app/send_command.h"
-#include "app/background_sending.h"
-#include "app/lrs_config.h"
+#include "app/background_sharing.h"
+#include "app/sharing_config.h"
 #include "app/disk_commands.h"
 #include "app/user_settings.h"
 #include "block/program_names.h"
@@ -325,7 +325,7 @@ int runProgramsOn(Host& host, const CommandLine& cl, RunStart& start, SettingsBl
 }
 
 // The disks whose results go out while the run goes on: the --disk folder, or every child's.
-BackgroundSending::DiskList disksToShare(const CommandLine& cl, const RunStart& start) {
+BackgroundSharing::DiskList disksToShare(const CommandLine& cl, const RunStart& start) {
   if (cl.disk) return [disk = std::filesystem::path(*cl.disk)] { return std::vector<std::filesystem::path>{disk}; };
   if (!start.household) return [] { return std::vector<std::filesystem::path>{}; };
   return [data = start.household->dataFolder()] {
@@ -338,11 +338,14 @@ BackgroundSending::DiskList disksToShare(const CommandLine& cl, const RunStart& 
   };
 }
 
-// With a record store set up, the results go out behind the run (the window) or at its end.
-std::unique_ptr<BackgroundSending> startSharing(const CommandLine& cl, const RunStart& start) {
-  const LrsConfig config = readLrsConfig();
-  if (!config.settings) return nullptr;
-  return std::make_unique<BackgroundSending>(*config.settings, disksToShare(cl, start), !cl.headless);
+// With a record store or a class folder set up, the results go out behind the run (the
+// window) and at its end.
+std::unique_ptr<BackgroundSharing> startSharing(const CommandLine& cl, const RunStart& start) {
+  const LrsConfig store = readLrsConfig();
+  const ClassFolderConfig classFolder = readClassFolderConfig();
+  if (!store.settings && !classFolder.settings) return nullptr;
+  return std::make_unique<BackgroundSharing>(store.settings, classFolder.settings, disksToShare(cl, start),
+                                             !cl.headless);
 }
 
 // A run of programs, in the window or headless.

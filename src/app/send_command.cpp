@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "app/chosen_disks.h"
-#include "app/lrs_config.h"
+#include "app/sharing_config.h"
 #include "host/disk/file_io.h"
 #include "sharing/results_sender.h"
 

@@ -1,6 +1,7 @@
-#include "app/lrs_config.h"
+#include "app/sharing_config.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/child_disks.h"
 #include "host/disk/file_io.h"
@@ -20,6 +21,28 @@ LrsConfig readLrsConfig() {
       return config;
     }
     const LrsSettingsRead read = parseLrsSettings(*text);
+    if (!read.settings) {
+      config.error = config.file.string() + ": " + read.error;
+      return config;
+    }
+    config.settings = read.settings;
+  } catch (const FileError& error) {
+    config.present = true;
+    config.error = error.what();
+  }
+  return config;
+}
+
+ClassFolderConfig readClassFolderConfig() {
+  ClassFolderConfig config;
+  try {
+    config.file = perUserConfigFolder() / kClassFolderSettingsFileName;
+    const std::optional<std::string> text = readRegularFileIfPresent(config.file, "the file class-folder.conf");
+    if (!text) return config;
+    config.present = true;
+    char machine[256] = {};
+    if (::gethostname(machine, sizeof machine - 1) != 0) machine[0] = '\0';
+    const ClassFolderSettingsRead read = parseClassFolderSettings(*text, machine[0] ? machine : "device");
     if (!read.settings) {
       config.error = config.file.string() + ": " + read.error;
       return config;
