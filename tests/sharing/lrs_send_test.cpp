@@ -19,74 +19,12 @@
 #include "support/headless_run.h"
 #include "support/killed_child.h"
 #include "support/lrs_server.h"
+#include "sharing/sharing_runs.h"
 
 namespace cobalt::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr const char* kSecret = "s3cret-never-shown-0451";
-
-struct Command {
-  int code = 0;
-  std::string out, err;
-};
-
-Command cobalt(const std::vector<std::string>& args) {
-  std::istringstream in;
-  std::ostringstream out, err;
-  const int code = runCobalt(args, in, out, err);
-  return {code, out.str(), err.str()};
-}
-
-void writeLrsConf(const TempHome& home, const std::string& text, fs::perms perms = fs::perms::owner_read | fs::perms::owner_write) {
-  fs::create_directories(home.configFolder());
-  const fs::path file = home.configFolder() / "lrs.conf";
-  std::ofstream(file) << text;
-  fs::permissions(file, perms);
-}
-
-std::string confFor(const std::string& endpoint) {
-  return "# the school's record store\nendpoint = " + endpoint + "\nkey = teacher\nsecret = " + kSecret + "\n";
-}
-
-// A whole facts test, driven: the first `missed` distinct facts are answered wrong once.
-void driveFactTest(const TempDisk& disk, const std::string& child, const std::string& operation, int missed,
-                   int seconds, const std::string& clock) {
-  FactTestBrain brain;
-  if (seconds > 0) brain.atFirstProblem = {"advance " + std::to_string(seconds)};
-  auto missedSoFar = std::make_shared<std::set<std::string>>();
-  brain.wrongTries = [missed, missedSoFar](const std::string& problem, int presentation) {
-    if (presentation == 0 && static_cast<int>(missedSoFar->size()) < missed && missedSoFar->insert(problem).second) return 1;
-    return 0;
-  };
-  RunOptions options;
-  options.program = "FACTTEST";
-  options.disk = disk.path();
-  options.sets = {"childName=" + child, "operation=" + operation, "randomSeed=5", "soundOn=0"};
-  options.clock = clock;
-  const RunResult run = runDriven(options, [&brain](const Events& e) { return brain(e); });
-  ASSERT_EQ(run.exitCode, 0) << run.errorOutput;
-}
-
-// A tutor section left through the stop dialog.
-void driveTutorSection(const TempDisk& disk, const std::string& child) {
-  RunOptions options;
-  options.program = "coltutor";
-  options.disk = disk.path();
-  options.sets = {"childName=" + child, "operation=-", "level=1", "guidedFirst=1", "randomSeed=3", "soundOn=0"};
-  options.keys = "<Esc>x<Esc>Y";
-  ASSERT_EQ(runHeadless(options).exitCode, 0);
-}
-
-std::vector<std::string> historyLines(const TempDisk& disk) {
-  std::vector<std::string> lines;
-  std::istringstream text(disk.read(kHistoryFileName));
-  std::string line;
-  while (std::getline(text, line))
-    if (line != kHistoryHeader && !line.empty()) lines.push_back(line);
-  return lines;
-}
 
 std::multiset<std::string> idsIn(const nlohmann::json& statements) {
   std::multiset<std::string> ids;
@@ -123,11 +61,12 @@ class LrsSend : public testing::Test {
 
 TEST_F(LrsSend, DrivenTestsAndASectionArriveOnceEachAsValidStatements) {
   ASSERT_TRUE(lrs->start());
-  writeLrsConf(home, confFor(lrs->endpoint()) + "homepage = https://school.example/\n");
   disk.write("ZER100.DAT", goalFileBytes(" 2 ", "03:00", "WELL DONE"));
   driveFactTest(disk, "ANN", "+", 0, 0, "09:00:00");
   driveFactTest(disk, "ANN", "X", 3, 400, "09:30:00");
   driveTutorSection(disk, "ANN");
+  // Set up only now: the runs had nowhere to send, the lines wait in the queue.
+  writeLrsConf(home, confFor(lrs->endpoint()) + "homepage = https://school.example/\n");
   const std::vector<std::string> lines = historyLines(disk);
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(queuedLines(disk.path()), lines);
@@ -182,10 +121,12 @@ TEST_F(LrsSend, WithTheStoreDownTheQueueStaysWholeAndEverythingArrivesOnceWhenIt
   EXPECT_NE(readSendState(disk.path()).lastError, "");
 
   ASSERT_TRUE(lrs->start());
-  driveFactTest(disk, "BEN", "X", 0, 0, "10:40:00");  // a day offline goes on queueing
+  // The next run sends what waited with its own line, at its end.
+  driveFactTest(disk, "BEN", "X", 0, 0, "10:40:00");
+  EXPECT_TRUE(queuedLines(disk.path()).empty());
   const Command up = cobalt({"--send-results", "--disk", disk.path().string()});
   EXPECT_EQ(up.code, 0) << up.err;
-  EXPECT_NE(up.out.find("3 results accepted, 0 waiting"), std::string::npos) << up.out;
+  EXPECT_NE(up.out.find("0 results accepted, 0 waiting"), std::string::npos) << up.out;
   EXPECT_EQ(idsIn(lrs->statements()), idsOfLines(historyLines(disk)));
   EXPECT_EQ(readSendState(disk.path()).lastError, "");
   EXPECT_EQ(readSendState(disk.path()).acceptedInAll, 3);
@@ -235,6 +176,7 @@ TEST_F(LrsSend, KilledAtAnyStepOfASendEveryStatementStillArrivesExactlyOnce) {
   int stops = 0;
   while (runKilledAtStop(send, stops) == KillOutcome::Killed && stops < 20000) stops += 50;
   ASSERT_LT(stops, 20000);
+  RecordProperty("stopsOfAWholeSend", stops);
   for (int at = 0; at < stops; at += std::max(1, stops / 40)) {
     appendHistory(files, testEntry(minute++));
     appendHistory(files, testEntry(minute++));
