@@ -23,6 +23,9 @@ constexpr double kLongestBackOffSeconds = 600;
 BackgroundSharing::BackgroundSharing(std::optional<LrsSettings> store, std::optional<ClassFolderSettings> classFolder,
                                      DiskList disks, bool background)
     : store_(std::move(store)), classFolder_(std::move(classFolder)), disks_(std::move(disks)) {
+#ifdef __EMSCRIPTEN__
+  background = false;  // a tab runs one thread: the page sends for itself
+#endif
   if (background && (store_ || classFolder_)) thread_ = std::thread([this] { loop(); });
 }
 
