@@ -7,6 +7,7 @@
 #include "block/program_names.h"
 #include "host/host.h"
 #include "menus/results_screen.h"
+#include "menus/sharing_screen.h"
 #include "shared/menu_screen.h"
 #include "shared/text.h"
 #include "block/settings_block.h"
@@ -63,6 +64,12 @@ void runTeacherMenu(Host& host, SettingsBlock& block) {
                  {{"O", "ORDER FORM"}, kOrderFormEditor},
                  {{"C", "ADD A CHILD"}, kAddChild},
                  {{"S", "PASSCODE"}, kPasscodeSetting},
+                 {{"L", "SHARING RESULTS"},
+                  nullptr,
+                  [](Host& h, const MenuColours& colours) {
+                    showSharingScreen(h, colours);
+                    return std::string();
+                  }},
                  {{"P", "BACK TO PRACTICE"}, kPracticeMenu},
                  {{"Q", "QUIT"}, nullptr}});
 }

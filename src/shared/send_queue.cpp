@@ -1,5 +1,6 @@
 #include "shared/send_queue.h"
 
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -70,6 +71,31 @@ void removeFromQueue(const fs::path& disk, const std::vector<std::string>& sent)
                          }
                          return textOf(kept);
                        });
+}
+
+SendState readSendState(const fs::path& disk) {
+  SendState state;
+  std::string text;
+  try {
+    text = readRegularFileIfPresent(disk / kSendStateFileName, "the sending state (SENDING.TXT)").value_or("");
+  } catch (const FileError&) {
+    return state;
+  }
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string line = text.substr(start, end - start);
+    start = end + 1;
+    const size_t equals = line.find(" = ");
+    if (equals == std::string::npos) continue;
+    const std::string name = line.substr(0, equals), value = line.substr(equals + 3);
+    if (name == "accepted") state.acceptedInAll = std::strtol(value.c_str(), nullptr, 10);
+    else if (name == "endpoint") state.endpoint = value;
+    else if (name == "last try") state.lastTry = value;
+    else if (name == "last error") state.lastError = value;
+  }
+  return state;
 }
 
 }  // namespace cobalt

@@ -27,4 +27,15 @@ std::vector<std::string> queuedLines(const std::filesystem::path& disk);
 // Takes each of these lines out of the queue once; lines queued since stay.
 void removeFromQueue(const std::filesystem::path& disk, const std::vector<std::string>& sent);
 
+// What the sends of a disk have done so far, kept beside the queue by whoever sends (the
+// teacher area shows it). The secret is never in it.
+inline constexpr const char* kSendStateFileName = "SENDING.TXT";
+struct SendState {
+  long acceptedInAll = 0;
+  std::string endpoint;   // where the last send went
+  std::string lastTry;    // "yyyy-mm-dd hh:mm:ss", local time
+  std::string lastError;  // empty when the last send went through
+};
+SendState readSendState(const std::filesystem::path& disk);
+
 }  // namespace cobalt

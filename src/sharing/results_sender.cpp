@@ -53,13 +53,13 @@ std::string whyNotAccepted(const HttpAnswer& answer) {
   return "the LRS answered " + status + (said.empty() ? "" : ": " + said);
 }
 
-void writeSendState(const fs::path& disk, const SendOutcome& outcome) {
+void writeSendState(const fs::path& disk, const std::string& endpoint, const SendOutcome& outcome) {
   SendState state = readSendState(disk);
   state.acceptedInAll += outcome.accepted;
   state.lastTry = nowText();
   state.lastError = outcome.error;
   writeFileAtomically(disk / kSendStateFileName, "accepted = " + std::to_string(state.acceptedInAll) +
-                                                    "\nlast try = " + state.lastTry +
+                                                    "\nendpoint = " + endpoint + "\nlast try = " + state.lastTry +
                                                     "\nlast error = " + state.lastError + "\n");
 }
 
@@ -96,7 +96,7 @@ SendOutcome sendQueuedResults(const fs::path& disk, const LrsSettings& settings,
   if (!refusal.empty()) {
     outcome.error = "endpoint " + settings.endpoint + ": " + refusal;
     outcome.waiting = static_cast<int>(lines.size());
-    writeSendState(disk, outcome);
+    writeSendState(disk, settings.endpoint, outcome);
     return outcome;
   }
   const XapiLearner learner{settings.homePage};
@@ -130,32 +130,8 @@ SendOutcome sendQueuedResults(const fs::path& disk, const LrsSettings& settings,
   removeFromQueue(disk, unreadable);
   outcome.unreadable = static_cast<int>(unreadable.size());
   outcome.waiting = static_cast<int>(queuedLines(disk).size());
-  writeSendState(disk, outcome);
+  writeSendState(disk, settings.endpoint, outcome);
   return outcome;
-}
-
-SendState readSendState(const fs::path& disk) {
-  SendState state;
-  std::string text;
-  try {
-    text = readRegularFileIfPresent(disk / kSendStateFileName, "the sending state (SENDING.TXT)").value_or("");
-  } catch (const FileError&) {
-    return state;
-  }
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    const std::string line = text.substr(start, end - start);
-    start = end + 1;
-    const size_t equals = line.find(" = ");
-    if (equals == std::string::npos) continue;
-    const std::string name = line.substr(0, equals), value = line.substr(equals + 3);
-    if (name == "accepted") state.acceptedInAll = std::strtol(value.c_str(), nullptr, 10);
-    else if (name == "last try") state.lastTry = value;
-    else if (name == "last error") state.lastError = value;
-  }
-  return state;
 }
 
 }  // namespace cobalt

@@ -7,11 +7,10 @@
 #include <string>
 
 #include "host/net/http_client.h"
+#include "shared/send_queue.h"
 #include "sharing/lrs_settings.h"
 
 namespace cobalt {
-
-inline constexpr const char* kSendStateFileName = "SENDING.TXT";
 
 struct SendOutcome {
   int accepted = 0;    // statements the store accepted in this send
@@ -21,14 +20,6 @@ struct SendOutcome {
 };
 
 SendOutcome sendQueuedResults(const std::filesystem::path& disk, const LrsSettings& settings, HttpClient& client);
-
-// What the sends of a disk have done so far.
-struct SendState {
-  long acceptedInAll = 0;
-  std::string lastTry;    // "yyyy-mm-dd hh:mm:ss", local time
-  std::string lastError;  // empty when the last send went through
-};
-SendState readSendState(const std::filesystem::path& disk);
 
 // The statements resource of an endpoint, and the headers every request to it carries.
 std::string statementsUrl(const LrsSettings& settings);

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "app/run.h"
+#include "block/program_names.h"
 #include "facttest/fact_test_brain.h"
 #include "host/disk/files.h"
 #include "shared/results_history.h"
@@ -25,6 +26,20 @@ namespace cobalt::test {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The teacher menu's SHARING RESULTS screen for the disk, its rows without trailing blanks.
+std::vector<std::string> sharingScreen(const TempDisk& disk) {
+  disk.addShippedFiles();
+  RunOptions options;
+  options.program = kTeacherMenu;
+  options.disk = disk.path();
+  options.keys = "L";
+  const RunResult run = runHeadless(options);
+  std::vector<std::string> rows;
+  for (auto row : run.screen) rows.push_back(row.erase(row.find_last_not_of(' ') + 1));
+  rows.resize(25);
+  return rows;
+}
 
 std::multiset<std::string> idsIn(const nlohmann::json& statements) {
   std::multiset<std::string> ids;
@@ -119,6 +134,15 @@ TEST_F(LrsSend, WithTheStoreDownTheQueueStaysWholeAndEverythingArrivesOnceWhenIt
   EXPECT_NE(down.err.find("could not be reached"), std::string::npos) << down.err;
   EXPECT_EQ(queuedLines(disk.path()), historyLines(disk));
   EXPECT_NE(readSendState(disk.path()).lastError, "");
+  // The teacher area says what waits and why it did not go.
+  const std::vector<std::string> waiting = sharingScreen(disk);
+  EXPECT_EQ(waiting[1], "            SHARING RESULTS");
+  EXPECT_EQ(waiting[4], " RESULTS WAITING TO BE SENT: 2");
+  EXPECT_EQ(waiting[5], " ACCEPTED BY THE RECORD STORE: 0");
+  EXPECT_EQ(waiting[7], " RECORD STORE:");
+  EXPECT_EQ(waiting[8], " " + lrs->endpoint());
+  EXPECT_EQ(waiting[11], " NOT SENT:");
+  EXPECT_EQ(waiting[12].rfind(" the LRS could not be reached", 0), 0u) << waiting[12];
 
   ASSERT_TRUE(lrs->start());
   // The next run sends what waited with its own line, at its end.
@@ -130,6 +154,11 @@ TEST_F(LrsSend, WithTheStoreDownTheQueueStaysWholeAndEverythingArrivesOnceWhenIt
   EXPECT_EQ(idsIn(lrs->statements()), idsOfLines(historyLines(disk)));
   EXPECT_EQ(readSendState(disk.path()).lastError, "");
   EXPECT_EQ(readSendState(disk.path()).acceptedInAll, 3);
+  const std::vector<std::string> sent = sharingScreen(disk);
+  EXPECT_EQ(sent[4], " RESULTS WAITING TO BE SENT: 0");
+  EXPECT_EQ(sent[5], " ACCEPTED BY THE RECORD STORE: 3");
+  EXPECT_EQ(sent[11], " EVERYTHING SENT WAS ACCEPTED.");
+  for (const auto& row : sent) EXPECT_EQ(row.find(kSecret), std::string::npos);
 }
 
 TEST_F(LrsSend, ARunOfTheProgramsSendsItsResultsItselfWhenAStoreIsSetUp) {
