@@ -69,7 +69,10 @@ void BackgroundSharing::sendWaiting(const std::vector<fs::path>& disks) {
   for (const auto& disk : disks) {
     try {
       if (queuedLines(disk).empty()) continue;
-      if (!sendQueuedResults(disk, *store_, *client).error.empty()) failed = true;
+      const SendOutcome outcome = sendQueuedResults(disk, *store_, *client);
+      if (!outcome.error.empty()) failed = true;
+      // A store that does not answer one disk answers none: the others wait for the next pass.
+      if (outcome.unreachable) break;
     } catch (const FileError&) {
       failed = true;  // SENDING.TXT and the teacher area tell; the child's practice goes on
     }

@@ -369,9 +369,13 @@ int runPrograms(const CommandLine& cl, std::istream& in, std::ostream& out, std:
   if (cl.seed) host->seedRandom(*cl.seed);
   if (!connectOutputs(cl, *host, trace, err)) return 2;
 
-  const auto sharing = startSharing(cl, *start);
+  auto sharing = startSharing(cl, *start);
   const int code = runProgramsOn(*host, cl, *start, *block, err);
-  return writeEndOutputs(cl, *host, trace, code, err);
+  const int result = writeEndOutputs(cl, *host, trace, code, err);
+  // The window is closed before the last send, which may wait for the network.
+  host.reset();
+  sharing.reset();
+  return result;
 }
 
 }  // namespace

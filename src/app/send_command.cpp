@@ -40,8 +40,14 @@ int runSendResultsCommand(const CommandLine& cl, std::ostream& out, std::ostream
     return 2;
   }
   int failed = 0;
+  bool unreachable = false;
   for (const auto& disk : disks) {
     const std::string who = disk.child.empty() ? disk.folder.string() : disk.child;
+    if (unreachable) {
+      err << "cobalt: " << who << ": not tried, the LRS did not answer\n";
+      ++failed;
+      continue;
+    }
     try {
       const SendOutcome outcome = sendQueuedResults(disk.folder, *config.settings, *client);
       out << "cobalt: " << who << ": " << plural(outcome.accepted, "result", "results") << " accepted, "
@@ -53,6 +59,7 @@ int runSendResultsCommand(const CommandLine& cl, std::ostream& out, std::ostream
         err << "cobalt: " << who << ": " << outcome.error << '\n';
         ++failed;
       }
+      unreachable = outcome.unreachable;
     } catch (const FileError& fileError) {
       err << "cobalt: " << who << ": " << fileError.what() << '\n';
       ++failed;

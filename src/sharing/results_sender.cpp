@@ -122,6 +122,7 @@ SendOutcome sendQueuedResults(const fs::path& disk, const LrsSettings& settings,
     const HttpAnswer answer = client.send(request);
     if (answer.status != 200 && answer.status != 204) {
       outcome.error = whyNotAccepted(answer);
+      outcome.unreachable = answer.status == 0;
       break;
     }
     removeFromQueue(disk, inBatch);

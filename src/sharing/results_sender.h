@@ -17,6 +17,7 @@ struct SendOutcome {
   int waiting = 0;     // lines still queued after it
   int unreadable = 0;  // queued lines that were no history line (dropped)
   std::string error;   // why the send stopped, empty when everything went
+  bool unreachable = false;  // no answer came at all (no network, the store down)
 };
 
 SendOutcome sendQueuedResults(const std::filesystem::path& disk, const LrsSettings& settings, HttpClient& client);

@@ -25,15 +25,15 @@ class ClassReport : public testing::Test {
     goals(shared);
     goals(page);
     writeClassFolderConf(home, classFolder.path(), "tablet");
-    driveFactTest(tablet, "ANN", "+", 0, 0, "09:00:00");
-    driveFactTest(tablet, "ANN", "X", 4, 300, "09:30:00");
+    driveFactTest(tablet.path(), "ANN", "+", 0, 0, "09:00:00");
+    driveFactTest(tablet.path(), "ANN", "X", 4, 300, "09:30:00");
     writeClassFolderConf(home, classFolder.path(), "shared-pc");
-    driveFactTest(shared, "ANN", "-", 1, 0, "10:00:00");
-    driveFactTest(shared, "BEN", "+", 2, 0, "10:10:00");
-    driveTutorSection(shared, "BEN");  // 08:00 on the clock: the day's first line
+    driveFactTest(shared.path(), "ANN", "-", 1, 0, "10:00:00");
+    driveFactTest(shared.path(), "BEN", "+", 2, 0, "10:10:00");
+    driveTutorSection(shared.path(), "BEN");  // 08:00 on the clock: the day's first line
     writeClassFolderConf(home, classFolder.path(), "page");
-    driveFactTest(page, "CY", "+", 0, 0, "11:00:00");
-    driveFactTest(page, "CY", "-", 3, 0, "11:20:00");
+    driveFactTest(page.path(), "CY", "+", 0, 0, "11:00:00");
+    driveFactTest(page.path(), "CY", "-", 3, 0, "11:20:00");
     fs::remove(home.configFolder() / "class-folder.conf");
     pageZip = page.path().parent_path() / (page.path().filename().string() + "-saved.zip");
     std::ofstream(pageZip, std::ios::binary) << zipOf({{"ZER100.DAT", page.read("ZER100.DAT"), false},

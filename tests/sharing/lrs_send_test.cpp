@@ -77,9 +77,9 @@ class LrsSend : public testing::Test {
 TEST_F(LrsSend, DrivenTestsAndASectionArriveOnceEachAsValidStatements) {
   ASSERT_TRUE(lrs->start());
   disk.write("ZER100.DAT", goalFileBytes(" 2 ", "03:00", "WELL DONE"));
-  driveFactTest(disk, "ANN", "+", 0, 0, "09:00:00");
-  driveFactTest(disk, "ANN", "X", 3, 400, "09:30:00");
-  driveTutorSection(disk, "ANN");
+  driveFactTest(disk.path(), "ANN", "+", 0, 0, "09:00:00");
+  driveFactTest(disk.path(), "ANN", "X", 3, 400, "09:30:00");
+  driveTutorSection(disk.path(), "ANN");
   // Set up only now: the runs had nowhere to send, the lines wait in the queue.
   writeLrsConf(home, confFor(lrs->endpoint()) + "homepage = https://school.example/\n");
   const std::vector<std::string> lines = historyLines(disk);
@@ -126,8 +126,8 @@ TEST_F(LrsSend, DrivenTestsAndASectionArriveOnceEachAsValidStatements) {
 TEST_F(LrsSend, WithTheStoreDownTheQueueStaysWholeAndEverythingArrivesOnceWhenItIsUp) {
   writeLrsConf(home, confFor(lrs->endpoint()));
   disk.write("ZER100.DAT", goalFileBytes(" 2 ", "03:00", "WELL DONE"));
-  driveFactTest(disk, "BEN", "+", 1, 0, "10:00:00");
-  driveFactTest(disk, "BEN", "-", 0, 0, "10:20:00");
+  driveFactTest(disk.path(), "BEN", "+", 1, 0, "10:00:00");
+  driveFactTest(disk.path(), "BEN", "-", 0, 0, "10:20:00");
 
   const Command down = cobalt({"--send-results", "--disk", disk.path().string()});
   EXPECT_EQ(down.code, 1);
@@ -146,7 +146,7 @@ TEST_F(LrsSend, WithTheStoreDownTheQueueStaysWholeAndEverythingArrivesOnceWhenIt
 
   ASSERT_TRUE(lrs->start());
   // The next run sends what waited with its own line, at its end.
-  driveFactTest(disk, "BEN", "X", 0, 0, "10:40:00");
+  driveFactTest(disk.path(), "BEN", "X", 0, 0, "10:40:00");
   EXPECT_TRUE(queuedLines(disk.path()).empty());
   const Command up = cobalt({"--send-results", "--disk", disk.path().string()});
   EXPECT_EQ(up.code, 0) << up.err;
@@ -165,11 +165,36 @@ TEST_F(LrsSend, ARunOfTheProgramsSendsItsResultsItselfWhenAStoreIsSetUp) {
   ASSERT_TRUE(lrs->start());
   writeLrsConf(home, confFor(lrs->endpoint()));
   disk.write("ZER100.DAT", goalFileBytes(" 2 ", "03:00", "WELL DONE"));
-  driveFactTest(disk, "FAY", "-", 2, 0, "13:00:00");
-  driveTutorSection(disk, "FAY");
+  driveFactTest(disk.path(), "FAY", "-", 2, 0, "13:00:00");
+  driveTutorSection(disk.path(), "FAY");
   EXPECT_TRUE(queuedLines(disk.path()).empty());
   EXPECT_EQ(idsIn(lrs->statements()), idsOfLines(historyLines(disk)));
   EXPECT_EQ(readSendState(disk.path()).acceptedInAll, 2);
+}
+
+TEST_F(LrsSend, EveryChildsDiskIsSentAndAStoreThatDoesNotAnswerIsNotWaitedForAgain) {
+  const fs::path ann = householdDisk(home, 1, "ANN");
+  const fs::path ben = householdDisk(home, 2, "BEN");
+  driveFactTest(ann, "ANN", "+", 0, 0, "09:00:00");
+  driveFactTest(ben, "BEN", "-", 1, 0, "09:10:00");
+  writeLrsConf(home, confFor(lrs->endpoint()));
+
+  const Command down = cobalt({"--send-results", "--all-children"});
+  EXPECT_EQ(down.code, 1);
+  EXPECT_NE(down.err.find("ANN: the LRS could not be reached"), std::string::npos) << down.err;
+  EXPECT_NE(down.err.find("BEN: not tried, the LRS did not answer"), std::string::npos) << down.err;
+  EXPECT_EQ(queuedLines(ann).size(), 1u);
+  EXPECT_EQ(queuedLines(ben).size(), 1u);
+
+  ASSERT_TRUE(lrs->start());
+  const Command up = cobalt({"--send-results", "--all-children"});
+  EXPECT_EQ(up.code, 0) << up.err;
+  EXPECT_NE(up.out.find("ANN: 1 result accepted, 0 waiting"), std::string::npos) << up.out;
+  EXPECT_NE(up.out.find("BEN: 1 result accepted, 0 waiting"), std::string::npos) << up.out;
+  EXPECT_EQ(lrs->statements().size(), 2u);
+  const Command one = cobalt({"--send-results", "--child", "ben"});
+  EXPECT_EQ(one.code, 0) << one.err;
+  EXPECT_NE(one.out.find("BEN: 0 results accepted"), std::string::npos) << one.out;
 }
 
 HistoryEntry testEntry(int minute) {
@@ -235,7 +260,7 @@ TEST_P(LrsRefused, TheQueueStaysWholeAndTheReasonIsNamed) {
   ASSERT_TRUE(lrs->start());
   writeLrsConf(home, c.conf(*lrs));
   disk.write("ZER100.DAT", goalFileBytes(" 2 ", "03:00", "WELL DONE"));
-  driveFactTest(disk, "DOT", "+", 0, 0, "12:00:00");
+  driveFactTest(disk.path(), "DOT", "+", 0, 0, "12:00:00");
   const Command sent = cobalt({"--send-results", "--disk", disk.path().string()});
   EXPECT_EQ(sent.code, c.code) << sent.out << sent.err;
   EXPECT_NE(sent.err.find(c.said), std::string::npos) << sent.err;
@@ -265,7 +290,7 @@ TEST_F(LrsSend, ASettingsFileOthersMayReadIsRefused) {
   writeLrsConf(home, confFor(lrs->endpoint()),
                fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
   disk.write("ZER100.DAT", goalFileBytes(" 2 ", "03:00", "WELL DONE"));
-  driveFactTest(disk, "EVE", "+", 0, 0, "12:00:00");
+  driveFactTest(disk.path(), "EVE", "+", 0, 0, "12:00:00");
   const Command sent = cobalt({"--send-results", "--disk", disk.path().string()});
   EXPECT_EQ(sent.code, 2);
   EXPECT_NE(sent.err.find("chmod 600"), std::string::npos) << sent.err;

@@ -46,7 +46,7 @@ inline std::string confFor(const std::string& endpoint) {
 }
 
 // A whole facts test, driven: the first `missed` distinct facts are answered wrong once.
-inline void driveFactTest(const TempDisk& disk, const std::string& child, const std::string& operation, int missed,
+inline void driveFactTest(const fs::path& disk, const std::string& child, const std::string& operation, int missed,
                    int seconds, const std::string& clock) {
   FactTestBrain brain;
   if (seconds > 0) brain.atFirstProblem = {"advance " + std::to_string(seconds)};
@@ -57,7 +57,7 @@ inline void driveFactTest(const TempDisk& disk, const std::string& child, const 
   };
   RunOptions options;
   options.program = "FACTTEST";
-  options.disk = disk.path();
+  options.disk = disk;
   options.sets = {"childName=" + child, "operation=" + operation, "randomSeed=5", "soundOn=0"};
   options.clock = clock;
   const RunResult run = runDriven(options, [&brain](const Events& e) { return brain(e); });
@@ -65,10 +65,10 @@ inline void driveFactTest(const TempDisk& disk, const std::string& child, const 
 }
 
 // A tutor section left through the stop dialog.
-inline void driveTutorSection(const TempDisk& disk, const std::string& child) {
+inline void driveTutorSection(const fs::path& disk, const std::string& child) {
   RunOptions options;
   options.program = "coltutor";
-  options.disk = disk.path();
+  options.disk = disk;
   options.sets = {"childName=" + child, "operation=-", "level=1", "guidedFirst=1", "randomSeed=3", "soundOn=0"};
   options.keys = "<Esc>x<Esc>Y";
   ASSERT_EQ(runHeadless(options).exitCode, 0);
@@ -81,6 +81,18 @@ inline std::vector<std::string> historyLines(const TempDisk& disk) {
   while (std::getline(text, line))
     if (line != kHistoryHeader && !line.empty()) lines.push_back(line);
   return lines;
+}
+
+// A child's disk of the household (the per-user data folder's children/N), named in MESS.
+inline fs::path householdDisk(const TempHome& home, int number, const std::string& name) {
+  const fs::path folder = home.childFolder(number);
+  fs::create_directories(folder);
+  for (const auto& entry : fs::directory_iterator(fs::path(COBALT_SOURCE_DIR) / "data"))
+    if (entry.is_regular_file()) fs::copy_file(entry.path(), folder / entry.path().filename());
+  std::fstream mess(folder / "MESS", std::ios::in | std::ios::out | std::ios::binary);
+  mess.seekp(0);
+  mess << (name + std::string(20, ' ')).substr(0, 20);
+  return folder;
 }
 
 // class-folder.conf naming the folder and this device.
