@@ -52,6 +52,9 @@ int runSendResultsCommand(const CommandLine& cl, std::ostream& out, std::ostream
       const SendOutcome outcome = sendQueuedResults(disk.folder, *config.settings, *client);
       out << "cobalt: " << who << ": " << plural(outcome.accepted, "result", "results") << " accepted, "
           << outcome.waiting << " waiting\n";
+      if (outcome.alreadyThere > 0)
+        out << "cobalt: " << who << ": " << plural(outcome.alreadyThere, "result was", "results were")
+            << " in the record store already\n";
       if (outcome.unreadable > 0)
         out << "cobalt: " << who << ": " << plural(outcome.unreadable, "queued line", "queued lines")
             << " could not be read and were dropped (the history keeps them)\n";

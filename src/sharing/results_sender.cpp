@@ -63,6 +63,12 @@ void writeSendState(const fs::path& disk, const std::string& endpoint, const Sen
                                                     "\nlast error = " + state.lastError + "\n");
 }
 
+HttpAnswer post(const LrsSettings& settings, HttpClient& client, const nlohmann::json& statements) {
+  HttpRequest request = lrsRequest(settings, "POST", statementsUrl(settings));
+  request.body = statements.dump();
+  return client.send(request);
+}
+
 }  // namespace
 
 std::string answerExcerpt(std::string_view body, size_t most) {
@@ -117,16 +123,27 @@ SendOutcome sendQueuedResults(const fs::path& disk, const LrsSettings& settings,
       inBatch.push_back(line);
     }
     if (inBatch.empty()) continue;
-    HttpRequest request = lrsRequest(settings, "POST", statementsUrl(settings));
-    request.body = batch.dump();
-    const HttpAnswer answer = client.send(request);
-    if (answer.status != 200 && answer.status != 204) {
+    HttpAnswer answer = post(settings, client, batch);
+    if (answer.status == 409) {
+      // The store holds a statement of one of these ids already (sent before with other
+      // settings, such as another home page): one at a time, a conflicting one is there.
+      for (size_t i = 0; i < inBatch.size() && (answer.status == 200 || answer.status == 204 || answer.status == 409); ++i) {
+        answer = post(settings, client, nlohmann::json::array({batch[i]}));
+        if (answer.status == 409) ++outcome.alreadyThere;
+        if (answer.status == 200 || answer.status == 204 || answer.status == 409) {
+          removeFromQueue(disk, {inBatch[i]});
+          if (answer.status != 409) ++outcome.accepted;
+        }
+      }
+    } else if (answer.status == 200 || answer.status == 204) {
+      removeFromQueue(disk, inBatch);
+      outcome.accepted += static_cast<int>(inBatch.size());
+    }
+    if (answer.status != 200 && answer.status != 204 && answer.status != 409) {
       outcome.error = whyNotAccepted(answer);
       outcome.unreachable = answer.status == 0;
       break;
     }
-    removeFromQueue(disk, inBatch);
-    outcome.accepted += static_cast<int>(inBatch.size());
   }
   removeFromQueue(disk, unreadable);
   outcome.unreadable = static_cast<int>(unreadable.size());

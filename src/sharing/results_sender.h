@@ -16,6 +16,7 @@ struct SendOutcome {
   int accepted = 0;    // statements the store accepted in this send
   int waiting = 0;     // lines still queued after it
   int unreadable = 0;  // queued lines that were no history line (dropped)
+  int alreadyThere = 0;  // the store had a statement of that id (different in some detail)
   std::string error;   // why the send stopped, empty when everything went
   bool unreachable = false;  // no answer came at all (no network, the store down)
 };

@@ -120,7 +120,17 @@ TEST_F(LrsSend, DrivenTestsAndASectionArriveOnceEachAsValidStatements) {
   const Command again = cobalt({"--send-results", "--disk", disk.path().string()});
   EXPECT_EQ(again.code, 0) << again.err;
   EXPECT_EQ(idsIn(lrs->statements()), idsOfLines(lines));
-  for (const auto& text : {sent.out, sent.err, again.out, again.err}) EXPECT_EQ(text.find(kSecret), std::string::npos);
+  // Sent again after the teacher changed the home page: the same ids, other statements. The
+  // store keeps what it has, and the queue does not stick on them.
+  writeLrsConf(home, confFor(lrs->endpoint()) + "homepage = https://other-school.example/\n");
+  for (const auto& line : lines) queueForSending(disk.path(), line, kHistoryLimitBytes);
+  const Command changed = cobalt({"--send-results", "--disk", disk.path().string()});
+  EXPECT_EQ(changed.code, 0) << changed.err;
+  EXPECT_NE(changed.out.find("3 results were in the record store already"), std::string::npos) << changed.out;
+  EXPECT_TRUE(queuedLines(disk.path()).empty());
+  EXPECT_EQ(idsIn(lrs->statements()), idsOfLines(lines));
+  for (const auto& text : {sent.out, sent.err, again.out, again.err, changed.out, changed.err})
+    EXPECT_EQ(text.find(kSecret), std::string::npos);
 }
 
 TEST_F(LrsSend, WithTheStoreDownTheQueueStaysWholeAndEverythingArrivesOnceWhenItIsUp) {
