@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "host/disk/file_io.h"
-#include "sharing/zip_entries.h"
+#include "report/zip_entries.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);

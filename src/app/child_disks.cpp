@@ -1,5 +1,7 @@
 #include "app/child_disks.h"
 
+#include "app/sharing_config.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -273,6 +275,12 @@ std::optional<ChildDisk> findChild(const std::vector<ChildDisk>& children, std::
   for (const auto& child : children)
     if (sameLetters(child.name, name)) return child;
   return std::nullopt;
+}
+
+std::optional<fs::path> ChildrenFolders::classFolder() const {
+  const ClassFolderConfig config = readClassFolderConfig();
+  if (!config.settings) return std::nullopt;
+  return config.settings->folder;
 }
 
 }  // namespace cobalt

@@ -36,6 +36,7 @@ class ChildrenFolders final : public Household {
   void setPasscodeHash(const std::optional<std::string>& hash) override;
   std::optional<double> passcodeWaitUntil() const override;
   void setPasscodeWaitUntil(const std::optional<double>& until) override;
+  std::optional<std::filesystem::path> classFolder() const override;
 
   const std::filesystem::path& dataFolder() const { return data_; }
   std::filesystem::path passcodeFile() const;

@@ -6,9 +6,9 @@
 
 #include "app/chosen_disks.h"
 #include "app/sharing_config.h"
-#include "sharing/class_results.h"
+#include "report/class_results.h"
 #include "sharing/lrs_reader.h"
-#include "sharing/zip_entries.h"
+#include "report/zip_entries.h"
 #include "app/command_line.h"
 #include "app/data_folder.h"
 #include "host/text/calendar.h"

@@ -6,7 +6,10 @@
 #include "host/host.h"
 #include "shared/menu_screen.h"
 #include "report/report_error.h"
+#include "report/class_results.h"
 #include "report/report.h"
+#include "report/zip_entries.h"
+#include "host/disk/household.h"
 #include "shared/results_history.h"
 #include "shared/text.h"
 
@@ -98,16 +101,35 @@ void showResultsScreen(Host& host, const MenuColours& colours) {
   host.nextKey();
 }
 
+namespace {
+
+// With a class folder set up, the teacher chooses this disk's report or the class's.
+std::optional<std::filesystem::path> chosenClassFolder(Host& host, const MenuColours& colours) {
+  const auto folder = host.household() ? host.household()->classFolder() : std::nullopt;
+  if (!folder) return std::nullopt;
+  return askOnConfirmRow(host, colours, "THE WHOLE CLASS? (Y/N)") ? folder : std::nullopt;
+}
+
+}  // namespace
+
 std::string printReport(Host& host, const MenuColours& colours) {
+  const auto classFolder = chosenClassFolder(host, colours);
   host.textColour(colours.text);
   printCentred(host, MenuLayout::confirmRow, "MAKING THE REPORT ...");
   std::string where;
   try {
-    const ReportFiles report = makeReport({{"", host.files().folder()}}, false, host.dateToday());
+    const ReportFiles report =
+        classFolder ? makeClassReport(collectClassResults({*classFolder}).read, host.dateToday())
+                    : makeReport({{"", host.files().folder()}}, false, host.dateToday());
     where = host.printDocument(report.pdf, "RESULTS REPORT");
   } catch (const ReportError&) {
     // The report is a help for the teacher, not part of the child's run: the menu goes on.
     return "THE REPORT COULD NOT BE MADE";
+  } catch (const ZipError&) {
+    return "A ZIP IN THE CLASS FOLDER IS DAMAGED";
+  } catch (const FileError&) {
+    if (!classFolder) throw;
+    return "THE CLASS FOLDER CANNOT BE READ";
   }
   // A printer that keeps nothing (none named headless, or one that takes only lines) says so.
   return where.empty() ? "NO PRINTER TOOK THE REPORT" : fitted(where);

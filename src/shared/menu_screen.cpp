@@ -84,9 +84,11 @@ std::string waitForChoice(Host& host, const MenuPage& page) {
   }
 }
 
-bool confirmQuit(Host& host, const MenuColours& colours) {
+bool confirmQuit(Host& host, const MenuColours& colours) { return askOnConfirmRow(host, colours, "QUIT COBALT MATH? (Y/N)"); }
+
+bool askOnConfirmRow(Host& host, const MenuColours& colours, std::string_view question) {
   host.textColour(colours.key);
-  printCentred(host, MenuLayout::confirmRow, "QUIT COBALT MATH? (Y/N)");
+  printCentred(host, MenuLayout::confirmRow, question);
   host.textColour(colours.text);
   host.discardKeys();
   const std::string name = keyName(host.nextKey());

@@ -56,5 +56,7 @@ std::string waitForChoice(Host& host, const MenuPage& page);
 
 // Asks on the confirm row; true for Y. Any other answer puts the row back.
 bool confirmQuit(Host& host, const MenuColours& colours);
+// The same for any question.
+bool askOnConfirmRow(Host& host, const MenuColours& colours, std::string_view question);
 
 }  // namespace cobalt

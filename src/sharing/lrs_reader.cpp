@@ -3,8 +3,17 @@
 #include <nlohmann/json.hpp>
 
 #include "sharing/results_sender.h"
+#include "sharing/xapi_statement.h"
 
 namespace cobalt {
+
+void addStatements(const nlohmann::json& statements, CollectedLines& lines) {
+  if (!statements.is_array()) return;
+  for (const auto& statement : statements) {
+    HistoryEntry entry;
+    if (historyEntryOfStatement(statement, entry)) lines.addEntry(entry);
+  }
+}
 
 std::string readStoredResults(const LrsSettings& settings, HttpClient& client, CollectedLines& lines) {
   const std::string refusal = credentialsRefusal(settings.endpoint);

@@ -1,15 +1,19 @@
 #pragma once
 // The statements a record store holds, read back page by page through its own API (the class
 // report from a record store). Bounded: at most kMostPages pages.
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "host/net/http_client.h"
-#include "sharing/class_results.h"
+#include "report/class_results.h"
 #include "sharing/lrs_settings.h"
 
 namespace cobalt {
 
 inline constexpr int kMostPages = 2000;
+
+// The lines the package's statements in a record store's answer carry.
+void addStatements(const nlohmann::json& statements, CollectedLines& lines);
 
 // Adds the lines of the package's statements to `lines`; the reason when the store could not
 // be read, empty when all of it was.

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "shared/send_queue.h"
+#include "block/program_names.h"
 #include "sharing/class_folder.h"
 #include "sharing/sharing_runs.h"
 #include "support/lrs_server.h"
@@ -118,6 +119,41 @@ TEST_F(ClassReport, FromARecordStoreItIsTheReportOfTheSameLinesOnOneDisk) {
   }
   const std::string expected = reportCsv({"--disk", oneDisk.path().string()}, "one");
   EXPECT_EQ(reportCsv({"--lrs", lrs.endpoint()}, "store"), expected);
+}
+
+std::string pdfText(const fs::path& pdf) {
+  std::string text;
+  for (const auto& page : pdfWords(pdf))
+    for (const auto& word : page.words) text += word.text + " ";
+  return text;
+}
+
+TEST(ClassReportInTheTeacherMenu, PrintAReportOffersTheClassOnceAClassFolderIsSetUp) {
+  if (!havePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  TempHome home;
+  TempDisk classFolder;
+  writeClassFolderConf(home, classFolder.path(), "teacher-pc");
+  const fs::path ann = householdDisk(home, 1, "ANN");
+  const fs::path ben = householdDisk(home, 2, "BEN");
+  driveFactTest(ann, "ANN", "+", 1, 0, "09:00:00");
+  driveFactTest(ben, "BEN", "X", 2, 0, "09:20:00");
+  const auto report = [&](const std::string& keys) {
+    RunOptions options;
+    options.program = kTeacherMenu;
+    options.keys = keys;
+    options.extraArgs = {"--child", "ANN", "--printer", "pdf"};
+    return runHeadless(options);
+  };
+  const RunResult whole = report("AY");
+  EXPECT_NE(whole.printedText().find("THE WHOLE CLASS? (Y/N)"), std::string::npos);
+  const std::string classText = pdfText(ann / "PRINT001.PDF");
+  EXPECT_NE(classText.find("CLASS SUMMARY"), std::string::npos) << classText;
+  EXPECT_NE(classText.find("BEN"), std::string::npos);
+  report("AN");
+  const std::string childText = pdfText(ann / "PRINT002.PDF");
+  EXPECT_NE(childText.find("ANN"), std::string::npos) << childText;
+  EXPECT_EQ(childText.find("CLASS SUMMARY"), std::string::npos);
+  EXPECT_EQ(childText.find("BEN"), std::string::npos);
 }
 
 struct BadPlace {

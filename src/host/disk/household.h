@@ -34,6 +34,9 @@ class Household {
   // on the host's clock), kept beside the hash so that starting again does not skip the wait.
   virtual std::optional<double> passcodeWaitUntil() const = 0;
   virtual void setPasscodeWaitUntil(const std::optional<double>& until) = 0;
+
+  // The class folder the teacher named, where the devices' results collect; none when unset.
+  virtual std::optional<std::filesystem::path> classFolder() const { return std::nullopt; }
 };
 
 }  // namespace cobalt

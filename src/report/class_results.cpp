@@ -1,11 +1,11 @@
-#include "sharing/class_results.h"
+#include "report/class_results.h"
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 #include "host/disk/file_io.h"
-#include "sharing/xapi_statement.h"
-#include "sharing/zip_entries.h"
+#include "report/zip_entries.h"
 
 namespace cobalt {
 
@@ -103,14 +103,6 @@ CollectedResults collectClassResults(const std::vector<fs::path>& places) {
     }
   }
   return lines.results(filesRead);
-}
-
-void addStatements(const nlohmann::json& statements, CollectedLines& lines) {
-  if (!statements.is_array()) return;
-  for (const auto& statement : statements) {
-    HistoryEntry entry;
-    if (historyEntryOfStatement(statement, entry)) lines.addEntry(entry);
-  }
 }
 
 }  // namespace cobalt

@@ -1,10 +1,10 @@
 #pragma once
 // A class's results as its devices left them: in a class folder (RESULTS-<child>-<device>.csv),
 // in children's disk folders (RESULTS.CSV and RESULTS.OLD), in the browser's saved-disk zips, or
-// as RESULTS.CSV files; or as the statements a record store holds. Every line counts once,
-// however many copies of it there are (a disk and its zip, a line sent from two places).
+// as RESULTS.CSV files (a record store's statements are added by sharing/lrs_reader). Every
+// line counts once, however many copies of it there are (a disk and its zip, a line sent from
+// two places).
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -34,8 +34,5 @@ class CollectedLines {
 // Everything under the places (a folder is searched three levels deep). Throws FileError for a
 // place that is not there, ZipError for a damaged zip.
 CollectedResults collectClassResults(const std::vector<std::filesystem::path>& places);
-
-// The lines the package's statements in a record store's answer carry.
-void addStatements(const nlohmann::json& statements, CollectedLines& lines);
 
 }  // namespace cobalt

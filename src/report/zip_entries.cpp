@@ -1,4 +1,4 @@
-#include "sharing/zip_entries.h"
+#include "report/zip_entries.h"
 
 #include <zlib.h>
 
