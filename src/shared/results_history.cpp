@@ -232,15 +232,7 @@ void replaceFile(FileTable& files, const char* name, std::string_view text) {
   files.close(kHistoryFileNumber);
 }
 
-}  // namespace
-
-void appendHistory(FileTable& files, const HistoryEntry& entry, size_t limitBytes) {
-  const std::string line = historyLine(entry);
-  appendHistoryLine(files, line, limitBytes);
-  // Written once the history holds the line: what the queue sends is always in the history.
-  queueForSending(files.folder(), line, limitBytes);
-}
-
+// The history's own part of an append: the line into RESULTS.CSV.
 void appendHistoryLine(FileTable& files, const std::string& line, size_t limitBytes) {
   const std::optional<std::string> present = files.readWhole(kHistoryFileName);
   const std::string old = present.value_or("");
@@ -258,6 +250,15 @@ void appendHistoryLine(FileTable& files, const std::string& line, size_t limitBy
   else if (old.back() != '\n') files.writeLine(kHistoryFileNumber, "");
   files.writeLine(kHistoryFileNumber, line);
   files.close(kHistoryFileNumber);
+}
+
+}  // namespace
+
+void appendHistory(FileTable& files, const HistoryEntry& entry, size_t limitBytes) {
+  const std::string line = historyLine(entry);
+  appendHistoryLine(files, line, limitBytes);
+  // Written once the history holds the line: what the queue sends is always in the history.
+  queueForSending(files.folder(), line, limitBytes);
 }
 
 HistoryRead readHistory(const FileTable& files) {

@@ -86,8 +86,6 @@ HistoryRead parseHistoryText(std::string_view text);
 // file would pass `limitBytes`. Throws FileError when the disk cannot be written.
 // The line is also queued for a learning record store (shared/send_queue.h).
 void appendHistory(FileTable& files, const HistoryEntry& entry, size_t limitBytes = kHistoryLimitBytes);
-// The history's own part of that: the line (historyLine) into RESULTS.CSV, nothing queued.
-void appendHistoryLine(FileTable& files, const std::string& line, size_t limitBytes = kHistoryLimitBytes);
 
 // Both files of a disk, older lines first. Missing files are an empty history.
 HistoryRead readHistory(const FileTable& files);
