@@ -95,6 +95,17 @@ HttpRequest lrsRequest(const LrsSettings& settings, std::string method, std::str
   return request;
 }
 
+nlohmann::json queuedStatements(const fs::path& disk, const LrsSettings& settings) {
+  nlohmann::json queued = nlohmann::json::array();
+  const XapiLearner learner{settings.homePage};
+  for (const auto& line : queuedLines(disk)) {
+    HistoryEntry entry;
+    if (!parseHistoryLine(line, entry)) continue;
+    queued.push_back({{"line", line}, {"statement", xapiStatement(entry, line, learner, utcOffsetAt(entry.date, entry.time))}});
+  }
+  return queued;
+}
+
 SendOutcome sendQueuedResults(const fs::path& disk, const LrsSettings& settings, HttpClient& client) {
   SendOutcome outcome;
   const std::vector<std::string> lines = queuedLines(disk);

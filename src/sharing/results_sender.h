@@ -4,6 +4,7 @@
 // failure (no answer, refused credentials, an error answer) keeps the rest of the queue whole
 // and says why; what a send did is kept beside the queue (SENDING.TXT) for the teacher area.
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "host/net/http_client.h"
@@ -22,6 +23,11 @@ struct SendOutcome {
 };
 
 SendOutcome sendQueuedResults(const std::filesystem::path& disk, const LrsSettings& settings, HttpClient& client);
+
+// The queued lines of a disk with the statement each becomes, for a sender that posts them
+// itself (the browser page, with fetch): a JSON array of {"line": ..., "statement": ...}.
+// Lines that are no history line are left out.
+nlohmann::json queuedStatements(const std::filesystem::path& disk, const LrsSettings& settings);
 
 // The statements resource of an endpoint, and the headers every request to it carries.
 std::string statementsUrl(const LrsSettings& settings);
