@@ -17,7 +17,7 @@ void addStatements(const nlohmann::json& statements, CollectedLines& lines) {
 
 std::string readStoredResults(const LrsSettings& settings, HttpClient& client, CollectedLines& lines) {
   const std::string refusal = credentialsRefusal(settings.endpoint);
-  if (!refusal.empty()) return "endpoint " + settings.endpoint + ": " + refusal;
+  if (!refusal.empty()) return "endpoint " + addressShown(settings.endpoint) + ": " + refusal;
   const size_t hostStart = settings.endpoint.find("//") + 2;
   const std::string server = settings.endpoint.substr(0, settings.endpoint.find('/', hostStart));
   std::string url = statementsUrl(settings) + "?limit=500";

@@ -65,7 +65,7 @@ LrsSettingsRead parseLrsSettings(std::string_view text) {
     if (name == "endpoint") {
       const std::string refusal = credentialsRefusal(settings.endpoint);
       if (!refusal.empty()) {
-        read.error = at + "endpoint " + value + ": " + refusal;
+        read.error = at + "endpoint " + addressShown(value) + ": " + refusal;
         return read;
       }
     }

@@ -111,7 +111,7 @@ SendOutcome sendQueuedResults(const fs::path& disk, const LrsSettings& settings,
   const std::vector<std::string> lines = queuedLines(disk);
   const std::string refusal = credentialsRefusal(settings.endpoint);
   if (!refusal.empty()) {
-    outcome.error = "endpoint " + settings.endpoint + ": " + refusal;
+    outcome.error = "endpoint " + addressShown(settings.endpoint) + ": " + refusal;
     outcome.waiting = static_cast<int>(lines.size());
     writeSendState(disk, settings.endpoint, outcome);
     return outcome;

@@ -47,6 +47,18 @@ TEST(CredentialsRefusal, OnlyHttpsOrLoopbackCarriesTheKey) {
   for (const auto& c : cases) EXPECT_EQ(credentialsRefusal(c.url).empty(), c.allowed) << c.url;
 }
 
+TEST(CredentialsRefusal, AnAddressIsShownWithoutANameAndPasswordWrittenIntoIt) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"https://teacher:hunter2@lrs.example/xAPI/", "https://...@lrs.example/xAPI/"},
+      {"https://lrs.example/xAPI/?a=b@c", "https://lrs.example/xAPI/?a=b@c"},
+      {"http://127.0.0.1:8080/xAPI/", "http://127.0.0.1:8080/xAPI/"},
+  };
+  for (const auto& [url, shown] : cases) EXPECT_EQ(addressShown(url), shown);
+  const auto read = parseLrsSettings("endpoint = https://teacher:hunter2@lrs.example/\nkey = k\nsecret = s\n");
+  EXPECT_FALSE(read.settings);
+  EXPECT_EQ(read.error.find("hunter2"), std::string::npos) << read.error;
+}
+
 TEST(LrsSettings, ReadsTheThreeLinesAndNamesTheLineAtFault) {
   const auto good = parseLrsSettings("# comment\n\nendpoint = https://lrs.example/xAPI\nkey = abc\nsecret = s=1\n");
   ASSERT_TRUE(good.settings) << good.error;

@@ -37,6 +37,10 @@ class HttpClient {
 // to a loopback address (127.0.0.0/8, [::1], localhost); a reason otherwise.
 std::string credentialsRefusal(std::string_view url);
 
+// The address as it may be shown: a name and password written into it ("https://u:p@host/")
+// left out, so a secret never reaches the screen or a log.
+std::string addressShown(std::string_view url);
+
 // The desktop's client (libcurl); nullptr where the build has none.
 std::unique_ptr<HttpClient> makeHttpClient();
 

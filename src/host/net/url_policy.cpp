@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cctype>
 
 #include "host/net/http_client.h"
@@ -46,6 +47,16 @@ std::string credentialsRefusal(std::string_view url) {
   }
   if (isLoopbackHost(host)) return "";
   return "plain http:// would send the key and secret readable on the network: use https://";
+}
+
+std::string addressShown(std::string_view url) {
+  const size_t scheme = url.find("//");
+  if (scheme == std::string_view::npos) return std::string(url);
+  const size_t hostStart = scheme + 2;
+  const size_t hostEnd = std::min(url.find_first_of("/?#", hostStart), url.size());
+  const size_t at = url.substr(0, hostEnd).rfind('@');
+  if (at == std::string_view::npos || at < hostStart) return std::string(url);
+  return std::string(url.substr(0, hostStart)) + "...@" + std::string(url.substr(at + 1));
 }
 
 }  // namespace cobalt
