@@ -1,6 +1,7 @@
 #include "sharing/lrs_settings.h"
 
 #include "host/net/http_client.h"
+#include "sharing/xapi_statement.h"
 
 namespace cobalt {
 
@@ -58,8 +59,10 @@ LrsSettingsRead parseLrsSettings(std::string_view text) {
       hasSecret = true;
     } else if (name == "homepage") {
       settings.homePage = value;
+    } else if (name.rfind("account ", 0) == 0 && !trimmed(name.substr(8)).empty()) {
+      settings.accounts[accountKey(trimmed(name.substr(8)))] = value;
     } else {
-      read.error = at + "unknown setting \"" + name + "\" (endpoint, key, secret, homepage)";
+      read.error = at + "unknown setting \"" + name + "\" (endpoint, key, secret, homepage, account NAME)";
       return read;
     }
     if (name == "endpoint") {

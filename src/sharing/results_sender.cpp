@@ -97,7 +97,7 @@ HttpRequest lrsRequest(const LrsSettings& settings, std::string method, std::str
 
 nlohmann::json queuedStatements(const fs::path& disk, const LrsSettings& settings) {
   nlohmann::json queued = nlohmann::json::array();
-  const XapiLearner learner{settings.homePage};
+  const XapiLearner learner{settings.homePage, settings.accounts};
   for (const auto& line : queuedLines(disk)) {
     HistoryEntry entry;
     if (!parseHistoryLine(line, entry)) continue;
@@ -116,7 +116,7 @@ SendOutcome sendQueuedResults(const fs::path& disk, const LrsSettings& settings,
     writeSendState(disk, settings.endpoint, outcome);
     return outcome;
   }
-  const XapiLearner learner{settings.homePage};
+  const XapiLearner learner{settings.homePage, settings.accounts};
   std::vector<std::string> unreadable;
   size_t next = 0;
   // One pass over what was queued when the send began: bounded, whatever the store answers.

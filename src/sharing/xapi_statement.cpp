@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/text/charset.h"
+#include "shared/text.h"
 #include "sharing/name_uuid.h"
 
 namespace cobalt {
@@ -77,14 +78,18 @@ std::string statementId(std::string_view account, std::string_view historyLine) 
 
 std::string accountName(const HistoryEntry& entry) { return toUtf8(entry.child); }
 
+std::string accountKey(std::string_view name) { return toUtf8(capitals(fromUtf8(name).value_or(std::string(name)))); }
+
 json xapiStatement(const HistoryEntry& entry, std::string_view historyLine, const XapiLearner& learner,
                    std::string_view utcOffset) {
-  const std::string account = accountName(entry);
+  const std::string name = accountName(entry);
+  const auto assigned = learner.accounts.find(accountKey(name));
+  const std::string account = assigned == learner.accounts.end() ? name : assigned->second;
   const bool test = entry.kind == HistoryKind::FactTest;
   const char* verbName = test ? (entry.goalMet ? "passed" : "failed") : "completed";
   return {
-      {"id", statementId(account, historyLine)},
-      {"actor", {{"objectType", "Agent"}, {"name", account}, {"account", {{"homePage", learner.homePage}, {"name", account}}}}},
+      {"id", statementId(name, historyLine)},
+      {"actor", {{"objectType", "Agent"}, {"name", name}, {"account", {{"homePage", learner.homePage}, {"name", account}}}}},
       {"verb", verb(verbName)},
       {"object",
        {{"objectType", "Activity"},
@@ -101,7 +106,7 @@ json xapiStatement(const HistoryEntry& entry, std::string_view historyLine, cons
   };
 }
 
-bool historyEntryOfStatement(const json& statement, HistoryEntry& entry) {
+bool historyEntryOfStatement(const json& statement, HistoryEntry& entry, std::string* account) {
   // The line itself travels in the statement, so a class report from a record store reads the
   // very lines the devices wrote.
   const auto context = statement.find("context");
@@ -110,7 +115,15 @@ bool historyEntryOfStatement(const json& statement, HistoryEntry& entry) {
   if (extensions == context->end() || !extensions->is_object()) return false;
   const auto line = extensions->find(extension("history-line"));
   if (line == extensions->end() || !line->is_string()) return false;
-  return parseHistoryLine(line->get<std::string>(), entry);
+  if (!parseHistoryLine(line->get<std::string>(), entry)) return false;
+  if (account) {
+    *account = accountName(entry);
+    const json* actor = statement.contains("actor") ? &statement["actor"] : nullptr;
+    if (actor && actor->is_object() && actor->contains("account") && (*actor)["account"].is_object() &&
+        (*actor)["account"].contains("name") && (*actor)["account"]["name"].is_string())
+      *account = (*actor)["account"]["name"].get<std::string>();
+  }
+  return true;
 }
 
 }  // namespace cobalt

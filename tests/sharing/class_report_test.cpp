@@ -156,6 +156,30 @@ TEST(ClassReportInTheTeacherMenu, PrintAReportOffersTheClassOnceAClassFolderIsSe
   EXPECT_EQ(childText.find("BEN"), std::string::npos);
 }
 
+TEST(ClassReportFromAStore, AChildOfOneAccountIdIsOneChildWhateverEachDeviceCalledThem) {
+  const std::string why = lrsUnavailable();
+  if (!why.empty()) {
+    if (std::getenv("CI")) FAIL() << "the record store cannot run: " << why;
+    GTEST_SKIP() << "the record store cannot run: " << why;
+  }
+  TempHome home;
+  TempDisk tablet, laptop, output;
+  LrsServer lrs;
+  ASSERT_TRUE(lrs.start());
+  writeLrsConf(home, confFor(lrs.endpoint()) + "account ANN = 4b-0017\naccount Annie = 4b-0017\n");
+  for (const TempDisk* disk : {&tablet, &laptop}) disk->write("ZER100.DAT", goalFileBytes(" 2 ", "03:00", "WELL DONE"));
+  driveFactTest(tablet.path(), "ANN", "+", 0, 0, "09:00:00");
+  driveFactTest(laptop.path(), "ANNIE", "+", 1, 0, "10:00:00");
+  driveFactTest(laptop.path(), "BEN", "+", 0, 0, "10:30:00");
+  const Command made = cobalt({"--report", "--lrs", lrs.endpoint(), "--out", (output.path() / "r.pdf").string()});
+  ASSERT_EQ(made.code, 0) << made.err;
+  const std::string csv = output.read("r.csv");
+  // Both tests under the name of the latest, once; BEN apart.
+  EXPECT_EQ(csv.find("\nANN,"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("\nANNIE,facts,addition,,,2,"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("\nBEN,facts,addition,,,1,"), std::string::npos) << csv;
+}
+
 struct BadPlace {
   const char* name;
   const char* file;  // under the output folder; empty: a place that is not there

@@ -101,5 +101,23 @@ TEST(XapiStatement, ATutorSectionIsCompletedWithItsFirstTryScore) {
   EXPECT_EQ(back, entry);
 }
 
+TEST(XapiStatement, ATeacherSetAccountIdIsTheActorsAccountAndLeavesTheIdAsItWas) {
+  const std::string line = "test,2026-09-07,08:15:30,ANN,addition,245,100,3,4,05:00,yes,7 + 8;9 + 6,,,,,";
+  HistoryEntry entry;
+  ASSERT_TRUE(parseHistoryLine(line, entry));
+  const auto plain = xapiStatement(entry, line, {"https://school.example/", {}}, "Z");
+  const auto read = parseLrsSettings("endpoint = https://lrs.example/\nkey = k\nsecret = s\naccount Ann = 4b-0017\n");
+  ASSERT_TRUE(read.settings) << read.error;
+  const auto assigned = xapiStatement(entry, line, {"https://school.example/", read.settings->accounts}, "Z");
+  EXPECT_EQ(plain["actor"]["account"]["name"], "ANN");
+  EXPECT_EQ(assigned["actor"]["account"]["name"], "4b-0017");
+  EXPECT_EQ(assigned["actor"]["name"], "ANN");
+  EXPECT_EQ(assigned["id"], plain["id"]);
+  HistoryEntry back;
+  std::string account;
+  ASSERT_TRUE(historyEntryOfStatement(assigned, back, &account));
+  EXPECT_EQ(account, "4b-0017");
+}
+
 }  // namespace
 }  // namespace cobalt::test
