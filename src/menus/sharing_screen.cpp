@@ -2,6 +2,7 @@
 
 #include "host/disk/file_io.h"
 #include "host/disk/files.h"
+#include "host/disk/household.h"
 #include "host/host.h"
 #include "shared/menu_screen.h"
 #include "shared/text.h"
@@ -12,7 +13,8 @@ namespace {
 
 constexpr int kTitleRow = 2;
 constexpr int kFirstRow = 5;
-constexpr int kLastRow = 22;
+constexpr int kLastRow = 19;        // the store's lines end above the class folder's
+constexpr int kClassFolderRow = 21;
 constexpr int kHintRow = 25;
 constexpr size_t kWidth = 38;
 
@@ -29,9 +31,7 @@ void addAddress(std::vector<std::pair<int, std::string>>& lines, int& row, const
   for (size_t at = 0; at < address.size() && most-- > 0; at += kWidth) lines.emplace_back(row++, " " + address.substr(at, kWidth));
 }
 
-}  // namespace
-
-std::vector<std::pair<int, std::string>> sharingLines(const SendState& state, size_t waiting) {
+std::vector<std::pair<int, std::string>> storeLines(const SendState& state, size_t waiting) {
   std::vector<std::pair<int, std::string>> lines;
   int row = kFirstRow;
   lines.emplace_back(row++, " RESULTS WAITING TO BE SENT: " + std::to_string(waiting));
@@ -57,6 +57,19 @@ std::vector<std::pair<int, std::string>> sharingLines(const SendState& state, si
   return lines;
 }
 
+}  // namespace
+
+std::vector<std::pair<int, std::string>> sharingLines(const SendState& state, size_t waiting,
+                                                      const std::string& classFolder) {
+  std::vector<std::pair<int, std::string>> lines = storeLines(state, waiting);
+  if (!classFolder.empty()) {
+    int row = kClassFolderRow;
+    lines.emplace_back(row++, " CLASS FOLDER:");
+    addAddress(lines, row, classFolder, 2);
+  }
+  return lines;
+}
+
 void showSharingScreen(Host& host, const MenuColours& colours) {
   SendState state;
   size_t waiting = 0;
@@ -74,7 +87,8 @@ void showSharingScreen(Host& host, const MenuColours& colours) {
   host.textColour(colours.title);
   printCentred(host, kTitleRow, "SHARING RESULTS");
   host.textColour(colours.text);
-  for (const auto& [row, text] : sharingLines(state, waiting)) {
+  const auto classFolder = host.household() ? host.household()->classFolder() : std::nullopt;
+  for (const auto& [row, text] : sharingLines(state, waiting, classFolder ? classFolder->string() : std::string())) {
     host.locate(row, 1);
     host.print(text);
   }

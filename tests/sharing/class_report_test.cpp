@@ -154,6 +154,12 @@ TEST(ClassReportInTheTeacherMenu, PrintAReportOffersTheClassOnceAClassFolderIsSe
   EXPECT_NE(childText.find("ANN"), std::string::npos) << childText;
   EXPECT_EQ(childText.find("CLASS SUMMARY"), std::string::npos);
   EXPECT_EQ(childText.find("BEN"), std::string::npos);
+  // The SHARING RESULTS screen names the folder.
+  const RunResult sharing = report("L");
+  ASSERT_EQ(sharing.screen.size(), 25u);
+  EXPECT_EQ(sharing.screen[20].substr(0, 14), " CLASS FOLDER:");
+  const std::string folder = classFolder.path().string();
+  EXPECT_EQ(sharing.screen[21].substr(1, std::min<size_t>(folder.size(), 38)), folder.substr(0, 38));
 }
 
 TEST(ClassReportFromAStore, AChildOfOneAccountIdIsOneChildWhateverEachDeviceCalledThem) {
