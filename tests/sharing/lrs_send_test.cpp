@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <fstream>
+#include <functional>
+#include <thread>
 #include <set>
 #include <sstream>
 
+#include "app/background_sharing.h"
 #include "app/run.h"
 #include "block/program_names.h"
 #include "facttest/fact_test_brain.h"
@@ -205,6 +209,40 @@ TEST_F(LrsSend, EveryChildsDiskIsSentAndAStoreThatDoesNotAnswerIsNotWaitedForAga
   const Command one = cobalt({"--send-results", "--child", "ben"});
   EXPECT_EQ(one.code, 0) << one.err;
   EXPECT_NE(one.out.find("BEN: 0 results accepted"), std::string::npos) << one.out;
+}
+
+HistoryEntry testEntry(int minute);
+
+// Waits (a bounded while) until the condition holds.
+bool within(double seconds, const std::function<bool()>& condition) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (std::chrono::steady_clock::now() < until) {
+    if (condition()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return condition();
+}
+
+TEST_F(LrsSend, TheWindowsSendingGoesOnBehindTheRunAndTriesAgainOnceTheStoreIsUp) {
+  TempDisk classFolder;
+  LrsSettings settings;
+  settings.endpoint = lrs->endpoint();
+  settings.key = "teacher";
+  settings.secret = kSecret;
+  settings.homePage = "https://school.example/";
+  BackgroundSharing sharing(settings, ClassFolderSettings{classFolder.path(), "window"},
+                            [&] { return std::vector<fs::path>{disk.path()}; }, true);
+  FileTable files(disk.path());
+  appendHistory(files, testEntry(1));
+  // The store is down: the line waits, the class folder has it all the same.
+  EXPECT_TRUE(within(10, [&] { return classFolder.exists("RESULTS-CY-window.csv"); }));
+  EXPECT_TRUE(within(10, [&] { return !readSendState(disk.path()).lastError.empty(); }));
+  EXPECT_EQ(queuedLines(disk.path()).size(), 1u);
+  ASSERT_TRUE(lrs->start());
+  appendHistory(files, testEntry(2));
+  EXPECT_TRUE(within(30, [&] { return queuedLines(disk.path()).empty(); }));
+  EXPECT_EQ(idsIn(lrs->statements()), idsOfLines(historyLines(disk)));
+  EXPECT_EQ(classFolder.read("RESULTS-CY-window.csv"), disk.read(kHistoryFileName));
 }
 
 HistoryEntry testEntry(int minute) {
