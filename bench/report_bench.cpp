@@ -9,6 +9,7 @@
 #include "host/disk/files.h"
 #include "report/report.h"
 #include "shared/results_history.h"
+#include "sharing/xapi_statement.h"
 #include "support/headless_run.h"
 
 namespace cobalt {
@@ -141,6 +142,25 @@ void HistoryReadOfASchoolYear(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(readHistory(files));
 }
 BENCHMARK(HistoryReadOfASchoolYear)->Unit(benchmark::kMicrosecond);
+
+// What a send of a year's queued results builds before it goes to the record store: each
+// line read back and made a statement, the batches as JSON text.
+void StatementsOfASchoolYear(benchmark::State& state) {
+  const HistoryRead year = parseHistoryText(yearOfHistory(0));
+  std::vector<std::string> lines;
+  for (const auto& entry : year.entries) lines.push_back(historyLine(entry));
+  for (auto _ : state) {
+    size_t bytes = 0;
+    for (const auto& line : lines) {
+      HistoryEntry entry;
+      parseHistoryLine(line, entry);
+      bytes += xapiStatement(entry, line, {"https://school.example/"}, "Z").dump().size();
+    }
+    benchmark::DoNotOptimize(bytes);
+    state.counters["statements"] = static_cast<double>(lines.size());
+  }
+}
+BENCHMARK(StatementsOfASchoolYear)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 }  // namespace cobalt

@@ -1,5 +1,7 @@
 #include "app/child_disks.h"
 
+#include "app/sharing_config.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -566,6 +568,12 @@ ChildDisk bringBackChildByName(Household& household, std::string_view name) {
     if (sameLetters(present.name, child->name))
       throw FileError("a child named " + toUtf8(child->name) + " is in the list already: rename that child first");
   return household.bringBackChild(child->folder);
+}
+
+std::optional<fs::path> ChildrenFolders::classFolder() const {
+  const ClassFolderConfig config = readClassFolderConfig();
+  if (!config.settings) return std::nullopt;
+  return config.settings->folder;
 }
 
 }  // namespace cobalt

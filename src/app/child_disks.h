@@ -64,6 +64,7 @@ class ChildrenFolders final : public Household {
   int wrongPasscodeTries() const override;
   int countWrongPasscodeTry() override;
   void clearWrongPasscodeTries() override;
+  std::optional<std::filesystem::path> classFolder() const override;
 
   const std::filesystem::path& dataFolder() const { return data_; }
   std::filesystem::path passcodeFile() const;

@@ -45,6 +45,11 @@ std::string usageText() {
          "         [--blank-name] [--seed N] [--date YYYY-MM-DD] [--read-aloud off|problems|all]\n"
          "         [--disk DIR | --child NAME] PROGRAM\n"
          "  cobalt --report [--child NAME | --all-children | --disk DIR] [--out FILE] [--date YYYY-MM-DD]\n"
+         "  cobalt --report --class PLACE [--class PLACE ...] | --lrs URL  [--out FILE] [--date YYYY-MM-DD]\n"
+         "                               the class's report from a class folder, disks, zips, RESULTS.CSV files\n"
+         "                               or a learning record store\n"
+         "  cobalt --send-results [--child NAME | --all-children | --disk DIR]\n"
+         "                               sends the queued results to the record store of lrs.conf\n"
          "  cobalt --restore-disk [--disk DIR | --child NAME]   puts the shipped files back on a disk\n"
          "  cobalt --reset-passcode      clears the teacher area's passcode\n"
          "  cobalt --bring-back-child NAME   a child removed from the class back in the list\n"
@@ -88,10 +93,12 @@ Parsed<CommandLine> parseCommandLine(const std::vector<std::string>& args) {
     else if (a == "--blank-name") cl.blankName = true;
     else if (a == "--report") cl.report = true;
     else if (a == "--all-children") cl.allChildren = true;
+    else if (a == "--send-results") cl.sendResults = true;
     else if (a == "--disk" || a == "--keys" || a == "--trace" || a == "--block" || a == "--png-at-end" ||
              a == "--screen-at-end" || a == "--printer" || a == "--clock" || a == "--set" || a == "--seed" ||
              a == "--date" || a == "--child" || a == "--out" || a == "--renderer" || a == "--paper" ||
-             a == "--bring-back-child" || a == "--read-aloud" || a == "--keypad") {
+             a == "--bring-back-child" || a == "--read-aloud" || a == "--keypad" || a == "--class" ||
+             a == "--lrs") {
       const std::string* v = value(a.c_str());
       if (!v) return fail(a + " needs a value");
       if (a == "--disk") cl.disk = *v;
@@ -105,6 +112,8 @@ Parsed<CommandLine> parseCommandLine(const std::vector<std::string>& args) {
       else if (a == "--child") cl.child = *v;
       else if (a == "--bring-back-child") cl.bringBackChild = *v;
       else if (a == "--out") cl.out = *v;
+      else if (a == "--class") cl.classPlaces.push_back(*v);
+      else if (a == "--lrs") cl.lrs = *v;
       else if (a == "--date") {
         cl.startDay = parseCivilDate(*v);
         if (!cl.startDay) return fail("--date wants YYYY-MM-DD, found \"" + *v + "\"");
@@ -145,12 +154,19 @@ Parsed<CommandLine> parseCommandLine(const std::vector<std::string>& args) {
   }
   if (!cl.headless && (cl.driver || cl.keysFile || cl.pngAtEnd || cl.screenAtEnd))
     return fail("--keys, --driver, --png-at-end and --screen-at-end go with --headless");
-  if (cl.report) {
+  const int sources = (cl.child ? 1 : 0) + (cl.allChildren ? 1 : 0) + (cl.disk ? 1 : 0) +
+                      (cl.classPlaces.empty() ? 0 : 1) + (cl.lrs ? 1 : 0);
+  if (cl.sendResults) {
+    if (cl.report || cl.headless || programGiven || cl.restoreDisk || cl.out)
+      return fail("--send-results sends results and runs no program");
+    if (sources > 1 || !cl.classPlaces.empty() || cl.lrs)
+      return fail("--send-results takes one of --child NAME, --all-children and --disk DIR");
+  } else if (cl.report) {
     if (cl.headless || programGiven || cl.restoreDisk) return fail("--report makes a report and runs no program");
-    if ((cl.child ? 1 : 0) + (cl.allChildren ? 1 : 0) + (cl.disk ? 1 : 0) > 1)
-      return fail("--report takes one of --child NAME, --all-children and --disk DIR");
-  } else if (cl.allChildren || cl.out) {
-    return fail("--all-children and --out go with --report");
+    if (sources > 1)
+      return fail("--report takes one of --child NAME, --all-children, --disk DIR, --class PLACE and --lrs URL");
+  } else if (cl.allChildren || cl.out || !cl.classPlaces.empty() || cl.lrs) {
+    return fail("--all-children, --class, --lrs and --out go with --report");
   }
   if (cl.startDay && !cl.headless && !cl.report) return fail("--date goes with --headless or --report");
   if (cl.restoreDisk && (cl.headless || programGiven))

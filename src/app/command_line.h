@@ -3,6 +3,8 @@
 // cobalt --headless [--keys FILE] [--driver] [--trace FILE] [--clock HH:MM:SS] [--block FILE]
 //        [--set FIELD=VALUE ...] [--follow-chains] [--png-at-end FILE] [--disk DIR] PROGRAM
 // cobalt --report [--child NAME | --all-children | --disk DIR] [--out FILE]
+// cobalt --report --class PLACE ... | --report --lrs URL ...
+// cobalt --send-results [--child NAME | --all-children | --disk DIR]
 // cobalt --restore-disk [--disk DIR | --child NAME]
 // cobalt --help | --version | --reset-passcode
 #include <optional>
@@ -52,6 +54,9 @@ struct CommandLine {
   bool report = false;                 // --report: the teacher's report of the results history
   bool allChildren = false;            // --all-children
   std::optional<std::string> out;      // --out FILE (the report's PDF; the CSV beside it)
+  std::vector<std::string> classPlaces;  // --class PLACE (repeatable): a class's collected results
+  std::optional<std::string> lrs;      // --lrs URL: the class report from a record store
+  bool sendResults = false;            // --send-results: the queued results to the record store
   std::string program = kFirstDiskTitle;
 };
 

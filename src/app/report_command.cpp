@@ -1,9 +1,14 @@
 #include "app/report_command.h"
 
 #include <ctime>
+#include <optional>
 #include <ostream>
 
-#include "app/child_disks.h"
+#include "app/chosen_disks.h"
+#include "app/sharing_config.h"
+#include "report/class_results.h"
+#include "sharing/lrs_reader.h"
+#include "report/zip_entries.h"
 #include "app/command_line.h"
 #include "app/data_folder.h"
 #include "host/text/calendar.h"
@@ -28,31 +33,9 @@ long today() {
 
 // The disks the report covers; sets error when there are none to be had.
 std::vector<ReportSource> reportSources(const CommandLine& cl, std::string& error, std::ostream& err) {
-  if (cl.disk) {
-    std::error_code ec;
-    if (!fs::is_directory(*cl.disk, ec)) error = "the disk folder " + *cl.disk + " does not exist";
-    return {{"", fs::path(*cl.disk)}};
-  }
-  if (cl.child) {
-    const auto disk = findChildDisk(*cl.child, &err);
-    if (!disk) {
-      error = "there is no disk for a child named \"" + *cl.child + "\" in " + childDisksFolder().string();
-      return {};
-    }
-    return {{disk->name, disk->folder}};
-  }
-  if (cl.allChildren) {
-    std::vector<ReportSource> sources;
-    for (const auto& disk : allChildDisks(&err)) sources.push_back({disk.name, disk.folder});
-    if (sources.empty()) error = "there are no children's disks in " + childDisksFolder().string();
-    return sources;
-  }
-  // The only child's disk; with several, the report must be told whose.
-  const auto disks = allChildDisks(&err);
-  if (disks.size() == 1) return {{disks.front().name, disks.front().folder}};
-  error = disks.empty() ? "there are no children's disks in " + childDisksFolder().string()
-                        : "several children have disks: choose one with --child NAME, or --all-children";
-  return {};
+  std::vector<ReportSource> sources;
+  for (const auto& disk : disksOfCommandLine(cl, error, &err)) sources.push_back({disk.child, disk.folder});
+  return sources;
 }
 
 fs::path csvBeside(const fs::path& pdf) {
@@ -61,15 +44,46 @@ fs::path csvBeside(const fs::path& pdf) {
   return csv;
 }
 
+// The class's collected lines: from the places of --class, or the record store of --lrs.
+std::optional<HistoryRead> classResults(const CommandLine& cl, std::string& error) {
+  if (!cl.lrs) {
+    std::vector<fs::path> places(cl.classPlaces.begin(), cl.classPlaces.end());
+    CollectedResults collected = collectClassResults(places);
+    if (collected.filesRead == 0) error = "no results history (RESULTS.CSV, RESULTS-*.csv, a saved-disk zip) is in " + cl.classPlaces.front();
+    return std::move(collected.read);
+  }
+  const LrsConfig config = readLrsConfig();
+  if (!config.settings) {
+    error = config.present ? config.error
+                           : "--lrs reads with the key and secret of " + config.file.string() + ", which is not there";
+    return std::nullopt;
+  }
+  LrsSettings settings = *config.settings;
+  settings.endpoint = cl.lrs->empty() || cl.lrs->back() != '/' ? *cl.lrs + "/" : *cl.lrs;
+  const auto client = makeHttpClient();
+  if (!client) {
+    error = "this build cannot reach the network";
+    return std::nullopt;
+  }
+  CollectedLines lines;
+  error = readStoredResults(settings, *client, lines);
+  if (!error.empty()) return std::nullopt;
+  return lines.results(0).read;
+}
+
 }  // namespace
 
 int runReportCommand(const CommandLine& cl, std::ostream& out, std::ostream& err) {
   try {
+    const bool ofClass = !cl.classPlaces.empty() || cl.lrs;
     std::string error;
-    const std::vector<ReportSource> sources = reportSources(cl, error, err);
+    std::vector<ReportSource> sources;
+    std::optional<HistoryRead> collected;
+    if (ofClass) collected = classResults(cl, error);
+    else sources = reportSources(cl, error, err);
     if (!error.empty()) {
       err << "cobalt: " << error << '\n';
-      return 2;
+      return ofClass && cl.lrs ? 1 : 2;
     }
     const fs::path pdfFile = cl.out ? fs::path(*cl.out) : fs::path(kDefaultReportFile);
     const fs::path csvFile = csvBeside(pdfFile);
@@ -77,12 +91,15 @@ int runReportCommand(const CommandLine& cl, std::ostream& out, std::ostream& err
       err << "cobalt: --out wants a file name that is not itself a .csv file\n";
       return 2;
     }
-    const ReportFiles files = makeReport(sources, cl.allChildren, civilDateText(cl.startDay.value_or(today())));
+    const std::string madeOn = civilDateText(cl.startDay.value_or(today()));
+    const ReportFiles files = ofClass ? makeClassReport(*collected, madeOn) : makeReport(sources, cl.allChildren, madeOn);
     writeFileAtomically(pdfFile, files.pdf);
     writeFileAtomically(csvFile, files.csv);
     out << "cobalt: the report is in " << pdfFile.string() << " and " << csvFile.string() << '\n';
     return 0;
   } catch (const FileError& error) {
+    err << "cobalt: " << error.what() << '\n';
+  } catch (const ZipError& error) {
     err << "cobalt: " << error.what() << '\n';
   } catch (const ReportError& error) {
     err << "cobalt: " << error.what() << '\n';

@@ -22,6 +22,9 @@
 #include "shared/text.h"
 #include "app/program_registry.h"
 #include "app/report_command.h"
+#include "app/send_command.h"
+#include "app/background_sharing.h"
+#include "app/sharing_config.h"
 #include "app/disk_commands.h"
 #include "app/user_settings.h"
 #include "block/program_names.h"
@@ -410,6 +413,30 @@ int runProgramsOn(Host& host, const CommandLine& cl, RunStart& start, SettingsBl
   return code;
 }
 
+// The disks whose results go out while the run goes on: the --disk folder, or every child's.
+BackgroundSharing::DiskList disksToShare(const CommandLine& cl, const RunStart& start) {
+  if (cl.disk) return [disk = std::filesystem::path(*cl.disk)] { return std::vector<std::filesystem::path>{disk}; };
+  if (!start.household) return [] { return std::vector<std::filesystem::path>{}; };
+  return [data = start.household->dataFolder()] {
+    std::vector<std::filesystem::path> disks;
+    try {
+      for (const auto& child : ChildrenFolders(data, perUserConfigFolder()).children()) disks.push_back(child.folder);
+    } catch (const FileError&) {
+    }
+    return disks;
+  };
+}
+
+// With a record store or a class folder set up, the results go out behind the run (the
+// window) and at its end.
+std::unique_ptr<BackgroundSharing> startSharing(const CommandLine& cl, const RunStart& start) {
+  const LrsConfig store = readLrsConfig();
+  const ClassFolderConfig classFolder = readClassFolderConfig();
+  if (!store.settings && !classFolder.settings) return nullptr;
+  return std::make_unique<BackgroundSharing>(store.settings, classFolder.settings, disksToShare(cl, start),
+                                             !cl.headless);
+}
+
 // A run of programs, in the window or headless.
 int runPrograms(const CommandLine& cl, std::istream& in, std::ostream& out, std::ostream& err,
                 const WindowHostFactory& windowHost) {
@@ -431,8 +458,13 @@ int runPrograms(const CommandLine& cl, std::istream& in, std::ostream& out, std:
   if (cl.seed) host->seedRandom(*cl.seed);
   if (!connectOutputs(cl, *host, trace, err)) return 2;
 
+  auto sharing = startSharing(cl, *start);
   const int code = runProgramsOn(*host, cl, *start, *block, err);
-  return writeEndOutputs(cl, *host, trace, code, err);
+  const int result = writeEndOutputs(cl, *host, trace, code, err);
+  // The window is closed before the last send, which may wait for the network.
+  host.reset();
+  sharing.reset();
+  return result;
 }
 
 }  // namespace
@@ -454,6 +486,7 @@ int runCobalt(const std::vector<std::string>& args, std::istream& in, std::ostre
     return 0;
   }
   if (cl.report) return runReportCommand(cl, out, err);
+  if (cl.sendResults) return runSendResultsCommand(cl, out, err);
   if (cl.resetPasscode) return runResetPasscodeCommand(out, err);
   if (cl.restoreDisk) return runRestoreDiskCommand(cl, out, err);
   if (cl.bringBackChild) return runBringBackChildCommand(cl, out, err);

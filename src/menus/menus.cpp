@@ -10,6 +10,7 @@
 #include "menus/class_results_screen.h"
 #include "menus/child_settings_screen.h"
 #include "menus/results_screen.h"
+#include "menus/sharing_screen.h"
 #include "shared/menu_screen.h"
 #include "shared/text.h"
 #include "block/settings_block.h"
@@ -32,8 +33,9 @@ enum class Whose { Child, Class, Neither };
 
 // With several children, whose results a step is about; with one, that child's.
 Whose askChildOrClass(Host& host, const MenuColours& colours) {
+  // A class: several children here, or a class folder where other devices' results collect.
   const Household* household = host.household();
-  if (!household || household->children().size() < 2) return Whose::Child;
+  if (!household || (household->children().size() < 2 && !household->classFolder())) return Whose::Child;
   host.textColour(colours.key);
   printCentred(host, MenuLayout::confirmRow, "T: THIS CHILD   C: THE CLASS");
   host.textColour(colours.text);
@@ -98,6 +100,12 @@ void runTeacherMenu(Host& host, SettingsBlock& block) {
                  {{"L", "THE CLASS"}, kClassroom},
                  {{"S", "PASSCODE"}, kPasscodeSetting},
                  {{"H", "CHILD'S SETTINGS"}, nullptr, showChildSettings},
+                 {{"E", "SHARING RESULTS"},
+                  nullptr,
+                  [](Host& h, const MenuColours& colours) {
+                    showSharingScreen(h, colours);
+                    return std::string();
+                  }},
                  {{"P", "BACK TO PRACTICE"}, kPracticeMenu},
                  {{"Q", "QUIT"}, nullptr}});
 }

@@ -1,13 +1,17 @@
 #include "menus/results_screen.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "host/disk/files.h"
 #include "host/host.h"
 #include "host/input/keys.h"
 #include "shared/menu_screen.h"
 #include "report/report_error.h"
+#include "report/class_results.h"
 #include "report/report.h"
+#include "report/zip_entries.h"
+#include "host/disk/household.h"
 #include "shared/results_history.h"
 #include "shared/text.h"
 
@@ -115,17 +119,20 @@ void showResultsScreen(Host& host, const MenuColours& colours) {
 
 namespace {
 
-std::string printReportOf(Host& host, const MenuColours& colours, const std::vector<ReportSource>& sources,
-                          bool wholeClass) {
+// Makes a report and prints it; where it went, for the confirm row.
+std::string printMade(Host& host, const MenuColours& colours, const std::function<ReportFiles()>& make,
+                      const char* title) {
   host.textColour(colours.text);
   printCentred(host, MenuLayout::confirmRow, "MAKING THE REPORT ...");
   std::string where;
   try {
-    const ReportFiles report = makeReport(sources, wholeClass, host.dateToday());
-    where = host.printDocument(report.pdf, wholeClass ? "CLASS REPORT" : "RESULTS REPORT");
+    const ReportFiles report = make();
+    where = host.printDocument(report.pdf, title);
   } catch (const ReportError&) {
     // The report is a help for the teacher, not part of the child's run: the menu goes on.
     return "THE REPORT COULD NOT BE MADE";
+  } catch (const ZipError&) {
+    return "A ZIP IN THE CLASS FOLDER IS DAMAGED";
   }
   // A printer that keeps nothing (none named headless, or one that takes only lines) says so.
   return where.empty() ? "NO PRINTER TOOK THE REPORT" : fitted(where);
@@ -134,15 +141,28 @@ std::string printReportOf(Host& host, const MenuColours& colours, const std::vec
 }  // namespace
 
 std::string printReport(Host& host, const MenuColours& colours) {
-  return printReportOf(host, colours, {{"", host.files().folder()}}, false);
+  return printMade(
+      host, colours, [&host] { return makeReport({{"", host.files().folder()}}, false, host.dateToday()); },
+      "RESULTS REPORT");
 }
 
 std::string printClassReport(Host& host, const MenuColours& colours, const std::vector<ChildDisk>& children) {
+  // A class folder the devices copy their results to holds the whole class, other devices'
+  // children too; without one, the children of this computer.
+  if (const auto folder = host.household() ? host.household()->classFolder() : std::nullopt) {
+    try {
+      return printMade(
+          host, colours, [&] { return makeClassReport(collectClassResults({*folder}).read, host.dateToday()); },
+          "CLASS REPORT");
+    } catch (const FileError&) {
+      return "THE CLASS FOLDER CANNOT BE READ";
+    }
+  }
   std::vector<ChildDisk> byName = children;
   std::stable_sort(byName.begin(), byName.end(), [](const ChildDisk& a, const ChildDisk& b) { return a.name < b.name; });
   std::vector<ReportSource> sources;
   for (const auto& child : byName) sources.push_back({child.name, child.folder});
-  return printReportOf(host, colours, sources, true);
+  return printMade(host, colours, [&] { return makeReport(sources, true, host.dateToday()); }, "CLASS REPORT");
 }
 
 }  // namespace cobalt

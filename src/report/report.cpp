@@ -70,4 +70,12 @@ ReportFiles makeReport(const std::vector<ReportSource>& sources, bool classSumma
   return {renderReportPdf(request), reportCsv(request.children)};
 }
 
+ReportFiles makeClassReport(const HistoryRead& collected, const std::string& madeOn) {
+  ReportRequest request;
+  request.classSummary = true;
+  request.madeOn = madeOn;
+  for (auto& [name, lines] : historiesByChild(collected)) request.children.push_back(childResults(name, lines));
+  return {renderReportPdf(request), reportCsv(request.children)};
+}
+
 }  // namespace cobalt

@@ -22,4 +22,10 @@ struct ReportFiles {
 // Throws ReportError when a chart or the PDF cannot be made, FileError when a disk cannot be read.
 ReportFiles makeReport(const std::vector<ReportSource>& sources, bool classSummary, const std::string& madeOn);
 
+struct HistoryRead;
+// The report of a class's collected lines (each line once, in the order of the day and time):
+// one page for each child by name, whatever devices the lines came from, in the order the
+// children first appear, and the class summary. Throws ReportError.
+ReportFiles makeClassReport(const HistoryRead& collected, const std::string& madeOn);
+
 }  // namespace cobalt

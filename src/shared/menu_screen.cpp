@@ -36,25 +36,32 @@ bool picks(const MenuChoice& choice, const std::string& name, const std::string&
 }  // namespace
 
 std::vector<MenuPlace> menuChoicePlaces(std::size_t choices) {
-  // Every choice stays above the confirm row.
-  const int room = MenuLayout::confirmRow - MenuLayout::firstChoiceRow;
+  // Every choice stays above the confirm row. Two spaced columns start where one would, or,
+  // for a page longer still, right under the question.
   const int count = static_cast<int>(choices);
+  const int down = (count + 1) / 2;
+  const auto fits = [](int rows, int firstRow) {
+    return firstRow + (rows - 1) * MenuLayout::choiceSpacing < MenuLayout::confirmRow;
+  };
   std::vector<MenuPlace> places;
-  if (count * MenuLayout::choiceSpacing <= room) {
+  if (fits(count, MenuLayout::firstChoiceRow)) {
     for (int i = 0; i < count; ++i)
       places.push_back({MenuLayout::firstChoiceRow + i * MenuLayout::choiceSpacing, MenuLayout::keyColumn,
                         MenuLayout::labelColumn});
-  } else if ((count + 1) / 2 * MenuLayout::choiceSpacing <= room) {
-    const int down = (count + 1) / 2;
+    return places;
+  }
+  const int pairFirstRow = fits(down, MenuLayout::firstChoiceRow) ? MenuLayout::firstChoiceRow
+                                                                  : MenuLayout::questionRow + MenuLayout::choiceSpacing;
+  if (fits(down, pairFirstRow)) {
     for (int i = 0; i < count; ++i) {
       const int column = i < down ? MenuLayout::firstPairColumn : MenuLayout::secondPairColumn;
-      places.push_back({MenuLayout::firstChoiceRow + (i % down) * MenuLayout::choiceSpacing, column,
-                        column + MenuLayout::pairLabelOffset});
+      places.push_back(
+          {pairFirstRow + (i % down) * MenuLayout::choiceSpacing, column, column + MenuLayout::pairLabelOffset});
     }
-  } else {
-    for (int i = 0; i < count; ++i)
-      places.push_back({MenuLayout::firstChoiceRow + i, MenuLayout::keyColumn, MenuLayout::labelColumn});
+    return places;
   }
+  for (int i = 0; i < count; ++i)
+    places.push_back({MenuLayout::firstChoiceRow + i, MenuLayout::keyColumn, MenuLayout::labelColumn});
   return places;
 }
 
@@ -169,15 +176,16 @@ std::string waitForChoice(Host& host, const MenuPage& page) {
   }
 }
 
-bool confirmQuit(Host& host, const MenuColours& colours) {
-  static const std::string kQuestion = "QUIT COBALT MATH? (Y/N)";
+bool confirmQuit(Host& host, const MenuColours& colours) { return askOnConfirmRow(host, colours, "QUIT COBALT MATH? (Y/N)"); }
+
+bool askOnConfirmRow(Host& host, const MenuColours& colours, std::string_view question) {
   host.textColour(colours.key);
-  printCentred(host, MenuLayout::confirmRow, kQuestion);
+  printCentred(host, MenuLayout::confirmRow, question);
   host.textColour(colours.text);
   // While the question stands, only its answers are taps.
   Choices covered = host.choices();
   host.setChoices({});
-  offerYesNo(host, MenuLayout::confirmRow, kQuestion);
+  offerYesNo(host, MenuLayout::confirmRow, question);
   host.discardKeys();
   const std::string name = keyName(host.nextKey());
   host.setChoices(std::move(covered));

@@ -95,5 +95,7 @@ void offerYesNo(Host& host, int row = 0, std::string_view question = {});
 
 // Asks on the confirm row; true for Y. Any other answer puts the row back.
 bool confirmQuit(Host& host, const MenuColours& colours);
+// The same for any question.
+bool askOnConfirmRow(Host& host, const MenuColours& colours, std::string_view question);
 
 }  // namespace cobalt

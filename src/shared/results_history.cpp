@@ -8,6 +8,7 @@
 #include "host/text/charset.h"
 #include "host/disk/files.h"
 #include "shared/csv.h"
+#include "shared/send_queue.h"
 
 namespace cobalt {
 
@@ -233,8 +234,10 @@ HistoryRead parseHistoryText(std::string_view text) {
   return read;
 }
 
-void appendHistory(FileTable& files, const HistoryEntry& entry, size_t limitBytes) {
-  const std::string line = historyLine(entry);
+namespace {
+
+// The history's own part of an append: the line into RESULTS.CSV.
+void appendHistoryLine(FileTable& files, const std::string& line, size_t limitBytes) {
   const std::string header = std::string(kHistoryHeader) + '\n';
   // The read and the write are one step under the folder's lock: two tests finishing at once
   // on one disk both keep their lines.
@@ -253,6 +256,15 @@ void appendHistory(FileTable& files, const HistoryEntry& entry, size_t limitByte
     members.emplace_back(kHistoryFileName, text + line + '\n');
     return members;
   });
+}
+
+}  // namespace
+
+void appendHistory(FileTable& files, const HistoryEntry& entry, size_t limitBytes) {
+  const std::string line = historyLine(entry);
+  appendHistoryLine(files, line, limitBytes);
+  // Written once the history holds the line: what the queue sends is always in the history.
+  queueForSending(files.folder(), line, limitBytes);
 }
 
 HistoryRead readHistory(const FileTable& files) {

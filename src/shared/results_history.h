@@ -90,6 +90,7 @@ HistoryRead parseHistoryText(std::string_view text);
 
 // Appends one entry to the disk's history, moving the lines to the older file first when the
 // file would pass `limitBytes`. Throws FileError when the disk cannot be written.
+// The line is also queued for a learning record store (shared/send_queue.h).
 void appendHistory(FileTable& files, const HistoryEntry& entry, size_t limitBytes = kHistoryLimitBytes);
 
 // Both files of a disk, older lines first. Missing files are an empty history.

@@ -53,6 +53,9 @@ class Household {
   virtual int countWrongPasscodeTry() = 0;
   // The right passcode: the count and any wait are cleared.
   virtual void clearWrongPasscodeTries() = 0;
+
+  // The class folder the teacher named, where the devices' results collect; none when unset.
+  virtual std::optional<std::filesystem::path> classFolder() const { return std::nullopt; }
 };
 
 }  // namespace cobalt

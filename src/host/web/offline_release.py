@@ -23,7 +23,8 @@ WORKER = "service-worker.js"
 HASHED_NAMES = "{/* hashed names */}"
 SCRIPT = re.compile(r'<script src="([A-Za-z0-9_.-]+\.js)"></script>')
 COMPRESSED = (".gz", ".br")
-NOT_CACHED = {WORKER}
+# The SCORM package is for a learning platform to import, not for the page to load.
+NOT_CACHED = {WORKER, "cobalt-math-scorm12.zip"}
 # What the package's loader fetches by name (through Module.locateFile).
 LOADER_FILES = ("cobalt.wasm", "cobalt.data")
 

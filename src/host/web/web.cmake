@@ -13,7 +13,9 @@ target_link_libraries(cobalt_web PRIVATE cobalt_app)
 target_link_options(cobalt_web PRIVATE
     -sASYNCIFY -sASYNCIFY_STACK_SIZE=131072 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
     -sFORCE_FILESYSTEM=1 "-sEXPORTED_RUNTIME_METHODS=['FS']"
-    "SHELL:--pre-js ${COBALT_WEB_FOLDER}/storage.js" "SHELL:--pre-js ${COBALT_WEB_FOLDER}/host.js" "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data@/shipped")
+    "SHELL:--pre-js ${COBALT_WEB_FOLDER}/storage.js" "SHELL:--pre-js ${COBALT_WEB_FOLDER}/host.js"
+    "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/src/app/web/scorm.js" "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/src/app/web/lrs_send.js"
+    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data@/shipped")
 # The report's charts: PLplot's fonts and colour maps, where the browser build's PLplot looks.
 set(COBALT_WEB_PLPLOT_DATA "" CACHE PATH "PLplot's fonts and colour maps for the browser build")
 if(COBALT_WEB_PLPLOT_DATA)
@@ -21,7 +23,7 @@ if(COBALT_WEB_PLPLOT_DATA)
 endif()
 set_target_properties(cobalt_web PROPERTIES OUTPUT_NAME cobalt SUFFIX .js
                       RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/web
-                      LINK_DEPENDS "${COBALT_WEB_FOLDER}/storage.js;${COBALT_WEB_FOLDER}/host.js")
+                      LINK_DEPENDS "${COBALT_WEB_FOLDER}/storage.js;${COBALT_WEB_FOLDER}/host.js;${CMAKE_SOURCE_DIR}/src/app/web/scorm.js;${CMAKE_SOURCE_DIR}/src/app/web/lrs_send.js")
 
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(web ${CMAKE_BINARY_DIR}/web)
