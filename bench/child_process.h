@@ -1,11 +1,16 @@
 #pragma once
 // The built cobalt binary as a child process: started with arguments, its stdout read line by
-// line, its CPU time read from /proc, stopped by its own id.
+// line, its CPU time read from /proc, stopped by its own id; or run to its end with its own
+// peak memory read as it exits.
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/ptrace.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -92,5 +97,62 @@ class ChildProcess {
   int input_ = -1;
   std::FILE* output_ = nullptr;
 };
+
+// A field of /proc/PID/status in kilobytes ("VmHWM"), -1 when it is not there.
+inline long statusKilobytes(pid_t pid, const std::string& field) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind(field + ":", 0) == 0) return std::atol(line.c_str() + field.size() + 1);
+  return -1;
+}
+
+struct MeasuredRun {
+  bool ok = false;  // exited with 0
+  double peakMiB = 0;
+  double seconds = 0;
+};
+
+// Runs the program to its end, its input and output on /dev/null, `environment` ("NAME=value")
+// added to its own. The peak is the program's own high-water mark (VmHWM), read as it exits:
+// wait4's ru_maxrss would also count what the fork copied of this process, carried over exec.
+inline MeasuredRun runMeasured(const std::vector<std::string>& arguments, const std::vector<std::string>& environment = {}) {
+  MeasuredRun run;
+  const auto started = std::chrono::steady_clock::now();
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    const int quiet = ::open("/dev/null", O_RDWR);
+    ::dup2(quiet, 0);
+    ::dup2(quiet, 1);
+    for (const std::string& e : environment) ::putenv(const_cast<char*>(e.c_str()));
+    ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+    ::raise(SIGSTOP);
+    std::vector<char*> argv;
+    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  if (pid < 0) return run;
+  int status = 0;
+  if (::waitpid(pid, &status, 0) != pid || !WIFSTOPPED(status)) return run;
+  ::ptrace(PTRACE_SETOPTIONS, pid, nullptr, reinterpret_cast<void*>(PTRACE_O_TRACEEXIT | PTRACE_O_EXITKILL));
+  ::ptrace(PTRACE_CONT, pid, nullptr, nullptr);
+  long peakKb = -1;
+  while (::waitpid(pid, &status, 0) == pid) {
+    if (WIFEXITED(status) || WIFSIGNALED(status)) break;
+    if (!WIFSTOPPED(status)) continue;
+    int signal = WSTOPSIG(status);
+    if (status >> 8 == (SIGTRAP | (PTRACE_EVENT_EXIT << 8))) {
+      peakKb = statusKilobytes(pid, "VmHWM");  // the memory is still there at this stop
+      signal = 0;
+    }
+    if (signal == SIGTRAP) signal = 0;  // the stop after exec
+    ::ptrace(PTRACE_CONT, pid, nullptr, reinterpret_cast<void*>(static_cast<long>(signal)));
+  }
+  run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && peakKb > 0;
+  run.peakMiB = static_cast<double>(peakKb) / 1024.0;
+  return run;
+}
 
 }  // namespace cobalt::bench

@@ -6,6 +6,7 @@
 #include "app/child_disks.h"
 #include "app/command_line.h"
 #include "app/data_folder.h"
+#include "host/disk/atomic_file.h"
 #include "host/text/calendar.h"
 #include "host/disk/files.h"
 #include "report/report_error.h"
@@ -77,9 +78,13 @@ int runReportCommand(const CommandLine& cl, std::ostream& out, std::ostream& err
       err << "cobalt: --out wants a file name that is not itself a .csv file\n";
       return 2;
     }
-    const ReportFiles files = makeReport(sources, cl.allChildren, civilDateText(cl.startDay.value_or(today())));
-    writeFileAtomically(pdfFile, files.pdf);
-    writeFileAtomically(csvFile, files.csv);
+    // The PDF goes to its file page by page; it appears only when whole.
+    AtomicFileWriter pdf(pdfFile);
+    std::string csv;
+    makeReport(sources, cl.allChildren, civilDateText(cl.startDay.value_or(today())),
+               [&pdf](std::string_view bytes) { pdf.write(bytes); }, csv);
+    pdf.commit();
+    writeFileAtomically(csvFile, csv);
     out << "cobalt: the report is in " << pdfFile.string() << " and " << csvFile.string() << '\n';
     return 0;
   } catch (const FileError& error) {

@@ -30,29 +30,37 @@ std::vector<std::pair<std::string, HistoryRead>> historiesByChild(const HistoryR
   return children;
 }
 
-void addChildren(const ReportSource& source, const HistoryRead& history, std::vector<ChildResults>& children) {
+template <typename Add>
+void addChildren(const ReportSource& source, const HistoryRead& history, const Add& add) {
   auto byChild = historiesByChild(history);
   const auto named = std::count_if(byChild.begin(), byChild.end(), [](const auto& c) { return !c.first.empty(); });
   if (!source.name.empty() || named < 2) {
-    children.push_back(childResults(nameFor(source, history), history));
+    add(childResults(nameFor(source, history), history));
     return;
   }
-  for (auto& [name, lines] : byChild)
-    children.push_back(childResults(name.empty() ? source.disk.filename().string() : name, lines));
+  for (auto& [name, lines] : byChild) add(childResults(name.empty() ? source.disk.filename().string() : name, lines));
 }
 
 }  // namespace
 
-ReportFiles makeReport(const std::vector<ReportSource>& sources, bool classSummary, const std::string& madeOn) {
-  ReportRequest request;
-  request.classSummary = classSummary;
-  request.madeOn = madeOn;
+void makeReport(const std::vector<ReportSource>& sources, bool classSummary, const std::string& madeOn,
+                const std::function<void(std::string_view)>& pdf, std::string& csv) {
+  ReportPdf report(pdf, madeOn);
+  csv = std::string(kReportCsvHeader) + "\n";
   for (const ReportSource& source : sources) {
     const FileTable files(source.disk);
-    const HistoryRead history = readHistory(files);
-    addChildren(source, history, request.children);
+    addChildren(source, readHistory(files), [&](const ChildResults& child) {
+      report.addChild(child);
+      csv += childCsvLines(child);
+    });
   }
-  return {renderReportPdf(request), reportCsv(request.children)};
+  report.finish(classSummary);
+}
+
+ReportFiles makeReport(const std::vector<ReportSource>& sources, bool classSummary, const std::string& madeOn) {
+  ReportFiles files;
+  makeReport(sources, classSummary, madeOn, [&files](std::string_view piece) { files.pdf += piece; }, files.csv);
+  return files;
 }
 
 }  // namespace cobalt
