@@ -73,7 +73,7 @@ class ReportDocument {
       : pdf_(std::move(write), Paper::Letter, PdfFonts{"Helvetica", "Helvetica-Bold"}, "Results report") {}
 
   void newPage(const std::string& footer) {
-    if (open_) finishPage();
+    endPage();
     open_ = true;
     footer_ = footer;
     ++pageNumber_;
@@ -102,8 +102,13 @@ class ReportDocument {
   PdfCanvas& canvas() { return page_; }
   bool anyPage() const { return pageNumber_ > 0; }
 
-  void finish() {
+  // The page drawn so far goes to the file.
+  void endPage() {
     if (open_) finishPage();
+  }
+
+  void finish() {
+    endPage();
     pdf_.finish();
   }
 
@@ -355,6 +360,7 @@ ReportPdf::~ReportPdf() = default;
 
 void ReportPdf::addChild(const ChildResults& child) {
   childPages(writing_->pdf, child, writing_->madeOn);
+  writing_->pdf.endPage();
   writing_->summary.add(child);
 }
 

@@ -309,6 +309,30 @@ TEST(ReportOfASharedDisk, GivesEachChildTheirOwnPage) {
   EXPECT_EQ(csv.find("BEN,facts,addition"), std::string::npos) << csv;
 }
 
+// A class's report holds one child at a time: each child's pages are in the file as soon as
+// the child is added, and the charts are lines of the page, not pictures.
+TEST(ReportPdfWriting, EachChildsPagesGoOutWhenTheChildIsAdded) {
+  std::string written;
+  ReportPdf pdf([&written](std::string_view piece) { written += piece; }, "2026-09-30");
+  HistoryRead history;
+  history.entries = {factTest("2026-09-07", 300, {"7 + 8"}, false), factTest("2026-09-14", 250, {}, true)};
+  auto pagesWritten = [&written] {
+    size_t pages = 0;
+    for (size_t at = written.find("/Type /Page "); at != std::string::npos; at = written.find("/Type /Page ", at + 1))
+      ++pages;
+    return pages;
+  };
+  size_t pages = 0;
+  for (const char* name : {"ANN", "BEN", "CARL"}) {
+    pdf.addChild(childResults(name, history));
+    EXPECT_EQ(pagesWritten(), ++pages) << name;
+  }
+  pdf.finish(true);
+  EXPECT_EQ(pagesWritten(), pages + 1) << "the class summary";
+  EXPECT_EQ(written.find("/Image"), std::string::npos) << "a chart drawn as a picture";
+  EXPECT_EQ(written.substr(written.size() - 6), "%%EOF\n");
+}
+
 TEST(ReportCommandLine, TakesOneSourceAndNoProgram) {
   const std::vector<std::vector<std::string>> refused = {
       {"--report", "--child", "ANN", "--all-children"},
