@@ -2,12 +2,14 @@
 // The built cobalt binary as a child process: started with arguments, its stdout read line by
 // line, its CPU time read from /proc, stopped by its own id; or run to its end with its own
 // peak memory read as it exits.
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/ptrace.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -97,6 +99,81 @@ class ChildProcess {
   int input_ = -1;
   std::FILE* output_ = nullptr;
 };
+
+// The cobalt binary the benchmarks start: the one built with them, or the build that
+// COBALT_BENCH_BINARY names (an older one, to compare in the same run).
+inline std::string cobaltBinary() {
+  const char* other = std::getenv("COBALT_BENCH_BINARY");
+  return other && *other ? other : COBALT_BINARY;
+}
+
+// What a process's threads did over a while, from the scheduler's own counters.
+struct ThreadActivity {
+  double cpuSeconds = 0;  // on a CPU, from nanosecond counters (/proc/.../schedstat)
+  double wakeUps = 0;     // voluntary and involuntary context switches
+  int endedThreads = 0;   // threads that ended during the sample (counted up to their last poll)
+  bool ok = false;        // the process was there throughout
+};
+
+// Watches every thread of the process for `seconds`, polling every `pollSeconds`: a thread
+// that ends meanwhile keeps what it did up to the last poll that saw it, one that starts
+// counts from nothing.
+inline ThreadActivity sampleThreads(pid_t pid, double seconds, double pollSeconds = 0.05) {
+  struct Seen {
+    double cpu = 0, switches = 0;
+    double firstCpu = 0, firstSwitches = 0;
+    bool alive = false;
+  };
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task/";
+  std::vector<std::pair<std::string, Seen>> seen;
+  auto poll = [&](bool first) {
+    for (auto& [tid, thread] : seen) thread.alive = false;
+    std::vector<std::string> now;
+    if (DIR* dir = ::opendir(tasks.c_str())) {
+      while (dirent* entry = ::readdir(dir))
+        if (entry->d_name[0] != '.') now.emplace_back(entry->d_name);
+      ::closedir(dir);
+    } else {
+      return false;
+    }
+    for (const std::string& tid : now) {
+      std::ifstream schedstat(tasks + tid + "/schedstat");
+      double ns = 0;
+      if (!(schedstat >> ns)) continue;
+      double switches = 0;
+      std::ifstream status(tasks + tid + "/status");
+      for (std::string line; std::getline(status, line);)
+        if (line.rfind("voluntary_ctxt_switches:", 0) == 0 || line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
+          switches += std::atof(line.c_str() + line.find(':') + 1);
+      auto at = std::find_if(seen.begin(), seen.end(), [&](const auto& s) { return s.first == tid; });
+      if (at == seen.end()) {
+        Seen fresh;
+        // A thread there at the start counts from then; one born later from nothing.
+        if (first) fresh.firstCpu = ns / 1e9, fresh.firstSwitches = switches;
+        at = seen.insert(seen.end(), {tid, fresh});
+      }
+      at->second.cpu = ns / 1e9;
+      at->second.switches = switches;
+      at->second.alive = true;
+    }
+    return true;
+  };
+  ThreadActivity activity;
+  if (!poll(true)) return activity;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  bool there = true;
+  while (there && std::chrono::steady_clock::now() < until) {
+    ::usleep(static_cast<useconds_t>(pollSeconds * 1e6));
+    there = poll(false);
+  }
+  for (const auto& [tid, thread] : seen) {
+    activity.cpuSeconds += thread.cpu - thread.firstCpu;
+    activity.wakeUps += thread.switches - thread.firstSwitches;
+    activity.endedThreads += thread.alive ? 0 : 1;
+  }
+  activity.ok = there;
+  return activity;
+}
 
 // A field of /proc/PID/status in kilobytes ("VmHWM"), -1 when it is not there.
 inline long statusKilobytes(pid_t pid, const std::string& field) {

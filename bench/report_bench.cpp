@@ -125,12 +125,10 @@ void OneChildsReportOfASchoolYear(benchmark::State& state) {
 BENCHMARK(OneChildsReportOfASchoolYear)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // `cobalt --report --all-children` for a class of N children, as the teacher runs it: wall time
-// and the program's own peak resident memory. COBALT_BENCH_BINARY names another build to
-// measure the same way (an older one, to compare in the same run).
+// and the program's own peak resident memory (COBALT_BENCH_BINARY: another build's).
 void ClassReportCommand(benchmark::State& state) {
   const ClassDisks disks(static_cast<int>(state.range(0)));
-  const char* other = std::getenv("COBALT_BENCH_BINARY");
-  const std::string binary = other && *other ? other : COBALT_BINARY;
+  const std::string binary = bench::cobaltBinary();
   const auto pdf = disks.dataHome() / "report.pdf";
   bench::MeasuredRun run;
   for (auto _ : state) {
