@@ -293,6 +293,13 @@
   }
   web.diskFolder = kDiskFolder;
 
+  // The browser's storage opened while the wasm is still coming and compiling: the disk's
+  // read below, which waits for the wasm, then finds the database open.
+  Module.preInit = Module.preInit || [];
+  Module.preInit.push(function () {
+    IDBFS.getDB(kDiskFolder, () => {});
+  });
+
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
     ENV.COBALT_DATA_SOURCE = kShippedFolder;
