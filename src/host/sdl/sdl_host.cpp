@@ -71,7 +71,7 @@ class SdlHost final : public Host {
     SDL_StartTextInput();
     // The window shows black already; the program's first screen goes out as soon as it waits,
     // a refresh after that black frame at the earliest, as every frame is paced.
-    lastPresent_ = now();
+    lastPresent_ = std::chrono::duration<double>(window_->firstFrameAt() - start_).count();
   }
 
   double now() const override {
