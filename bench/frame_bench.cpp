@@ -129,10 +129,28 @@ BENCHMARK(PresentSlideStepInWindow)->MeasureProcessCPUTime()->UseRealTime()->Uni
 // The first tone after a silence: the speaker has closed its device and opens it again (SDL's
 // audio started, the device opened and unpaused) before the tone can be queued. bench/run uses
 // SDL's dummy driver when no other is chosen; on a desktop pass SDL_AUDIODRIVER=pulseaudio (or
-// pipewire, alsa) to measure the real device.
+// pipewire, alsa) to measure the real device. Once, on the real clock, the silence the speaker
+// waits before it closes (closed_after_s); after that the silences pass on a clock of its own.
 void FirstToneAfterSilence(benchmark::State& state) {
   SdlSpeaker speaker(false);
-  double time = 0;
+  const auto start = std::chrono::steady_clock::now();
+  const auto realNow = [&start] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+  speaker.play(440, realNow(), 0.01);
+  if (!speaker.deviceOpen()) {
+    state.SkipWithError("no sound device");
+    return;
+  }
+  const double toneEnd = realNow() + 0.01;
+  while (speaker.deviceOpen() && realNow() < toneEnd + 10) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    speaker.closeIfSilent(realNow());
+  }
+  if (speaker.deviceOpen()) {
+    state.SkipWithError("the silent speaker did not close within ten seconds");
+    return;
+  }
+  state.counters["closed_after_s"] = realNow() - toneEnd;
+  double time = realNow();
   for (auto _ : state) {
     const auto began = std::chrono::steady_clock::now();
     speaker.play(440, time, 0.01);

@@ -36,10 +36,12 @@ void StartUpToFirstFrame(benchmark::State& state) {
 BENCHMARK(StartUpToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 constexpr double kSettleSeconds = 1.0;
-constexpr double kSampleSeconds = 10.0;  // CPU time comes in 10 ms ticks: 0.1% resolution
+constexpr double kSampleSeconds = 20.0;
 
-// The windowed facts test at its announcement, waiting for a key: CPU used over a few seconds
-// of wall time, as a share of one core. Needs a display (bench/run starts Xvfb when there is none).
+// The windowed facts test at its announcement, waiting for a key: CPU used over 20 s of wall
+// time, as a share of one core, from the scheduler's nanosecond counters of every thread (a
+// thread that ends meanwhile counted up to its end), and the wake-ups a second. Needs a display
+// (bench/run starts Xvfb when there is none).
 void IdleCpuAtKeyWait(benchmark::State& state) {
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
     state.SkipWithError("no display (install Xvfb, or run with a display)");
@@ -47,19 +49,21 @@ void IdleCpuAtKeyWait(benchmark::State& state) {
   }
   test::TempDisk disk;
   disk.addShippedFiles();
+  ::setenv("XDG_CONFIG_HOME", disk.path().c_str(), 1);
   for (auto _ : state) {
     bench::ChildProcess child({COBALT_BINARY, "--disk", disk.path().string(), kFactTest});
     std::this_thread::sleep_for(std::chrono::duration<double>(kSettleSeconds));
-    const double before = child.cpuSeconds();
-    std::this_thread::sleep_for(std::chrono::duration<double>(kSampleSeconds));
-    const double after = child.cpuSeconds();
-    if (before < 0 || after < 0) {
+    const bench::ThreadActivity idle = bench::sampleThreads(child.pid(), kSampleSeconds);
+    if (!idle.ok) {
       state.SkipWithError("the windowed program did not stay up (no window?)");
       return;
     }
-    state.counters["cpu_percent"] = benchmark::Counter(100.0 * (after - before) / kSampleSeconds);
+    state.counters["cpu_percent"] = benchmark::Counter(100.0 * idle.cpuSeconds / kSampleSeconds);
+    state.counters["wakeups_per_s"] = benchmark::Counter(idle.wakeUps / kSampleSeconds);
+    state.counters["ended_threads"] = idle.endedThreads;
     state.SetIterationTime(kSampleSeconds);
   }
+  ::unsetenv("XDG_CONFIG_HOME");
 }
 BENCHMARK(IdleCpuAtKeyWait)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -1,14 +1,17 @@
 // The teacher's report for a class: 30 children's disks, each with a school year of results
-// history (a facts test and a tutor section on each of 190 school days), as PDF and CSV; and
-// the history's own costs at that size: an append (the whole file written anew) and a read.
+// history (a facts test and a tutor section on each of 190 school days), as PDF and CSV; the
+// whole command for 1, 30 and 300 children as its own process (time and its own peak memory);
+// and the history's own costs at that size: an append (the whole file written anew) and a read.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <fstream>
 
 #include "host/text/calendar.h"
 #include "host/disk/files.h"
 #include "report/report.h"
 #include "shared/results_history.h"
+#include "child_process.h"
 #include "sharing/xapi_statement.h"
 #include "support/headless_run.h"
 
@@ -76,17 +79,25 @@ std::string yearOfHistory(int child) {
   return text;
 }
 
+// The children's disks as the package keeps them under a data folder: numbered folders, the
+// child's name in the header record of its "MESS".
 class ClassDisks {
  public:
-  ClassDisks() {
-    for (int child = 0; child < kChildren; ++child) {
-      const auto folder = root_.path() / ("CHILD" + std::to_string(child + 1));
+  explicit ClassDisks(int children = kChildren) {
+    for (int child = 0; child < children; ++child) {
+      const auto folder = root_.path() / "cobalt-math" / "children" / std::to_string(child + 1);
       std::filesystem::create_directories(folder);
-      std::ofstream(folder / kHistoryFileName, std::ios::binary) << yearOfHistory(child);
+      std::string header = "CHILD" + std::to_string(child + 1);
+      header.resize(20, ' ');
+      header += " 1   1";
+      header.resize(41, ' ');
+      std::ofstream(folder / "MESS", std::ios::binary) << header;
+      std::ofstream(folder / kHistoryFileName, std::ios::binary) << yearOfHistory(child % kChildren);
       sources_.push_back({"", folder});
     }
   }
   const std::vector<ReportSource>& sources() const { return sources_; }
+  const std::filesystem::path& dataHome() const { return root_.path(); }
 
  private:
   test::TempDisk root_;
@@ -113,6 +124,27 @@ void OneChildsReportOfASchoolYear(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(makeReport(one, false, "2027-06-30"));
 }
 BENCHMARK(OneChildsReportOfASchoolYear)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// `cobalt --report --all-children` for a class of N children, as the teacher runs it: wall time
+// and the program's own peak resident memory (COBALT_BENCH_BINARY: another build's).
+void ClassReportCommand(benchmark::State& state) {
+  const ClassDisks disks(static_cast<int>(state.range(0)));
+  const std::string binary = bench::cobaltBinary();
+  const auto pdf = disks.dataHome() / "report.pdf";
+  bench::MeasuredRun run;
+  for (auto _ : state) {
+    run = bench::runMeasured({binary, "--report", "--all-children", "--date", "2027-06-30", "--out", pdf.string()},
+                             {"XDG_DATA_HOME=" + disks.dataHome().string(), "XDG_CONFIG_HOME=" + disks.dataHome().string()});
+    if (!run.ok) {
+      state.SkipWithError("the report command failed");
+      return;
+    }
+    state.SetIterationTime(run.seconds);
+  }
+  state.counters["peak_MiB"] = run.peakMiB;
+  state.counters["pdf_MiB"] = static_cast<double>(std::filesystem::file_size(pdf)) / (1024.0 * 1024.0);
+}
+BENCHMARK(ClassReportCommand)->Arg(1)->Arg(30)->Arg(300)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // An append at the end of the year: the whole file (about 60 KiB) read and written anew.
 void HistoryAppendAfterASchoolYear(benchmark::State& state) {

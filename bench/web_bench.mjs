@@ -1,9 +1,10 @@
-// The browser build's figures (bench/web-run): the download's size, page load to the first
-// frame of the title, CPU while the facts test waits for a key, and a tap on the keypad to the
-// picture's change, in headless Chromium.
+// The browser build's figures (bench/web-run): the download's size (as served, gzipped and
+// brotli, from the build's own precompressed copies), page load to the first frame of the title
+// beside the least emscripten page (build-web-minimal/, built by bench/web-run) in interleaved
+// rounds, CPU while the facts test waits for a key, and a tap on the keypad to the picture's
+// change, in headless Chromium.
 import { readFile, readdir } from 'node:fs/promises';
 import path from 'node:path';
-import { gzipSync } from 'node:zlib';
 
 import { createRequire } from 'node:module';
 
@@ -47,14 +48,17 @@ async function tapToPictureMs(browser, url) {
 }
 const ticksPerSecond = 100;
 
+// The files a first visit downloads, then the single-file page.
+const kFirstDownload = ['index.html', 'cobalt.js', 'cobalt.wasm', 'cobalt.data'];
+
 async function sizes() {
   const rows = [];
   // The build gives the package's files content-hashed names (cobalt.1a2b3c4d5e.wasm).
   const files = await readdir(webFolder);
   const built = (name) => files.find((file) => file === name || file.replace(/\.[0-9a-f]{10}\./, '.') === name) || name;
-  for (const name of ['cobalt.wasm', 'cobalt.js', 'cobalt.data', 'index.html', 'single/index.html']) {
-    const bytes = await readFile(path.join(webFolder, built(name)));
-    rows.push([name, bytes.length, gzipSync(bytes, { level: 9 }).length]);
+  for (const name of [...kFirstDownload, 'single/index.html']) {
+    const size = async (suffix) => (await readFile(path.join(webFolder, built(name) + suffix))).length;
+    rows.push([name, await size(''), await size('.gz'), await size('.br')]);
   }
   return rows;
 }
@@ -99,6 +103,8 @@ function median(values) {
   return sorted[Math.floor(sorted.length / 2)];
 }
 
+const spread = (values) => `${Math.min(...values).toFixed(0)}-${Math.max(...values).toFixed(0)} ms`;
+
 async function idleShare(browser, page) {
   const pid = browser.process().pid;
   const metrics = async () => (await page.metrics()).TaskDuration;
@@ -114,12 +120,20 @@ async function idleShare(browser, page) {
 }
 
 const server = await serve();
+const minimalServer = await serve(path.join(webFolder, '..', 'build-web-minimal'));
 const browser = await launchBrowser();
 try {
   const cold = [];
   const warm = [];
+  const minimal = [];
   for (let i = 0; i < kLoads; ++i) {
-    // A new context has its own cache and storage: a first visit.
+    // A new context has its own cache and storage: a first visit. The least page first, in a
+    // context of its own, then the package's, round after round.
+    const least = await browser.createBrowserContext();
+    const leastFirst = await firstPictureMs(least, minimalServer.url);
+    minimal.push(leastFirst.ms);
+    await leastFirst.page.close();
+    await least.close();
     const context = await browser.createBrowserContext();
     const first = await firstPictureMs(context, server.url + '?program=TITLE1');
     cold.push(first.ms);
@@ -150,9 +164,18 @@ try {
   const percent = (share) => `${(share * 100).toFixed(1)}%`;
   console.log('| figure | value |');
   console.log('|---|---|');
-  for (const [name, raw, gzipped] of await sizes())
-    console.log(`| ${name} | ${(raw / 1024).toFixed(0)} KB (${(gzipped / 1024).toFixed(0)} KB gzipped) |`);
-  console.log(`| page load to the title's first frame, first visit | ${median(cold).toFixed(0)} ms (median of ${kLoads}) |`);
+  const kb = (bytes) => `${(bytes / 1024).toFixed(0)} KB`;
+  const files = await sizes();
+  for (const [name, raw, gzipped, brotli] of files)
+    console.log(`| ${name} | ${kb(raw)} (${kb(gzipped)} gzipped, ${kb(brotli)} brotli) |`);
+  const first = files.filter(([name]) => kFirstDownload.includes(name));
+  const total = (column) => first.reduce((sum, row) => sum + row[column], 0);
+  console.log(`| a first visit's download (${kFirstDownload.join(', ')}) | ${kb(total(1))} (${kb(total(2))} gzipped, ` +
+              `${kb(total(3))} brotli; limit 450 KB compressed) |`);
+  console.log(`| the least emscripten page's first frame, first visit | ${median(minimal).toFixed(0)} ms (median of ` +
+              `${kLoads}, ${spread(minimal)}) |`);
+  console.log(`| page load to the title's first frame, first visit | ${median(cold).toFixed(0)} ms (median of ${kLoads}, ` +
+              `${spread(cold)}; ${(median(cold) / median(minimal)).toFixed(1)}x the least page, limit 2x) |`);
   console.log(`| page load to the title's first frame, again (cached) | ${median(warm).toFixed(0)} ms (median of ${kLoads}) |`);
   console.log(`| idle at a key wait, the whole browser | ${percent(idle.browser)} of a core (an empty page: ${percent(baseline.browser)}) |`);
   console.log(`| a tap on the keypad to the frame that shows it (a phone) | ${median(taps).toFixed(1)} ms (median of ${kTaps}, slowest ${Math.max(...taps).toFixed(1)} ms) |`);
@@ -160,4 +183,5 @@ try {
 } finally {
   await browser.close();
   await server.close();
+  await minimalServer.close();
 }

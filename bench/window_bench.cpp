@@ -1,6 +1,7 @@
 // The real window against the least an SDL2 window can be here (bench/empty_window.cpp, built
-// with the benchmarks), started side by side on the same display: time to the first frame
-// that shows a picture, resident memory, threads, and at a key wait wake-ups and CPU.
+// with the benchmarks), started in turn on the same display, round after round: time to the
+// first frame that shows a picture, resident memory, threads, and at a key wait wake-ups and
+// CPU from the scheduler's counters of every thread.
 #if COBALT_WITH_X11
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -9,6 +10,7 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -83,8 +85,8 @@ class PictureWatcher {
   Display* display_;
 };
 
-std::string procField(pid_t pid, const std::string& task, const std::string& name) {
-  std::ifstream status("/proc/" + std::to_string(pid) + task + "/status");
+std::string procField(pid_t pid, const std::string& name) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
   for (std::string line; std::getline(status, line);)
     if (line.rfind(name + ":", 0) == 0) return line.substr(name.size() + 1);
   return "";
@@ -92,72 +94,153 @@ std::string procField(pid_t pid, const std::string& task, const std::string& nam
 
 double numberIn(const std::string& text) { return text.empty() ? 0 : std::strtod(text.c_str(), nullptr); }
 
-// Every time a thread of the process was put to sleep and woken again, so far.
-double wakeUps(pid_t pid) {
+constexpr int kRounds = 5;
+constexpr int kPrograms = 3;
+
+// One start of one program and what it did at its key wait.
+struct StartFigures {
+  double firstFrameMs = -1;
+  double residentMiB = 0;
+  double threads = 0;
+  double wakeUpsPerSecond = 0;
+  double cpuPercent = 0;
+  int endedThreads = 0;
+};
+
+// program 0: the facts test at its announcement; 1: the empty window; 2: the column tutor at
+// its first question, the answer cell's underline redrawn at every key read.
+StartFigures startOnce(int program, const std::filesystem::path& disk) {
+  StartFigures figures;
+  PictureWatcher watcher;
+  if (!watcher.ok()) return figures;
+  const auto started = Clock::now();
+  std::vector<std::string> args = {bench::cobaltBinary(), "--disk", disk.string()};
+  if (program == 1) {
+    args = {COBALT_EMPTY_WINDOW};
+  } else if (program == 2) {
+    for (const std::string& field : bench::guidedSetFields()) args.insert(args.end(), {"--set", field});
+    args.push_back(kColumnTutor);
+  } else {
+    args.push_back(kFactTest);
+  }
+  bench::ChildProcess child(args);
+  const double firstFrame = watcher.secondsToPicture(started);
+  if (firstFrame >= 0) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(kSettleSeconds));
+    const bench::ThreadActivity idle = bench::sampleThreads(child.pid(), kSampleSeconds);
+    if (idle.ok) {
+      figures.firstFrameMs = 1000 * firstFrame;
+      figures.residentMiB = numberIn(procField(child.pid(), "VmRSS")) / 1024;
+      figures.threads = numberIn(procField(child.pid(), "Threads"));
+      figures.wakeUpsPerSecond = idle.wakeUps / kSampleSeconds;
+      figures.cpuPercent = 100 * idle.cpuSeconds / kSampleSeconds;
+      figures.endedThreads = idle.endedThreads;
+    }
+  }
+  ::kill(child.pid(), SIGTERM);
+  child.stop();
+  return figures;
+}
+
+// The three programs started in turn, round after round, so that the machine's load falls
+// on each alike; empty when a start failed.
+const std::vector<std::vector<StartFigures>>& startRounds() {
+  static const std::vector<std::vector<StartFigures>> rounds = [] {
+    std::vector<std::vector<StartFigures>> byProgram(kPrograms);
+    test::TempDisk disk;
+    disk.addShippedFiles();
+    // The user's remembered choices stay out of it.
+    ::setenv("XDG_CONFIG_HOME", disk.path().c_str(), 1);
+    for (int round = 0; round < kRounds; ++round) {
+      for (int program = 0; program < kPrograms; ++program) {
+        const StartFigures figures = startOnce(program, disk.path());
+        if (figures.firstFrameMs < 0) return std::vector<std::vector<StartFigures>>{};
+        byProgram[static_cast<size_t>(program)].push_back(figures);
+      }
+    }
+    ::unsetenv("XDG_CONFIG_HOME");
+    return byProgram;
+  }();
+  return rounds;
+}
+
+double medianOf(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The median of the rounds for each figure, and the first frame's spread (fastest, slowest).
+void WindowStart(benchmark::State& state) {
+  if (!std::getenv("DISPLAY")) {
+    state.SkipWithError("no X display (install Xvfb, or run with a display)");
+    return;
+  }
+  const auto& rounds = startRounds();
+  if (rounds.empty()) {
+    state.SkipWithError("a window never showed a picture, or did not stay up");
+    return;
+  }
+  const auto& starts = rounds[static_cast<size_t>(state.range(0))];
+  auto figure = [&starts](double StartFigures::*field) {
+    std::vector<double> values;
+    for (const StartFigures& start : starts) values.push_back(start.*field);
+    return values;
+  };
+  const std::vector<double> frames = figure(&StartFigures::firstFrameMs);
+  for (auto _ : state) state.SetIterationTime(medianOf(frames) / 1000);
+  state.counters["first_frame_ms"] = medianOf(frames);
+  state.counters["first_frame_min_ms"] = *std::min_element(frames.begin(), frames.end());
+  state.counters["first_frame_max_ms"] = *std::max_element(frames.begin(), frames.end());
+  state.counters["rounds"] = static_cast<double>(frames.size());
+  state.counters["resident_MiB"] = medianOf(figure(&StartFigures::residentMiB));
+  state.counters["process_threads"] = medianOf(figure(&StartFigures::threads));
+  state.counters["wakeups_per_s"] = medianOf(figure(&StartFigures::wakeUpsPerSecond));
+  state.counters["cpu_percent"] = medianOf(figure(&StartFigures::cpuPercent));
+  int ended = 0;
+  for (const StartFigures& start : starts) ended += start.endedThreads;
+  state.counters["ended_threads"] = ended;
+}
+BENCHMARK(WindowStart)->ArgName("program")->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The X server drawing this display ($DISPLAY ":N"): the Xvfb or Xorg process started with
+// that display's name; 0 when there is none of ours to see.
+pid_t xServerPid() {
+  const char* display = std::getenv("DISPLAY");
+  if (!display || display[0] != ':') return 0;
+  const std::string name = std::string(":") + std::string(display + 1).substr(0, std::strcspn(display + 1, "."));
+  pid_t found = 0;
+  if (DIR* proc = opendir("/proc")) {
+    while (dirent* entry = readdir(proc)) {
+      if (!std::isdigit(static_cast<unsigned char>(entry->d_name[0]))) continue;
+      std::ifstream cmdline(std::string("/proc/") + entry->d_name + "/cmdline");
+      std::vector<std::string> args;
+      for (std::string arg; std::getline(cmdline, arg, '\0');) args.push_back(arg);
+      if (args.empty()) continue;
+      const std::string program = std::filesystem::path(args[0]).filename().string();
+      if (program != "Xvfb" && program != "Xorg" && program != "X") continue;
+      if (std::find(args.begin() + 1, args.end(), name) != args.end()) found = static_cast<pid_t>(std::atol(entry->d_name));
+    }
+    closedir(proc);
+  }
+  return found;
+}
+
+// CPU seconds of every thread of the process so far, from the scheduler's nanosecond counters.
+double processCpuSeconds(pid_t pid) {
   double total = 0;
-  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task/";
   if (DIR* dir = opendir(tasks.c_str())) {
     while (dirent* entry = readdir(dir)) {
       if (entry->d_name[0] == '.') continue;
-      const std::string task = std::string("/task/") + entry->d_name;
-      total += numberIn(procField(pid, task, "voluntary_ctxt_switches")) +
-               numberIn(procField(pid, task, "nonvoluntary_ctxt_switches"));
+      std::ifstream schedstat(tasks + entry->d_name + "/schedstat");
+      double ns = 0;
+      if (schedstat >> ns) total += ns / 1e9;
     }
     closedir(dir);
   }
   return total;
 }
-
-// program 0: the facts test at its announcement; 1: the empty window; 2: the column tutor at
-// its first question, the answer cell's underline redrawn at every key read.
-void WindowStart(benchmark::State& state) {
-  const bool empty = state.range(0) == 1;
-  if (!std::getenv("DISPLAY")) {
-    state.SkipWithError("no X display (install Xvfb, or run with a display)");
-    return;
-  }
-  test::TempDisk disk;
-  disk.addShippedFiles();
-  // The user's remembered choices stay out of it.
-  ::setenv("XDG_CONFIG_HOME", disk.path().c_str(), 1);
-  for (auto _ : state) {
-    PictureWatcher watcher;
-    if (!watcher.ok()) {
-      state.SkipWithError("cannot watch the display");
-      return;
-    }
-    const auto started = Clock::now();
-    std::vector<std::string> args = {COBALT_BINARY, "--disk", disk.path().string()};
-    if (empty) {
-      args = {COBALT_EMPTY_WINDOW};
-    } else if (state.range(0) == 2) {
-      for (const std::string& field : bench::guidedSetFields()) args.insert(args.end(), {"--set", field});
-      args.push_back(kColumnTutor);
-    } else {
-      args.push_back(kFactTest);
-    }
-    bench::ChildProcess child(args);
-    const double firstFrame = watcher.secondsToPicture(started);
-    if (firstFrame < 0) {
-      state.SkipWithError("no window showed a picture");
-      return;
-    }
-    std::this_thread::sleep_for(std::chrono::duration<double>(kSettleSeconds));
-    const double cpuBefore = child.cpuSeconds(), wokenBefore = wakeUps(child.pid());
-    std::this_thread::sleep_for(std::chrono::duration<double>(kSampleSeconds));
-    const double cpuAfter = child.cpuSeconds(), wokenAfter = wakeUps(child.pid());
-    state.counters["first_frame_ms"] = 1000 * firstFrame;
-    state.counters["resident_MiB"] = numberIn(procField(child.pid(), "", "VmRSS")) / 1024;
-    state.counters["process_threads"] = numberIn(procField(child.pid(), "", "Threads"));
-    state.counters["wakeups_per_s"] = (wokenAfter - wokenBefore) / kSampleSeconds;
-    state.counters["cpu_percent"] = 100 * (cpuAfter - cpuBefore) / kSampleSeconds;
-    state.SetIterationTime(firstFrame);
-    ::kill(child.pid(), SIGTERM);
-    child.stop();
-  }
-  ::unsetenv("XDG_CONFIG_HOME");
-}
-BENCHMARK(WindowStart)->ArgName("program")->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 size_t countIn(const std::filesystem::path& file, const std::string& text) {
   std::ifstream in(file);
@@ -178,7 +261,7 @@ bool waitFor(const std::filesystem::path& file, const std::string& text, size_t 
 
 // A guided tutor set in the real window (software, or the graphics card with gl:1), typed on
 // the keyboard as a child would, each answer once the tutor asks for it: the process's CPU over
-// the whole set, slides and pauses included, as a share of one core.
+// the whole set, slides and pauses included, as a share of one core, and the X server's beside it.
 void GuidedTutorSetInWindow(benchmark::State& state) {
   if (!std::getenv("DISPLAY") || std::system("command -v xdotool >/dev/null 2>&1") != 0) {
     state.SkipWithError("needs an X display and xdotool");
@@ -194,6 +277,8 @@ void GuidedTutorSetInWindow(benchmark::State& state) {
     if (state.range(0) == 1) args.insert(args.end(), {"--renderer", "gl"});
     for (const std::string& field : bench::guidedSetFields()) args.insert(args.end(), {"--set", field});
     args.push_back(kColumnTutor);
+    const pid_t xServer = xServerPid();
+    const double xBefore = xServer ? processCpuSeconds(xServer) : 0;
     const auto started = Clock::now();
     bench::ChildProcess child(args);
     std::string window;
@@ -215,6 +300,8 @@ void GuidedTutorSetInWindow(benchmark::State& state) {
     }
     const double wall = std::chrono::duration<double>(Clock::now() - started).count();
     state.counters["cpu_percent"] = 100 * child.cpuSeconds() / wall;
+    // What the X server spent drawing what the window sent it, over the same set.
+    if (xServer) state.counters["x_server_cpu_percent"] = 100 * (processCpuSeconds(xServer) - xBefore) / wall;
     state.SetIterationTime(wall);
     ::kill(child.pid(), SIGTERM);
     child.stop();

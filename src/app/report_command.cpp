@@ -11,6 +11,7 @@
 #include "report/zip_entries.h"
 #include "app/command_line.h"
 #include "app/data_folder.h"
+#include "host/disk/atomic_file.h"
 #include "host/text/calendar.h"
 #include "host/disk/files.h"
 #include "report/report_error.h"
@@ -92,9 +93,18 @@ int runReportCommand(const CommandLine& cl, std::ostream& out, std::ostream& err
       return 2;
     }
     const std::string madeOn = civilDateText(cl.startDay.value_or(today()));
-    const ReportFiles files = ofClass ? makeClassReport(*collected, madeOn) : makeReport(sources, cl.allChildren, madeOn);
-    writeFileAtomically(pdfFile, files.pdf);
-    writeFileAtomically(csvFile, files.csv);
+    std::string csv;
+    if (ofClass) {
+      const ReportFiles files = makeClassReport(*collected, madeOn);
+      writeFileAtomically(pdfFile, files.pdf);
+      csv = files.csv;
+    } else {
+      // The PDF goes to its file page by page; it appears only when whole.
+      AtomicFileWriter pdf(pdfFile);
+      makeReport(sources, cl.allChildren, madeOn, [&pdf](std::string_view bytes) { pdf.write(bytes); }, csv);
+      pdf.commit();
+    }
+    writeFileAtomically(csvFile, csv);
     out << "cobalt: the report is in " << pdfFile.string() << " and " << csvFile.string() << '\n';
     return 0;
   } catch (const FileError& error) {

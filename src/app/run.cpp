@@ -1,5 +1,6 @@
 #include "app/run.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <fstream>
@@ -392,9 +393,12 @@ int runProgramsOn(Host& host, const CommandLine& cl, RunStart& start, SettingsBl
   // The window remembers the practice menu's sound switch for the next run.
   const std::filesystem::path userFile = cl.headless ? std::filesystem::path() : userSettingsFile();
   UserSettings remembered = readUserSettings(userFile);
-  if (remembered.soundOn) rememberSoundSwitch(block, *remembered.soundOn);
+  // --mute and a --set of the switch are for this run: the menu shows the switch as they set
+  // it, and the choice kept stays as it was.
+  const bool soundSetForThisRun =
+      cl.mute || std::any_of(cl.sets.begin(), cl.sets.end(), [](const auto& set) { return set.first == "soundOn"; });
+  if (remembered.soundOn && !soundSetForThisRun) rememberSoundSwitch(block, *remembered.soundOn);
   host.setHousehold(start.household.get());
-  // --mute is for this run: the menu shows the switch off, and the choice kept stays as it was.
   if (cl.mute && !cl.headless) rememberSoundSwitch(block, false);
   // Worked out when a report needs it: by then a child may have been chosen.
   const auto advice = [&host, &cl, &start] {
@@ -404,7 +408,7 @@ int runProgramsOn(Host& host, const CommandLine& cl, RunStart& start, SettingsBl
   const int code = runChain(host, block, start.program, start.afterChoice, cl.followChains || !cl.headless, advice,
                             start.household.get(), cl.readAloud, err);
   // Only a block the practice menu filled holds a sound switch somebody chose.
-  if (!userFile.empty() && !cl.mute && block.level != 0 && remembered.soundOn != block.withSound()) {
+  if (!userFile.empty() && !soundSetForThisRun && block.level != 0 && remembered.soundOn != block.withSound()) {
     remembered = readUserSettings(userFile);  // the window may have changed it meanwhile
     remembered.soundOn = block.withSound();
     writeUserSettings(userFile, remembered);

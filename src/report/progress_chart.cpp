@@ -1,13 +1,9 @@
 #include "report/progress_chart.h"
 
-#ifdef COBALT_WITH_PLPLOT
-#include <plplot.h>
-#endif
-
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstring>
+#include <string>
+#include <vector>
 
 #include "host/text/calendar.h"
 
@@ -21,38 +17,19 @@ double axisStep(double top, bool wholeSteps) {
   return std::ceil(top / 4 / 60) * 60;
 }
 
-#ifdef COBALT_WITH_PLPLOT
-
 namespace {
 
 constexpr double kSecondsPerDay = 86400;
-
-// Colour map 0 of the chart: the library's index 0 is the background.
-enum ChartColour { kWhite = 0, kBlack = 1, kTimeBlue = 2, kGoalRed = 3, kMissedPurple = 4, kGridGrey = 5 };
-
-void setColours() {
-  plscmap0n(6);
-  plscol0(kWhite, 255, 255, 255);
-  plscol0(kBlack, 0, 0, 0);
-  plscol0(kTimeBlue, 20, 60, 200);
-  plscol0(kGoalRed, 210, 30, 30);
-  plscol0(kMissedPurple, 150, 40, 160);
-  plscol0(kGridGrey, 200, 200, 200);
-}
-
-bool memoryDeviceThere() {
-  // The library fills arrays the caller holds, up to the count it is given.
-  constexpr int kMostDevices = 128;
-  std::array<const char*, kMostDevices> menuTexts{};
-  std::array<const char*, kMostDevices> names{};
-  const char** menus = menuTexts.data();
-  const char** devices = names.data();
-  int count = kMostDevices;
-  plgDevs(&menus, &devices, &count);
-  for (int i = 0; i < std::min(count, kMostDevices); ++i)
-    if (names[static_cast<size_t>(i)] && std::strcmp(names[static_cast<size_t>(i)], "mem") == 0) return true;
-  return false;
-}
+constexpr Rgb kBlack = {};
+constexpr Rgb kGridGrey = {200 / 255.0f, 200 / 255.0f, 200 / 255.0f};
+constexpr float kLabelSize = 5.5f;
+constexpr float kTick = 2.5f;
+constexpr float kFrameWidth = 0.5f;
+constexpr float kGridWidth = 0.3f;
+constexpr float kSeriesWidth = 0.6f;
+constexpr float kGoalWidth = 0.6f;
+constexpr float kGoalDash = 2;
+constexpr float kDotRadius = 1;
 
 // Days between date ticks: about six ticks over the range.
 double tickDays(double rangeDays) {
@@ -61,71 +38,111 @@ double tickDays(double rangeDays) {
   return 91;
 }
 
+// "07 SEP": the day and the month, in the report's capitals.
+std::string dayAndMonth(double seconds) {
+  static const char* const kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                        "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+  const CivilDate date = civilFromDays(static_cast<long>(std::floor(seconds / kSecondsPerDay)));
+  return (date.day < 10 ? "0" : "") + std::to_string(date.day) + " " + kMonths[date.month - 1];
+}
+
+// An axis label: whole numbers bare, fractions to two places at most.
+std::string axisLabel(double value) {
+  const long hundredths = std::lround(value * 100);
+  std::string text = std::to_string(hundredths / 100);
+  if (hundredths % 100 == 0) return text;
+  text += "." + std::to_string(hundredths % 100 / 10);
+  if (hundredths % 10 != 0) text += std::to_string(hundredths % 10);
+  return text;
+}
+
 struct Series {
-  std::vector<PLFLT> x;     // seconds since 1970 (the library's time axis)
-  std::vector<PLFLT> y;
-  std::vector<PLFLT> goal;  // the goal in force at each point, below 0 for none
+  std::vector<double> x;     // seconds since 1970
+  std::vector<double> y;
+  std::vector<double> goal;  // the goal in force at each point, below 0 for none
+};
+
+// Where a panel stands on the page and which values it spans.
+struct Panel {
+  float left, bottom, right, top;
+  double x0, x1, yMax;
+  PdfPoint at(double x, double y) const {
+    return {left + static_cast<float>((x - x0) / (x1 - x0)) * (right - left),
+            bottom + static_cast<float>(y / yMax) * (top - bottom)};
+  }
 };
 
 // The goal as the teacher set it over time: level from each test to the next, a step where it
 // changed, a gap where there was none.
-void drawGoal(const Series& series, double x0, double x1) {
-  plcol0(kGoalRed);
-  pllsty(2);
+void drawGoal(PdfCanvas& page, const Panel& panel, const Series& series) {
   const size_t n = series.x.size();
+  std::vector<PdfPoint> run;
+  auto flush = [&] {
+    page.line(run, kChartGoalRed, kGoalWidth, kGoalDash);
+    run.clear();
+  };
   for (size_t i = 0; i < n; ++i) {
-    if (series.goal[i] < 0) continue;
-    const PLFLT from = i == 0 ? x0 : series.x[i];
-    const PLFLT to = i + 1 < n ? series.x[i + 1] : x1;
-    const PLFLT gx[2] = {from, to};
-    const PLFLT gy[2] = {series.goal[i], series.goal[i]};
-    plline(2, gx, gy);
-    if (i + 1 < n && series.goal[i + 1] >= 0 && series.goal[i + 1] != series.goal[i]) {
-      const PLFLT sx[2] = {to, to};
-      const PLFLT sy[2] = {series.goal[i], series.goal[i + 1]};
-      plline(2, sx, sy);
+    if (series.goal[i] < 0) {
+      flush();
+      continue;
     }
+    const double from = i == 0 ? panel.x0 : series.x[i];
+    const double to = i + 1 < n ? series.x[i + 1] : panel.x1;
+    if (run.empty()) run.push_back(panel.at(from, series.goal[i]));
+    run.push_back(panel.at(to, series.goal[i]));
+    if (i + 1 < n && series.goal[i + 1] >= 0 && series.goal[i + 1] != series.goal[i])
+      run.push_back(panel.at(to, series.goal[i + 1]));
   }
-  pllsty(1);
+  flush();
 }
 
-// One panel: axes, the series as a line with points, the goal as a dashed line.
-void drawPanel(double top, double bottom, double x0, double x1, const Series& series, const char* label,
-               int colour, bool dateLabels, bool wholeSteps) {
+// One panel: grid, frame with ticks and labels, the goal dashed, the series as a line with dots.
+void drawPanel(PdfCanvas& page, Panel panel, const Series& series, const char* label, Rgb colour, bool dateLabels,
+               bool wholeSteps) {
   double yMax = 0;
-  for (const PLFLT y : series.y) yMax = std::max<double>(yMax, y);
-  for (const PLFLT g : series.goal) yMax = std::max<double>(yMax, g);
-  yMax = yMax <= 0 ? 1 : yMax * 1.15;
-  plvpor(0.09, 0.97, bottom, top);
-  plwind(x0, x1, 0, yMax);
-  plcol0(kGridGrey);
-  pllsty(1);
-  const double tick = tickDays((x1 - x0) / kSecondsPerDay) * kSecondsPerDay;
-  plbox("g", tick, 0, "g", 0, 0);
-  plcol0(kBlack);
-  pltimefmt("%d %b");
-  const double yStep = axisStep(yMax, wholeSteps);
-  plbox(dateLabels ? "bcnstd" : "bcstd", tick, 0, "bcnstv", yStep, wholeSteps ? 1 : 0);
-  plmtex("l", 3.2, 0.5, 0.5, label);
-  drawGoal(series, x0, x1);
-  plcol0(colour);
-  const PLINT n = static_cast<PLINT>(series.x.size());
-  if (n > 1) plline(n, series.x.data(), series.y.data());
-  plpoin(n, series.x.data(), series.y.data(), 17);
+  for (const double y : series.y) yMax = std::max(yMax, y);
+  for (const double g : series.goal) yMax = std::max(yMax, g);
+  panel.yMax = yMax <= 0 ? 1 : yMax * 1.15;
+
+  const double tick = tickDays((panel.x1 - panel.x0) / kSecondsPerDay) * kSecondsPerDay;
+  const double yStep = axisStep(panel.yMax, wholeSteps);
+  for (double x = std::ceil(panel.x0 / tick) * tick; x <= panel.x1; x += tick) {
+    const float at = panel.at(x, 0).x;
+    page.line({{at, panel.bottom}, {at, panel.top}}, kGridGrey, kGridWidth);
+    page.line({{at, panel.bottom}, {at, panel.bottom + kTick}}, kBlack, kFrameWidth);
+    page.line({{at, panel.top}, {at, panel.top - kTick}}, kBlack, kFrameWidth);
+    if (dateLabels) {
+      const std::string text = dayAndMonth(x);
+      page.text(at - PdfCanvas::width(kLabelSize, false, text) / 2, panel.bottom - kLabelSize - 2, kLabelSize, false,
+                text);
+    }
+  }
+  for (double y = 0; y <= panel.yMax + 1e-9; y += yStep) {
+    const float at = panel.at(panel.x0, y).y;
+    if (y > 0) page.line({{panel.left, at}, {panel.right, at}}, kGridGrey, kGridWidth);
+    page.line({{panel.left, at}, {panel.left + kTick, at}}, kBlack, kFrameWidth);
+    page.line({{panel.right, at}, {panel.right - kTick, at}}, kBlack, kFrameWidth);
+    const std::string text = axisLabel(y);
+    page.text(panel.left - 2 - PdfCanvas::width(kLabelSize, false, text), at - kLabelSize * 0.35f, kLabelSize, false,
+              text);
+  }
+  page.line({{panel.left, panel.bottom}, {panel.right, panel.bottom}, {panel.right, panel.top},
+             {panel.left, panel.top}, {panel.left, panel.bottom}},
+            kBlack, kFrameWidth);
+  const float labelX = panel.left - 4 - PdfCanvas::width(kLabelSize, false, axisLabel(panel.yMax)) - 2;
+  page.textUpwards(labelX, (panel.bottom + panel.top) / 2 - PdfCanvas::width(kLabelSize, false, label) / 2,
+                   kLabelSize, false, label);
+
+  drawGoal(page, panel, series);
+  std::vector<PdfPoint> points;
+  for (size_t i = 0; i < series.x.size(); ++i) points.push_back(panel.at(series.x[i], series.y[i]));
+  page.line(points, colour, kSeriesWidth);
+  for (const PdfPoint& p : points) page.dot(p, kDotRadius, colour);
 }
 
 }  // namespace
 
-bool chartsAvailable() { return true; }
-
-RgbPicture renderProgressChart(const OperationResults& results, int widthPixels, int heightPixels) {
-  RgbPicture picture;
-  picture.width = widthPixels;
-  picture.height = heightPixels;
-  picture.rgb.assign(static_cast<size_t>(widthPixels) * static_cast<size_t>(heightPixels) * 3, 255);
-  if (!memoryDeviceThere())
-    throw ReportError("the plotting library has no memory device: install the package libplplot17");
-
+void drawProgressChart(PdfCanvas& page, const OperationResults& results, float x, float y, float width, float height) {
   Series times, missed;
   for (const TestPoint& t : results.tests) {
     const auto day = parseCivilDate(t.date);
@@ -133,11 +150,11 @@ RgbPicture renderProgressChart(const OperationResults& results, int widthPixels,
     long seconds = 0;
     if (t.time.size() == 8)
       seconds = ((t.time[0] - '0') * 10 + (t.time[1] - '0')) * 3600L + ((t.time[3] - '0') * 10 + (t.time[4] - '0')) * 60L;
-    const PLFLT x = static_cast<PLFLT>(*day) * kSecondsPerDay + static_cast<PLFLT>(seconds);
-    times.x.push_back(x);
-    times.y.push_back(static_cast<PLFLT>(t.seconds) / 60.0);
-    times.goal.push_back(t.goalSeconds >= 0 ? static_cast<PLFLT>(t.goalSeconds) / 60.0 : -1);
-    missed.x.push_back(x);
+    const double at = static_cast<double>(*day) * kSecondsPerDay + static_cast<double>(seconds);
+    times.x.push_back(at);
+    times.y.push_back(static_cast<double>(t.seconds) / 60.0);
+    times.goal.push_back(t.goalSeconds >= 0 ? static_cast<double>(t.goalSeconds) / 60.0 : -1);
+    missed.x.push_back(at);
     missed.y.push_back(t.missedCount);
     missed.goal.push_back(t.goalMaxMissed);
   }
@@ -147,26 +164,11 @@ RgbPicture renderProgressChart(const OperationResults& results, int widthPixels,
   x0 = std::floor(x0 / kSecondsPerDay) * kSecondsPerDay - kSecondsPerDay / 2;
   x1 = std::ceil(x1 / kSecondsPerDay) * kSecondsPerDay + kSecondsPerDay / 2;
 
-  plsdev("mem");
-  plsmem(widthPixels, heightPixels, picture.rgb.data());
-  setColours();
-  plinit();
-  pladv(0);
-  plschr(0, 1.5 * heightPixels / 300.0);
-  drawPanel(0.95, 0.60, x0, x1, times, "MINUTES", kTimeBlue, false, false);
-  drawPanel(0.52, 0.17, x0, x1, missed, "MISSED", kMissedPurple, true, true);
-  plend();
-  return picture;
+  const float left = x + 0.09f * width, right = x + 0.97f * width;
+  drawPanel(page, {left, y + 0.60f * height, right, y + 0.95f * height, x0, x1, 1}, times, "MINUTES", kChartTimeBlue,
+            false, false);
+  drawPanel(page, {left, y + 0.17f * height, right, y + 0.52f * height, x0, x1, 1}, missed, "MISSED",
+            kChartMissedPurple, true, true);
 }
-
-#else
-
-// A build without the plotting library (the browser's) makes its report without charts.
-bool chartsAvailable() { return false; }
-RgbPicture renderProgressChart(const OperationResults&, int, int) {
-  throw ReportError("this build has no plotting library for the report's charts");
-}
-
-#endif
 
 }  // namespace cobalt

@@ -1,28 +1,22 @@
 #pragma once
-// The chart of one operation's facts tests over the dates, drawn by the plotting library into
-// a picture in memory: the time of each test (minutes) above, the facts missed below, each with
-// the teacher's goal as a dashed line.
-#include <vector>
-
-#include "report/report_error.h"
+// The chart of one operation's facts tests over the dates, drawn as lines and dots on the
+// report's page: the time of each test (minutes) above, the facts missed below, each with the
+// teacher's goal as a dashed line.
+#include "report/pdf_canvas.h"
 #include "report/report_model.h"
 
 namespace cobalt {
-
-struct RgbPicture {
-  int width = 0;
-  int height = 0;
-  std::vector<unsigned char> rgb;  // 3 bytes a pixel, rows from the top
-};
-
-// False in a build without the plotting library: the report then leaves the charts out.
-bool chartsAvailable();
 
 // The step between the labels up a panel's axis that reaches `top`: a round step, so that at
 // most five labels share the panel's small height (whole numbers only, for counts).
 double axisStep(double top, bool wholeSteps);
 
-// Throws ReportError when the plotting library cannot draw into memory.
-RgbPicture renderProgressChart(const OperationResults& results, int widthPixels, int heightPixels);
+// The chart's colours, as the tests that read a rendered page look for them.
+inline constexpr Rgb kChartTimeBlue = {20 / 255.0f, 60 / 255.0f, 200 / 255.0f};
+inline constexpr Rgb kChartGoalRed = {210 / 255.0f, 30 / 255.0f, 30 / 255.0f};
+inline constexpr Rgb kChartMissedPurple = {150 / 255.0f, 40 / 255.0f, 160 / 255.0f};
+
+// Draws the chart into the box of the page whose bottom-left corner is (x, y).
+void drawProgressChart(PdfCanvas& page, const OperationResults& results, float x, float y, float width, float height);
 
 }  // namespace cobalt

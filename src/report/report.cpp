@@ -44,38 +44,50 @@ ChildResults childPage(const FileTable& files, const std::string& name, const Hi
   return child;
 }
 
-void addChildren(const FileTable& files, const ReportSource& source, const HistoryRead& history,
-                 std::vector<ChildResults>& children) {
+template <typename Add>
+void addChildren(const FileTable& files, const ReportSource& source, const HistoryRead& history, const Add& add) {
   auto byChild = historiesByChild(history);
   const auto named = std::count_if(byChild.begin(), byChild.end(), [](const auto& c) { return !c.first.empty(); });
   if (!source.name.empty() || named < 2) {
-    children.push_back(childPage(files, nameFor(source, history), history));
+    add(childPage(files, nameFor(source, history), history));
     return;
   }
-  for (auto& [name, lines] : byChild)
-    children.push_back(childPage(files, name.empty() ? source.disk.filename().string() : name, lines));
+  for (auto& [name, lines] : byChild) add(childPage(files, name.empty() ? source.disk.filename().string() : name, lines));
 }
 
 }  // namespace
 
-ReportFiles makeReport(const std::vector<ReportSource>& sources, bool classSummary, const std::string& madeOn) {
-  ReportRequest request;
-  request.classSummary = classSummary;
-  request.madeOn = madeOn;
+void makeReport(const std::vector<ReportSource>& sources, bool classSummary, const std::string& madeOn,
+                const std::function<void(std::string_view)>& pdf, std::string& csv) {
+  ReportPdf report(pdf, madeOn);
+  csv = std::string(kReportCsvHeader) + "\n";
   for (const ReportSource& source : sources) {
     const FileTable files(source.disk);
-    const HistoryRead history = readHistory(files);
-    addChildren(files, source, history, request.children);
+    addChildren(files, source, readHistory(files), [&](const ChildResults& child) {
+      report.addChild(child);
+      csv += childCsvLines(child);
+    });
   }
-  return {renderReportPdf(request), reportCsv(request.children)};
+  report.finish(classSummary);
+}
+
+ReportFiles makeReport(const std::vector<ReportSource>& sources, bool classSummary, const std::string& madeOn) {
+  ReportFiles files;
+  makeReport(sources, classSummary, madeOn, [&files](std::string_view piece) { files.pdf += piece; }, files.csv);
+  return files;
 }
 
 ReportFiles makeClassReport(const HistoryRead& collected, const std::string& madeOn) {
-  ReportRequest request;
-  request.classSummary = true;
-  request.madeOn = madeOn;
-  for (auto& [name, lines] : historiesByChild(collected)) request.children.push_back(childResults(name, lines));
-  return {renderReportPdf(request), reportCsv(request.children)};
+  ReportFiles files;
+  ReportPdf report([&files](std::string_view piece) { files.pdf += piece; }, madeOn);
+  files.csv = std::string(kReportCsvHeader) + "\n";
+  for (auto& [name, lines] : historiesByChild(collected)) {
+    const ChildResults child = childResults(name, lines);
+    report.addChild(child);
+    files.csv += childCsvLines(child);
+  }
+  report.finish(true);
+  return files;
 }
 
 }  // namespace cobalt

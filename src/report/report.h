@@ -2,7 +2,9 @@
 // The teacher's report of one or more children's disks: the PDF and the CSV, made from each
 // disk's results history.
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace cobalt {
@@ -19,9 +21,13 @@ struct ReportFiles {
   std::string csv;
 };
 
-// Throws ReportError when a chart or the PDF cannot be made, FileError when a disk cannot be read.
+// Throws FileError when a disk cannot be read or the PDF cannot be written.
 ReportFiles makeReport(const std::vector<ReportSource>& sources, bool classSummary, const std::string& madeOn);
 
+// The same written as it is made: the disks are read one after another and each child's pages
+// go to `pdf` at once, so a class of any size holds one child's figures at a time.
+void makeReport(const std::vector<ReportSource>& sources, bool classSummary, const std::string& madeOn,
+                const std::function<void(std::string_view)>& pdf, std::string& csv);
 struct HistoryRead;
 // The report of a class's collected lines (each line once, in the order of the day and time):
 // one page for each child by name, whatever devices the lines came from, in the order the

@@ -13,4 +13,7 @@ extern const char* const kReportCsvHeader;
 // The whole file: the header, then the children's lines, each ending in a line end.
 std::string reportCsv(const std::vector<ChildResults>& children);
 
+// One child's lines of it.
+std::string childCsvLines(const ChildResults& child);
+
 }  // namespace cobalt

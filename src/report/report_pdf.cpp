@@ -1,13 +1,12 @@
 #include "report/report_pdf.h"
 
-#include <hpdf.h>
-
 #include <algorithm>
-#include <cstdio>
+#include <array>
+#include <utility>
 
-#include "host/paper/printer_pdf.h"
+#include "host/paper/pdf_writer.h"
+#include "report/pdf_canvas.h"
 #include "report/progress_chart.h"
-#include "report/report_error.h"
 
 namespace cobalt {
 
@@ -30,7 +29,6 @@ constexpr float kDetailDrop = 21;
 constexpr float kChartTopDrop = 27;
 constexpr float kChartWidth = 316;
 constexpr float kChartHeight = 98;
-constexpr int kChartPixelsPerPoint = 2;
 constexpr float kCellSize = 9;
 constexpr float kGridTopDrop = 30;
 constexpr float kGridLeft = kRight - kFactGridSize * kCellSize;
@@ -46,8 +44,6 @@ constexpr float kSmallSize = 6.5f;
 constexpr float kRowHeight = 9.5f;
 
 constexpr float kDarkest = 0.2f;
-
-void ignoreLibraryError(HPDF_STATUS, HPDF_STATUS, void*) {}
 
 std::string number(long value) { return std::to_string(value); }
 
@@ -73,47 +69,27 @@ const char* gridCaption(HistoryOperation operation) {
   return "";
 }
 
+// The pages as they are drawn: each goes to the file when the next begins.
 class ReportDocument {
  public:
-  ReportDocument() : doc_(HPDF_New(ignoreLibraryError, nullptr)) {
-    if (!doc_) throw ReportError("cannot make the report PDF (no memory)");
-    HPDF_SetCompressionMode(doc_, HPDF_COMP_ALL);
-    HPDF_SetInfoAttr(doc_, HPDF_INFO_CREATOR, "Cobalt Math");
-    HPDF_SetInfoAttr(doc_, HPDF_INFO_TITLE, "Results report");
-    regular_ = HPDF_GetFont(doc_, "Helvetica", "WinAnsiEncoding");
-    bold_ = HPDF_GetFont(doc_, "Helvetica-Bold", "WinAnsiEncoding");
-    check("fonts");
-  }
-  ~ReportDocument() { HPDF_Free(doc_); }
-  ReportDocument(const ReportDocument&) = delete;
-  ReportDocument& operator=(const ReportDocument&) = delete;
+  explicit ReportDocument(std::function<void(std::string_view)> write)
+      : pdf_(std::move(write), Paper::Letter, PdfFonts{"Helvetica", "Helvetica-Bold"}, "Results report") {}
 
   void newPage(const std::string& footer) {
-    if (page_) finishPage();
-    page_ = HPDF_AddPage(doc_);
-    HPDF_Page_SetWidth(page_, kReportPageWidth);
-    HPDF_Page_SetHeight(page_, kReportPageHeight);
+    endPage();
+    open_ = true;
     footer_ = footer;
     ++pageNumber_;
-    check("page");
   }
 
-  void text(float x, float baseline, float size, bool bold, const std::string& bytes, float grey = 0) {
-    const std::string shown = toWinAnsiText(bytes);
-    HPDF_Page_SetRGBFill(page_, grey, grey, grey);
-    HPDF_Page_BeginText(page_);
-    HPDF_Page_SetFontAndSize(page_, bold ? bold_ : regular_, size);
-    HPDF_Page_TextOut(page_, x, baseline, shown.c_str());
-    HPDF_Page_EndText(page_);
+  void text(float x, float baseline, float size, bool bold, const std::string& bytes, float shade = 0) {
+    page_.text(x, baseline, size, bold, bytes, grey(shade));
   }
 
-  float width(float size, bool bold, const std::string& bytes) {
-    HPDF_Page_SetFontAndSize(page_, bold ? bold_ : regular_, size);
-    return HPDF_Page_TextWidth(page_, toWinAnsiText(bytes).c_str());
-  }
+  static float width(float size, bool bold, const std::string& bytes) { return PdfCanvas::width(size, bold, bytes); }
 
-  void centred(float centreX, float baseline, float size, bool bold, const std::string& bytes, float grey = 0) {
-    text(centreX - width(size, bold, bytes) / 2, baseline, size, bold, bytes, grey);
+  void centred(float centreX, float baseline, float size, bool bold, const std::string& bytes, float shade = 0) {
+    text(centreX - width(size, bold, bytes) / 2, baseline, size, bold, bytes, shade);
   }
 
   void rightAligned(float rightX, float baseline, float size, bool bold, const std::string& bytes) {
@@ -123,39 +99,22 @@ class ReportDocument {
   void box(const PdfRect& r, float fillGrey, float lineGrey) { box(r, fillGrey, fillGrey, fillGrey, lineGrey); }
 
   void box(const PdfRect& r, float red, float green, float blue, float lineGrey) {
-    HPDF_Page_SetRGBFill(page_, red, green, blue);
-    HPDF_Page_SetRGBStroke(page_, lineGrey, lineGrey, lineGrey);
-    HPDF_Page_SetLineWidth(page_, 0.4f);
-    HPDF_Page_Rectangle(page_, r.x, r.y, r.width, r.height);
-    HPDF_Page_FillStroke(page_);
+    page_.box(r.x, r.y, r.width, r.height, {red, green, blue}, grey(lineGrey), 0.4f);
   }
 
-  void rule(float y) {
-    HPDF_Page_SetRGBStroke(page_, 0.6f, 0.6f, 0.6f);
-    HPDF_Page_SetLineWidth(page_, 0.5f);
-    HPDF_Page_MoveTo(page_, kMargin, y);
-    HPDF_Page_LineTo(page_, kRight, y);
-    HPDF_Page_Stroke(page_);
+  void rule(float y) { page_.line({{kMargin, y}, {kRight, y}}, grey(0.6f), 0.5f); }
+
+  PdfCanvas& canvas() { return page_; }
+  bool anyPage() const { return pageNumber_ > 0; }
+
+  // The page drawn so far goes to the file.
+  void endPage() {
+    if (open_) finishPage();
   }
 
-  void picture(const RgbPicture& picture, const PdfRect& at) {
-    HPDF_Image image = HPDF_LoadRawImageFromMem(doc_, picture.rgb.data(), static_cast<HPDF_UINT>(picture.width),
-                                                static_cast<HPDF_UINT>(picture.height), HPDF_CS_DEVICE_RGB, 8);
-    check("chart");
-    HPDF_Page_DrawImage(page_, image, at.x, at.y, at.width, at.height);
-  }
-
-  std::string save() {
-    if (page_) finishPage();
-    HPDF_SaveToStream(doc_);
-    check("save");
-    std::string bytes(HPDF_GetStreamSize(doc_), '\0');
-    HPDF_UINT32 size = static_cast<HPDF_UINT32>(bytes.size());
-    HPDF_ResetStream(doc_);
-    HPDF_ReadFromStream(doc_, reinterpret_cast<HPDF_BYTE*>(bytes.data()), &size);
-    bytes.resize(size);
-    if (bytes.empty()) throw ReportError("cannot make the report PDF (empty)");
-    return bytes;
+  void finish() {
+    endPage();
+    pdf_.finish();
   }
 
  private:
@@ -163,17 +122,13 @@ class ReportDocument {
     rule(kFooterBaseline + 10);
     text(kMargin, kFooterBaseline, kSmallSize, false, footer_, 0.25f);
     rightAligned(kRight, kFooterBaseline, kSmallSize, false, "PAGE " + number(pageNumber_));
-    check("page");
+    pdf_.addPageContent(page_.take());
+    open_ = false;
   }
 
-  void check(const char* what) const {
-    if (HPDF_GetError(doc_) != HPDF_OK) throw ReportError(std::string("cannot make the report PDF (") + what + ")");
-  }
-
-  HPDF_Doc doc_;
-  HPDF_Font regular_ = nullptr;
-  HPDF_Font bold_ = nullptr;
-  HPDF_Page page_ = nullptr;
+  PdfWriter pdf_;
+  PdfCanvas page_;
+  bool open_ = false;
   std::string footer_;
   int pageNumber_ = 0;
 };
@@ -259,11 +214,7 @@ void operationBlock(ReportDocument& pdf, int block, const ChildResults& child, H
            "BEST TIME " + timeOrNone(op.bestSeconds()) + "    LATEST TIME " + timeOrNone(op.latestSeconds()) +
                "    LATEST MISSED " + number(op.tests.back().missedCount) + "    MISSED MOST: " +
                factList(child.mostMissed[static_cast<size_t>(operation)]));
-  if (chartsAvailable()) {
-    const RgbPicture chart = renderProgressChart(op, static_cast<int>(kChartWidth) * kChartPixelsPerPoint,
-                                                 static_cast<int>(kChartHeight) * kChartPixelsPerPoint);
-    pdf.picture(chart, {kMargin, top - kChartTopDrop - kChartHeight, kChartWidth, kChartHeight});
-  }
+  drawProgressChart(pdf.canvas(), op, kMargin, top - kChartTopDrop - kChartHeight, kChartWidth, kChartHeight);
   factGrid(pdf, block, op, operation);
 }
 
@@ -355,22 +306,46 @@ int classFirstTryPercent(const ChildResults& child) {
   return all.firstTryPercent();
 }
 
-void classSummaryPage(ReportDocument& pdf, const ReportRequest& request) {
+// What the class summary keeps of a child once its pages are out.
+struct ClassLine {
+  std::string name;
+  std::array<std::string, kHistoryOperations> cells;
+  int firstTryPercent = -1;
+};
+
+struct ClassSummary {
+  std::vector<ClassLine> lines;
+  std::array<std::vector<FactCount>, kHistoryOperations> missed;  // in the order first met
   int damaged = 0;
   std::string damagedNames;
-  for (const auto& child : request.children) {
-    if (child.damagedLines == 0) continue;
+
+  void add(const ChildResults& child) {
+    ClassLine line{child.name, {}, classFirstTryPercent(child)};
+    for (int k = 0; k < kHistoryOperations; ++k) {
+      line.cells[static_cast<size_t>(k)] = classCell(child.of(static_cast<HistoryOperation>(k)));
+      auto& facts = missed[static_cast<size_t>(k)];
+      for (const auto& fact : child.mostMissed[static_cast<size_t>(k)]) {
+        auto at = std::find_if(facts.begin(), facts.end(), [&](const FactCount& f) { return f.fact == fact.fact; });
+        if (at == facts.end()) facts.push_back(fact);
+        else at->count += fact.count;
+      }
+    }
+    lines.push_back(std::move(line));
+    if (child.damagedLines == 0) return;
     damaged += child.damagedLines;
     damagedNames += (damagedNames.empty() ? "" : ", ") + child.name;
   }
+};
+
+void classSummaryPage(ReportDocument& pdf, const ClassSummary& summary, const std::string& madeOn) {
   const std::string footer =
-      "COBALT MATH REPORT OF " + request.madeOn + ". " +
-      (damaged == 0 ? std::string("EVERY LINE OF THE CHILDREN'S RESULTS HISTORIES WAS READ.")
-                    : number(damaged) + " DAMAGED LINES LEFT OUT (" + damagedNames + ").");
+      "COBALT MATH REPORT OF " + madeOn + ". " +
+      (summary.damaged == 0 ? std::string("EVERY LINE OF THE CHILDREN'S RESULTS HISTORIES WAS READ.")
+                            : number(summary.damaged) + " DAMAGED LINES LEFT OUT (" + summary.damagedNames + ").");
   pdf.newPage(footer);
   pdf.text(kMargin, kTitleBaseline, kTitleSize, true, "CLASS SUMMARY");
   pdf.text(kMargin, kSubtitleBaseline, kTextSize, false,
-           number(static_cast<long>(request.children.size())) +
+           number(static_cast<long>(summary.lines.size())) +
                " CHILDREN. EACH OPERATION: THE LATEST TEST TIME, THEN GOALS MET / TESTS TAKEN.");
   constexpr float kColumns[] = {kMargin, 175, 275, 375, 475};
   auto header = [&](float y) {
@@ -381,8 +356,7 @@ void classSummaryPage(ReportDocument& pdf, const ReportRequest& request) {
   };
   float y = kFirstBlockTop - kHeadingDrop;
   header(y);
-  std::array<std::vector<FactCount>, kHistoryOperations> classMissed;
-  for (const auto& child : request.children) {
+  for (const ClassLine& line : summary.lines) {
     y -= kRowHeight;
     if (y < kContentBottom) {
       pdf.newPage(footer);
@@ -390,17 +364,10 @@ void classSummaryPage(ReportDocument& pdf, const ReportRequest& request) {
       header(y);
       y -= kRowHeight;
     }
-    pdf.text(kColumns[0], y, kTextSize, false, child.name);
-    for (int k = 0; k < kHistoryOperations; ++k) {
-      pdf.text(kColumns[k + 1], y, kTextSize, false, classCell(child.of(static_cast<HistoryOperation>(k))));
-      for (const auto& fact : child.mostMissed[static_cast<size_t>(k)]) {
-        auto& facts = classMissed[static_cast<size_t>(k)];
-        auto at = std::find_if(facts.begin(), facts.end(), [&](const FactCount& f) { return f.fact == fact.fact; });
-        if (at == facts.end()) facts.push_back(fact);
-        else at->count += fact.count;
-      }
-    }
-    const int rate = classFirstTryPercent(child);
+    pdf.text(kColumns[0], y, kTextSize, false, line.name);
+    for (int k = 0; k < kHistoryOperations; ++k)
+      pdf.text(kColumns[k + 1], y, kTextSize, false, line.cells[static_cast<size_t>(k)]);
+    const int rate = line.firstTryPercent;
     pdf.rightAligned(kRight, y, kTextSize, false, rate < 0 ? "-" : number(rate) + "%");
   }
   y -= 2 * kRowHeight;
@@ -410,7 +377,7 @@ void classSummaryPage(ReportDocument& pdf, const ReportRequest& request) {
   }
   pdf.text(kMargin, y, kHeadingSize, true, "FACTS THE CLASS MISSED MOST (TESTS MISSED IN, AMONG EACH CHILD'S MOST MISSED)");
   for (int k = 0; k < kHistoryOperations; ++k) {
-    auto facts = classMissed[static_cast<size_t>(k)];
+    auto facts = summary.missed[static_cast<size_t>(k)];
     std::stable_sort(facts.begin(), facts.end(), [](const FactCount& a, const FactCount& b) { return a.count > b.count; });
     if (facts.size() > kMostMissedShown) facts.resize(kMostMissedShown);
     y -= kRowHeight;
@@ -447,15 +414,41 @@ float missedShade(int count, int most) {
   return 1 - (1 - kDarkest) * static_cast<float>(std::min(count, most)) / static_cast<float>(most);
 }
 
-std::string renderReportPdf(const ReportRequest& request) {
+struct ReportPdf::Writing {
+  Writing(std::function<void(std::string_view)> write, std::string date)
+      : pdf(std::move(write)), madeOn(std::move(date)) {}
   ReportDocument pdf;
-  for (const ChildResults& child : request.children) childPages(pdf, child, request.madeOn);
-  if (request.classSummary) classSummaryPage(pdf, request);
-  if (request.children.empty() && !request.classSummary) {
-    pdf.newPage("COBALT MATH REPORT OF " + request.madeOn + ".");
+  std::string madeOn;
+  ClassSummary summary;
+};
+
+ReportPdf::ReportPdf(std::function<void(std::string_view)> write, std::string madeOn)
+    : writing_(std::make_unique<Writing>(std::move(write), std::move(madeOn))) {}
+
+ReportPdf::~ReportPdf() = default;
+
+void ReportPdf::addChild(const ChildResults& child) {
+  childPages(writing_->pdf, child, writing_->madeOn);
+  writing_->pdf.endPage();
+  writing_->summary.add(child);
+}
+
+void ReportPdf::finish(bool classSummary) {
+  ReportDocument& pdf = writing_->pdf;
+  if (classSummary) classSummaryPage(pdf, writing_->summary, writing_->madeOn);
+  if (!pdf.anyPage()) {
+    pdf.newPage("COBALT MATH REPORT OF " + writing_->madeOn + ".");
     pdf.text(kMargin, kTitleBaseline, kTitleSize, true, "NO RESULTS YET");
   }
-  return pdf.save();
+  pdf.finish();
+}
+
+std::string renderReportPdf(const ReportRequest& request) {
+  std::string bytes;
+  ReportPdf pdf([&bytes](std::string_view piece) { bytes += piece; }, request.madeOn);
+  for (const ChildResults& child : request.children) pdf.addChild(child);
+  pdf.finish(request.classSummary);
+  return bytes;
 }
 
 }  // namespace cobalt

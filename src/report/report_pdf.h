@@ -4,7 +4,10 @@
 // facts the child knows and is learning; the tutor's
 // first-try rate per lesson; a footer naming the history lines that could not be read) and,
 // for a class, a summary page.
+#include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "report/report_model.h"
@@ -39,13 +42,34 @@ StatusLook statusLook(FactStatus status);
 // 1 (white) for never, darker the more often, 0.2 at the most.
 float missedShade(int count, int most);
 
+// The report written as it is made: each child's pages go out (to `write`, in order) as the
+// child is added, so a class of any size holds one child's pages at a time; the class summary
+// keeps a line a child.
+class ReportPdf {
+ public:
+  // `madeOn` ("yyyy-mm-dd") is printed on every page. `write` may throw (FileError).
+  ReportPdf(std::function<void(std::string_view)> write, std::string madeOn);
+  ~ReportPdf();
+  ReportPdf(const ReportPdf&) = delete;
+  ReportPdf& operator=(const ReportPdf&) = delete;
+
+  void addChild(const ChildResults& child);
+  // The summary page when asked for (a page saying there are no results when nothing else
+  // was written), then the end of the file.
+  void finish(bool classSummary);
+
+ private:
+  struct Writing;
+  std::unique_ptr<Writing> writing_;
+};
+
 struct ReportRequest {
   std::vector<ChildResults> children;
   bool classSummary = false;  // a summary page after the children's pages
   std::string madeOn;         // "yyyy-mm-dd", printed on every page
 };
 
-// Throws ReportError when the PDF or the charts cannot be made.
+// The whole report in memory (one child's, or a test's).
 std::string renderReportPdf(const ReportRequest& request);
 
 }  // namespace cobalt

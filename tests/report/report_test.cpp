@@ -336,6 +336,30 @@ TEST(ReportOfASharedDisk, TheCsvKeepsNamesAsTextASpreadsheetDoesNotRun) {
   EXPECT_NE(text.find(",=1+2,addition,"), std::string::npos) << "the history keeps its own form: " << text;
 }
 
+// A class's report holds one child at a time: each child's pages are in the file as soon as
+// the child is added, and the charts are lines of the page, not pictures.
+TEST(ReportPdfWriting, EachChildsPagesGoOutWhenTheChildIsAdded) {
+  std::string written;
+  ReportPdf pdf([&written](std::string_view piece) { written += piece; }, "2026-09-30");
+  HistoryRead history;
+  history.entries = {factTest("2026-09-07", 300, {"7 + 8"}, false), factTest("2026-09-14", 250, {}, true)};
+  auto pagesWritten = [&written] {
+    size_t pages = 0;
+    for (size_t at = written.find("/Type /Page "); at != std::string::npos; at = written.find("/Type /Page ", at + 1))
+      ++pages;
+    return pages;
+  };
+  size_t pages = 0;
+  for (const char* name : {"ANN", "BEN", "CARL"}) {
+    pdf.addChild(childResults(name, history));
+    EXPECT_EQ(pagesWritten(), ++pages) << name;
+  }
+  pdf.finish(true);
+  EXPECT_EQ(pagesWritten(), pages + 1) << "the class summary";
+  EXPECT_EQ(written.find("/Image"), std::string::npos) << "a chart drawn as a picture";
+  EXPECT_EQ(written.substr(written.size() - 6), "%%EOF\n");
+}
+
 TEST(ReportCommandLine, TakesOneSourceAndNoProgram) {
   const std::vector<std::vector<std::string>> refused = {
       {"--report", "--child", "ANN", "--all-children"},

@@ -40,6 +40,21 @@ async function pdfText(file) {
   return (await run('pdftotext', ['-layout', file, '-'])).stdout;
 }
 
+// The first page drawn by poppler as raw RGB (a PPM's pixels after its header).
+async function firstPagePixels(file) {
+  const stem = file + '-page';
+  await run('pdftoppm', ['-r', '72', '-f', '1', '-l', '1', '-singlefile', file, stem]);
+  const bytes = await readFile(stem + '.ppm');
+  let fields = 0;
+  let at = 0;
+  while (fields < 4) {
+    while (/\s/.test(String.fromCharCode(bytes[at]))) at++;
+    while (!/\s/.test(String.fromCharCode(bytes[at]))) at++;
+    fields++;
+  }
+  return bytes.subarray(at + 1);
+}
+
 test('SHEETS offers the same worksheet PDF as the desktop build, with every fact on it', async () => {
   const keys = 'TW+1<Enter>';
   const { page, errors } = await openPackage(browser, server.url, 'seed=7&program=TOLVEN2');
@@ -90,7 +105,7 @@ const kHistory = [
   'test,2026-12-15,09:11:00,KATIE,addition,230,100,0,4,05:00,yes,,,,,,',
 ].join('\n') + '\n';
 
-test("the teacher's report is the desktop's, its chart drawn by the same plotting library", async () => {
+test("the teacher's report is the desktop's, its chart drawn the same", async () => {
   const { page, errors } = await openPackage(browser, server.url, 'program=TOLVEN2');
   try {
     await page.evaluate((text) => Module.FS.writeFile(Module.cobaltWeb.diskFolder + '/RESULTS.CSV', text), kHistory);
@@ -116,11 +131,13 @@ test("the teacher's report is the desktop's, its chart drawn by the same plottin
     const webText = await pdfText(webPdf);
     assert.equal(webText, await pdfText(desktopPdf));
     assert.match(webText, /MISSED MOST: 7 \+ 8 \(2\)/);
-    for (const [pdf, prefix] of [[webPdf, 'web'], [desktopPdf, 'desktop']])
-      await run('pdfimages', ['-png', pdf, path.join(work, prefix)]);
-    const chart = await readFile(path.join(work, 'web-000.png'));
-    assert.ok(chart.length > 0, 'the report has its chart');
-    assert.ok(chart.equals(await readFile(path.join(work, 'desktop-000.png'))), 'the same chart, pixel for pixel');
+    // The chart is lines of the page: its times' line in blue, the page the same pixel for pixel.
+    const webPage = await firstPagePixels(webPdf);
+    let blue = 0;
+    for (let i = 0; i + 2 < webPage.length; i += 3)
+      if (webPage[i + 2] > 150 && webPage[i] < 90 && webPage[i + 1] < 120) blue++;
+    assert.ok(blue > 20, 'the report has its chart');
+    assert.ok(webPage.equals(await firstPagePixels(desktopPdf)), 'the same chart, pixel for pixel');
     assert.deepEqual(errors, []);
   } finally {
     await page.close();

@@ -16,19 +16,9 @@ namespace {
 
 constexpr double kPointsPerMm = 72.0 / 25.4;
 
-// Two places are finer than any printer's dot. Written digit by digit: the PDF wants a point
-// whatever the locale, and the browser build's library has no floating-point to_chars.
-std::string number(double value) {
-  if (!std::isfinite(value)) return "0";
-  const long long hundredths = std::llround(value * 100);
-  const unsigned long long magnitude = hundredths < 0 ? -static_cast<unsigned long long>(hundredths) : hundredths;
-  std::string text = (hundredths < 0 ? "-" : "") + std::to_string(magnitude / 100) + ".";
-  text += static_cast<char>('0' + magnitude % 100 / 10);
-  text += static_cast<char>('0' + magnitude % 10);
-  return text;
-}
+std::string number(double value) { return pdfNumber(value); }
 
-std::string deflated(const std::string& bytes) {
+std::string deflated(std::string_view bytes) {
   uLongf size = compressBound(static_cast<uLong>(bytes.size()));
   std::string out(size, '\0');
   if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
@@ -39,6 +29,18 @@ std::string deflated(const std::string& bytes) {
 }
 
 }  // namespace
+
+// Two places are finer than any printer's dot. Written digit by digit: the PDF wants a point
+// whatever the locale, and the browser build's library has no floating-point to_chars.
+std::string pdfNumber(double value) {
+  if (!std::isfinite(value)) return "0";
+  const long long hundredths = std::llround(value * 100);
+  const unsigned long long magnitude = hundredths < 0 ? -static_cast<unsigned long long>(hundredths) : hundredths;
+  std::string text = (hundredths < 0 ? "-" : "") + std::to_string(magnitude / 100) + ".";
+  text += static_cast<char>('0' + magnitude % 100 / 10);
+  text += static_cast<char>('0' + magnitude % 10);
+  return text;
+}
 
 char toWinAnsi(unsigned char ch) {
   if (ch < 32 || ch == 127) return ' ';
@@ -64,14 +66,14 @@ std::string pdfString(std::string_view winAnsi) {
   return out + ")";
 }
 
-PdfWriter::PdfWriter(std::function<void(std::string_view)> write, Paper paper)
-    : write_(std::move(write)), paper_(paperSize(paper)) {
+PdfWriter::PdfWriter(std::function<void(std::string_view)> write, Paper paper, PdfFonts fonts, std::string title)
+    : write_(std::move(write)), paper_(paperSize(paper)), title_(std::move(title)) {
   // The binary comment tells transfer programs the file is not text.
   put("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
   pagesObject_ = reserveObject();
   regularFont_ = reserveObject();
   boldFont_ = reserveObject();
-  for (const auto& [object, name] : {std::pair{regularFont_, "Courier"}, std::pair{boldFont_, "Courier-Bold"}}) {
+  for (const auto& [object, name] : {std::pair{regularFont_, fonts.regular}, std::pair{boldFont_, fonts.bold}}) {
     beginObject(object);
     put(std::string("<< /Type /Font /Subtype /Type1 /BaseFont /") + name + " /Encoding /WinAnsiEncoding >>\nendobj\n");
   }
@@ -111,7 +113,11 @@ void PdfWriter::addPage(const PrintPage& page) {
                " Tm " + pdfString(winAnsi) + " Tj\n";
   }
   if (!page.texts.empty()) content += "ET\n";
-  const std::string packed = deflated(content);
+  addPageContent(content);
+}
+
+void PdfWriter::addPageContent(std::string_view operators) {
+  const std::string packed = deflated(operators);
 
   const int contents = reserveObject();
   beginObject(contents);
@@ -144,7 +150,8 @@ void PdfWriter::finish() {
 
   const int info = reserveObject();
   beginObject(info);
-  put("<< /Creator (Cobalt Math) /Producer (Cobalt Math) >>\nendobj\n");
+  put("<< /Creator (Cobalt Math) /Producer (Cobalt Math)" +
+      (title_.empty() ? std::string() : " /Title " + pdfString(toWinAnsiText(title_))) + " >>\nendobj\n");
   const int catalog = reserveObject();
   beginObject(catalog);
   put("<< /Type /Catalog /Pages " + std::to_string(pagesObject_) + " 0 R >>\nendobj\n");

@@ -1,8 +1,8 @@
 #pragma once
 // Writes a PDF page by page as the pages come, so a job of thousands of sheets never sits in
 // memory: each page goes out at once, only the places of the objects are kept for the cross-
-// reference table at the end. Texts use the standard Courier fonts with WinAnsi encoding
-// (nothing embedded); page contents are deflated.
+// reference table at the end. Texts use two of the standard fonts (Courier unless told) with
+// WinAnsi encoding, nothing embedded, as /F1 (regular) and /F2 (bold); page contents are deflated.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -13,14 +13,23 @@
 
 namespace cobalt {
 
+// The standard fonts a document's texts are set in.
+struct PdfFonts {
+  const char* regular = "Courier";
+  const char* bold = "Courier-Bold";
+};
+
 class PdfWriter {
  public:
   // `write` takes the bytes in order; it throws (FileError) when they cannot be written.
-  PdfWriter(std::function<void(std::string_view)> write, Paper paper);
+  PdfWriter(std::function<void(std::string_view)> write, Paper paper, PdfFonts fonts = {}, std::string title = {});
   PdfWriter(const PdfWriter&) = delete;
   PdfWriter& operator=(const PdfWriter&) = delete;
 
   void addPage(const PrintPage& page);
+  // A page drawn by the caller: its content stream's operators, in points from the bottom-left
+  // corner, the fonts as /F1 and /F2.
+  void addPageContent(std::string_view operators);
   // Writes the page tree, the catalogue and the cross-reference table. A document without a
   // page gets one blank page: a PDF must have one.
   void finish();
@@ -33,6 +42,7 @@ class PdfWriter {
 
   std::function<void(std::string_view)> write_;
   PaperSize paper_;
+  std::string title_;
   std::uint64_t written_ = 0;
   std::vector<std::uint64_t> offsets_;  // by object number - 1
   std::vector<int> pageObjects_;
@@ -41,6 +51,9 @@ class PdfWriter {
   int boldFont_ = 0;
   bool finished_ = false;
 };
+
+// A number as a content stream writes it: two places, a point whatever the locale.
+std::string pdfNumber(double value);
 
 // The byte WinAnsi encoding has for a character of the package's set: the division sign
 // (246 here) is 0xF7 there, o-umlaut the other way round; control characters print as blanks

@@ -72,7 +72,9 @@ class SdlHost final : public Host {
     seedRandom(static_cast<int>(std::time(nullptr) ^ (std::time(nullptr) >> 16)));
     addListener(std::make_unique<ProgramTitle>(*this));
     SDL_StartTextInput();
-    // The window shows black already; the program's first screen goes out as soon as it waits.
+    // The window shows black already; the program's first screen goes out as soon as it waits,
+    // a refresh after that black frame at the earliest, as every frame is paced.
+    lastPresent_ = std::chrono::duration<double>(window_->firstFrameAt() - start_).count();
   }
 
   double now() const override {
@@ -364,7 +366,7 @@ class SdlHost final : public Host {
   SdlSpeaker speaker_;
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
   double frameSeconds_;
-  double lastPresent_ = -1;
+  double lastPresent_ = 0;  // when the last frame went out (host seconds)
   std::uint64_t presentedVersion_ = ~std::uint64_t{0};
   RgbImage presented_;  // the screen's picture last shown, without the notice
   bool changed_ = true;     // something beside the screen changed (a notice, a slide step)

@@ -79,6 +79,7 @@ SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer, bool squarePixe
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
     SDL_UpdateWindowSurface(window_);
   }
+  firstFrameAt_ = std::chrono::steady_clock::now();
 }
 
 SdlWindow::~SdlWindow() {

@@ -8,6 +8,7 @@
 // more memory, threads and CPU than the whole package). The graphics-card path is an opt-in.
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -52,6 +53,8 @@ class SdlWindow {
   // The display's refresh rate in frames a second (60 when the display does not say).
   int refreshRate() const;
   Uint32 id() const { return SDL_GetWindowID(window_); }
+  // When the window showed its first, black frame (as it opened).
+  std::chrono::steady_clock::time_point firstFrameAt() const { return firstFrameAt_; }
 
  private:
   SdlWindow(SDL_Window* window, SDL_Renderer* renderer, bool squarePixels);
@@ -70,6 +73,7 @@ class SdlWindow {
   SDL_Window* window_;
   SDL_Renderer* renderer_;  // only on the graphics-card path
   bool squarePixels_;
+  std::chrono::steady_clock::time_point firstFrameAt_;
   int windowedWidth_ = 0, windowedHeight_ = 0;  // the size and place to come back to from full screen
   int windowedX_ = 0, windowedY_ = 0;
 

@@ -16,11 +16,25 @@ target_link_options(cobalt_web PRIVATE
     "SHELL:--pre-js ${COBALT_WEB_FOLDER}/storage.js" "SHELL:--pre-js ${COBALT_WEB_FOLDER}/host.js"
     "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/src/app/web/scorm.js" "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/src/app/web/lrs_send.js"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data@/shipped")
-# The report's charts: PLplot's fonts and colour maps, where the browser build's PLplot looks.
-set(COBALT_WEB_PLPLOT_DATA "" CACHE PATH "PLplot's fonts and colour maps for the browser build")
-if(COBALT_WEB_PLPLOT_DATA)
-  target_link_options(cobalt_web PRIVATE "SHELL:--preload-file ${COBALT_WEB_PLPLOT_DATA}@/plplot")
-endif()
+# ASYNCIFY instruments every function that might be on the stack while the page sleeps; with
+# exceptions that is nearly all of them. These never wait (the report and its PDF, parsing,
+# JSON, PNG, zlib, the library's strings, streams, containers and locales; the headless host
+# and the command-line report are not used in a tab): left as they are, the download is about
+# a fifth smaller. (Whatever saves a file waits: the save reaches the page's storage first.)
+set(COBALT_WEB_NEVER_WAITS
+    "*nlohmann::json_abi*" "png_*" "deflate*" "std::__2::basic_*" "std::__2::__tree*" "std::__2::vector*"
+    "std::__2::__fs::filesystem*" "std::__2::locale*" "std::__2::num_put*" "std::__2::num_get*" "std::__2::money_*"
+    "std::__2::time_*" "std::__2::__time_*" "std::__2::ctype*" "std::__2::codecvt*" "std::__2::moneypunct*"
+    "std::__2::numpunct*" "std::__2::messages*" "std::__2::collate*" "std::__2::__num_*" "std::__2::__money_*"
+    "iconv" "blake2b*" "fill_segment*" "__floatscan" "fmt_fp"
+    "cobalt::Report*" "cobalt::PdfWriter*" "cobalt::PdfCanvas*" "cobalt::csvLine*" "cobalt::childResults*"
+    "cobalt::makeReport*" "cobalt::runReportCommand*" "cobalt::readHistory*"
+    "cobalt::HeadlessHost*" "cobalt::parseKeyScript*" "cobalt::composeSentences*" "cobalt::parseOrderForm*"
+    "cobalt::blockToJson*" "cobalt::blockFromJson*" "cobalt::resultsLines*" "cobalt::parseCommandLine*"
+    "cobalt::(anonymous namespace)::operationBlock*" "cobalt::(anonymous namespace)::drawPanel*"
+    "cobalt::writeRgbPng*")
+list(JOIN COBALT_WEB_NEVER_WAITS "','" never_waits)
+target_link_options(cobalt_web PRIVATE "-sASYNCIFY_REMOVE=['${never_waits}']")
 set_target_properties(cobalt_web PROPERTIES OUTPUT_NAME cobalt SUFFIX .js
                       RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/web
                       LINK_DEPENDS "${COBALT_WEB_FOLDER}/storage.js;${COBALT_WEB_FOLDER}/host.js;${CMAKE_SOURCE_DIR}/src/app/web/scorm.js;${CMAKE_SOURCE_DIR}/src/app/web/lrs_send.js")

@@ -59,6 +59,23 @@ TEST(PdfWriterTest, PaperSizeAndStandardFonts) {
   EXPECT_NE(letter.find("/BaseFont /Courier-Bold /Encoding /WinAnsiEncoding"), std::string::npos);
 }
 
+// A page drawn by its caller (the report's): its operators go in as they are, deflated, in the
+// fonts and under the title the document was made with.
+TEST(PdfWriterTest, PagesDrawnByTheCallerKeepTheirFontsAndTitle) {
+  std::string bytes;
+  PdfWriter pdf([&bytes](std::string_view piece) { bytes += piece; }, Paper::Letter,
+                PdfFonts{"Helvetica", "Helvetica-Bold"}, "Results (report)");
+  for (int page = 0; page < 3; ++page) pdf.addPageContent("BT /F1 8.00 Tf 40.00 700.00 Td (a) Tj ET\n");
+  pdf.finish();
+  expectExactCrossReferences(bytes);
+  EXPECT_EQ(pdf.pageCount(), 3);
+  EXPECT_NE(bytes.find("/BaseFont /Helvetica /Encoding /WinAnsiEncoding"), std::string::npos);
+  EXPECT_NE(bytes.find("/BaseFont /Helvetica-Bold /Encoding /WinAnsiEncoding"), std::string::npos);
+  EXPECT_EQ(bytes.find("/Courier"), std::string::npos);
+  EXPECT_NE(bytes.find("/Title (Results \\(report\\))"), std::string::npos);
+  EXPECT_NE(bytes.find("/Filter /FlateDecode"), std::string::npos);
+}
+
 TEST(PdfWriterTest, TextsBecomeWinAnsiStringsWithBracketsEscaped) {
   EXPECT_EQ(pdfString("a(b)c\\"), "(a\\(b\\)c\\\\)");
   std::string winAnsi;

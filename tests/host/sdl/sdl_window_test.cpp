@@ -667,6 +667,24 @@ TEST_F(SdlWindowTest, TheAnnouncementIsHeardAndF2SaysItAgain) {
   EXPECT_GT(figure("RMS     amplitude"), 0.02) << stat;
 }
 
+// A --set of the sound switch is for that run too: a switch kept as on shows off, and stays on.
+TEST_F(SdlWindowTest, ASetSoundSwitchHoldsForThatRunOnly) {
+  const fs::path kept = home_.path() / ".config" / "cobalt-math" / "settings";
+  fs::create_directories(kept.parent_path());
+  std::ofstream(kept) << "sound=on\n";
+  start({"--set", "soundOn=0", "--set", "level=1", kPracticeMenu});
+  ASSERT_FALSE(window().empty());
+  EXPECT_GE(waitForEvent({{"ev", "print"}, {"text", "SOUND IS OFF"}}), 0);
+  EXPECT_EQ(soundSwitchShown(events(), 0), std::vector<std::string>{"SOUND IS OFF"});
+  EXPECT_EQ(stop(), 0);
+  EXPECT_NE(settingsFile().find("sound=on"), std::string::npos) << settingsFile();
+
+  start({kPracticeMenu});
+  ASSERT_FALSE(window().empty());
+  EXPECT_GE(waitForEvent({{"ev", "print"}, {"text", "SOUND IS ON"}}), 0);
+  EXPECT_EQ(stop(), 0);
+}
+
 // F12 keeps what the child sees, the 4:3 picture at the window's scale, in the pictures folder.
 TEST_F(SdlWindowTest, F12SavesThePictureAsShownIntoThePicturesFolder) {
   const std::string id = startTeacherMenu();
