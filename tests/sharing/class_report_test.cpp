@@ -182,9 +182,11 @@ TEST(ClassReportFromAStore, AChildOfOneAccountIdIsOneChildWhateverEachDeviceCall
   ASSERT_EQ(made.code, 0) << made.err;
   const std::string csv = output.read("r.csv");
   // Both tests under the name of the latest, once; BEN apart.
-  EXPECT_EQ(csv.find("\nANN,"), std::string::npos) << csv;
-  EXPECT_NE(csv.find("\nANNIE,facts,addition,,,2,"), std::string::npos) << csv;
-  EXPECT_NE(csv.find("\nBEN,facts,addition,,,1,"), std::string::npos) << csv;
+  EXPECT_EQ(csv.find("\n\"ANN\","), std::string::npos) << csv;
+  EXPECT_NE(csv.find(R"(
+"ANNIE","facts","addition",,"",2,)"), std::string::npos) << csv;
+  EXPECT_NE(csv.find(R"(
+"BEN","facts","addition",,"",1,)"), std::string::npos) << csv;
 }
 
 struct BadPlace {
