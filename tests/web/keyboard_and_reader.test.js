@@ -75,7 +75,7 @@ test('Ctrl+F6 leaves the picture, Tab reaches every control in turn and comes ba
     await page.waitForSelector('#teacher-page:not([hidden])', { timeout: 30000 });
     await page.focus('#screen');
     const all = await visibleControls(page);
-    for (const id of ['program', 'start', 'save-disk', 'restore-disk', 'reset-disk']) assert.ok(all.includes(id), `${id} in ${all}`);
+    for (const id of ['program', 'start', 'save-disk', 'restore-disk', 'reset-disk', 'record-store']) assert.ok(all.includes(id), `${id} in ${all}`);
     assert.deepEqual(await tabRound(page, all), [...all, 'screen'], 'the teacher page\'s controls in turn, then the picture');
     assert.deepEqual(errors, []);
   } finally {

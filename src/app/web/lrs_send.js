@@ -8,7 +8,8 @@
   'use strict';
   const kSettings = 'cobalt-math-lrs';
   const kState = 'cobalt-math-lrs-state';
-  const kQueue = '/disk/RESULTS.OUT';
+  // The queue beside the history on the disk in use (a child's, under the household).
+  const queueFile = () => Module.cobaltWeb.diskFolder + '/RESULTS.OUT';
   const sharing = { payload: null, sending: false, backOff: 0, timer: null };
 
   const stored = (name) => { try { return localStorage.getItem(name) || ''; } catch (error) { return ''; } };
@@ -24,12 +25,12 @@
 
   function takeOutOfQueue(line) {
     let text;
-    try { text = new TextDecoder().decode(FS.readFile(kQueue)); } catch (error) { return; }
+    try { text = new TextDecoder().decode(FS.readFile(queueFile())); } catch (error) { return; }
     const lines = text.split('\n');
     const at = lines.indexOf(line);
     if (at < 0) return;
     lines.splice(at, 1);
-    FS.writeFile(kQueue, lines.join('\n'));
+    FS.writeFile(queueFile(), lines.join('\n'));
   }
 
   async function post(payload, statement) {
@@ -91,7 +92,8 @@
     state,
   };
 
-  // --- the Record store control, beside the teacher's other controls of the page
+  // --- the Record store control: a grown-up's setting, so on the teacher's page (behind the
+  // passcode, when one is set) beside Save disk and Reset disk
   let shown = null;
   function showState() {
     if (!shown) return;
@@ -159,7 +161,7 @@
     });
     dialog.showModal();
   }
-  const bar = document.getElementById('bar');
+  const bar = document.getElementById('teacher-page');
   if (bar) {
     const button = document.createElement('button');
     button.id = 'record-store';
@@ -171,7 +173,7 @@
     shown = document.createElement('span');
     shown.id = 'record-store-state';
     bar.insertBefore(shown, bar.querySelector('.spacer'));
-    bar.append(button);
+    bar.insertBefore(button, document.getElementById('back-to-practice'));
     showState();
   }
 })();
