@@ -81,23 +81,23 @@ const kGoalFileName = 'ZER100.DAT';
 test('launched by a platform: the name, each result committed, the goals kept, the session finished', async () => {
   const { page, frame, errors } = await launch({ id: 'ann-lee-1', name: 'Lee, Ann' });
   try {
-    assert.match(await frame.evaluate(() => new TextDecoder().decode(Module.FS.readFile('/disk/MESS')).slice(0, 20)), /^ANN +$/);
+    assert.match(await frame.evaluate(() => new TextDecoder().decode(Module.FS.readFile(Module.cobaltWeb.diskFolder + '/MESS')).slice(0, 20)), /^ANN +$/);
     // The title, then a tutor section on the child's own, left at once through the stop dialog.
     await typeInFrame(page, frame, ' C+1N<Esc>Y');
     await page.waitForFunction(() => window.commits.length >= 1, { timeout: 10000 });
-    const history = await frame.evaluate(() => new TextDecoder().decode(Module.FS.readFile('/disk/RESULTS.CSV')));
+    const history = await frame.evaluate(() => new TextDecoder().decode(Module.FS.readFile(Module.cobaltWeb.diskFolder + '/RESULTS.CSV')));
     assert.match(history, /\nlesson,[0-9-]+,[0-9:]+,ANN,addition,/);
     let cmi = await page.evaluate(() => window.commits.at(-1));
     assert.equal(cmi.core.lesson_status, 'completed');
     assert.match(cmi.core.session_time, /^\d{2,4}:\d{2}:\d{2}$/);
     const kept = JSON.parse(cmi.suspend_data);
     assert.ok(cmi.suspend_data.length <= 4096);
-    assert.equal(kept.goals, await frame.evaluate((name) => new TextDecoder().decode(Module.FS.readFile('/disk/' + name)), kGoalFileName));
+    assert.equal(kept.goals, await frame.evaluate((name) => new TextDecoder().decode(Module.FS.readFile(Module.cobaltWeb.diskFolder + '/' + name)), kGoalFileName));
 
     // A facts test's line as the program writes it: its verdict, score and each missed fact.
     await frame.evaluate(() => {
       const line = 'test,2026-09-07,09:10:00,ANN,subtraction,245,100,3,4,05:00,no,15 - 8;9 - 6,,,,,\n';
-      const file = '/disk/RESULTS.CSV';
+      const file = Module.cobaltWeb.diskFolder + '/RESULTS.CSV';
       Module.FS.writeFile(file, new TextDecoder().decode(Module.FS.readFile(file)) + line);
     });
     await page.waitForFunction(() => window.commits.length >= 2, { timeout: 10000 });
@@ -125,8 +125,8 @@ test('the goals kept by the platform come back on another device', async () => {
   const goals = ' 1 02:30'.padEnd(39) + ' 2 03:00'.padEnd(39).repeat(3) + 'GREAT WORK'.padEnd(39) + '0'.repeat(39 * 14);
   const { page, frame, errors } = await launch({ id: 'ben-1', name: 'Okafor, Ben', suspendData: JSON.stringify({ goals }) });
   try {
-    assert.equal(await frame.evaluate((name) => new TextDecoder().decode(Module.FS.readFile('/disk/' + name)), kGoalFileName), goals);
-    assert.match(await frame.evaluate(() => new TextDecoder().decode(Module.FS.readFile('/disk/MESS')).slice(0, 20)), /^BEN +$/);
+    assert.equal(await frame.evaluate((name) => new TextDecoder().decode(Module.FS.readFile(Module.cobaltWeb.diskFolder + '/' + name)), kGoalFileName), goals);
+    assert.match(await frame.evaluate(() => new TextDecoder().decode(Module.FS.readFile(Module.cobaltWeb.diskFolder + '/MESS')).slice(0, 20)), /^BEN +$/);
     assert.deepEqual(errors, []);
   } finally {
     await page.close();

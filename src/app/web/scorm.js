@@ -6,7 +6,8 @@
 // page is left. Outside a platform it does nothing. docs/results-sharing.md tells a teacher.
 (function () {
   'use strict';
-  const kDisk = '/disk';
+  // The disk in use: a child's under the household, told by the run.
+  const disk = () => Module.cobaltWeb.diskFolder;
   const kShipped = '/shipped';
   const kGoalFile = 'ZER100.DAT';
   const kMostSuspendData = 4096;
@@ -57,7 +58,7 @@
     if (!name) return;
     let bytes = null;
     try {
-      bytes = FS.readFile(kDisk + '/MESS');
+      bytes = FS.readFile(disk() + '/MESS');
     } catch (error) {
       try {
         bytes = FS.readFile(kShipped + '/MESS');
@@ -69,7 +70,7 @@
     if (record.length < kNameWidth) return;
     const padded = (name + ' '.repeat(kNameWidth)).slice(0, kNameWidth);
     for (let i = 0; i < kNameWidth; ++i) record[i] = padded.charCodeAt(i);
-    FS.writeFile(kDisk + '/MESS', record);
+    FS.writeFile(disk() + '/MESS', record);
   }
 
   // The goals and counters the platform kept from the child's last session (any device).
@@ -77,14 +78,14 @@
     if (!suspendData) return;
     try {
       const kept = JSON.parse(suspendData);
-      if (kept && typeof kept.goals === 'string' && kept.goals.length > 0) FS.writeFile(kDisk + '/' + kGoalFile, kept.goals);
+      if (kept && typeof kept.goals === 'string' && kept.goals.length > 0) FS.writeFile(disk() + '/' + kGoalFile, kept.goals);
     } catch (error) {
       // Not ours: left as it is.
     }
   }
 
   function keepGoals() {
-    const goals = readText(kDisk + '/' + kGoalFile);
+    const goals = readText(disk() + '/' + kGoalFile);
     if (goals === null) return;
     const data = JSON.stringify({ goals });
     if (data.length <= kMostSuspendData) set('cmi.suspend_data', data);
@@ -157,7 +158,7 @@
   }
 
   function historyLines() {
-    const text = readText(kDisk + '/RESULTS.CSV');
+    const text = disk() ? readText(disk() + '/RESULTS.CSV') : null;
     return text === null ? [] : text.split('\n').filter((line) => line && !line.startsWith('kind,'));
   }
 
@@ -192,16 +193,23 @@
   const name = childName(get('cmi.core.student_name'));
   const suspendData = get('cmi.suspend_data');
   const runtimeReady = Module.onRuntimeInitialized;
-  // The disk is read from the browser and the shipped files are there; the program is not
-  // started yet.
-  Module.onRuntimeInitialized = function () {
+  // The platform's child and goals go on the first disk the run tells, before the program reads
+  // it (written through the storage layer, so they are kept); what a disk's history holds when
+  // it is told is not a new result.
+  let named = false;
+  Module.cobaltWeb.diskTold.push(() => {
     try {
-      restoreGoals(suspendData);
-      nameTheDisk(name);
+      if (!named) {
+        named = true;
+        restoreGoals(suspendData);
+        nameTheDisk(name);
+      }
       for (const line of historyLines()) state.seen.add(line);
     } catch (error) {
       console.warn('cobalt: the learning platform\'s data could not be used: ' + error);
     }
+  });
+  Module.onRuntimeInitialized = function () {
     if (runtimeReady) runtimeReady.apply(this, arguments);
     setInterval(lookForResults, 1000);
   };

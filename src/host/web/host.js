@@ -277,7 +277,23 @@
   Module.preRun.push(() => {
     ENV.COBALT_DATA_SOURCE = kShippedFolder;
   });
-  web.diskFolder = '';  // the disk in use (a child's), told by the run
+  // The disk in use (a child's), told by the run; the page's scripts that write on it follow
+  // it through diskTold, called as it is told (before the program reads it).
+  let diskInUse = '';
+  web.diskTold = [];
+  Object.defineProperty(web, 'diskFolder', {
+    get: () => diskInUse,
+    set: (folder) => {
+      diskInUse = folder;
+      for (const told of web.diskTold) {
+        try {
+          told(folder);
+        } catch (error) {
+          console.warn('cobalt: ' + error);
+        }
+      }
+    },
+  });
   web.whenFlushed = () => Module.cobaltStorage.whenKept().then(() => Module.cobaltStorage.commits);
   Object.defineProperty(web, 'flushes', { get: () => Module.cobaltStorage.commits });
 
