@@ -17,10 +17,12 @@ target_link_options(cobalt_web PRIVATE
     "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/src/app/web/scorm.js" "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/src/app/web/lrs_send.js"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data@/shipped")
 # ASYNCIFY instruments every function that might be on the stack while the page sleeps; with
-# exceptions that is nearly all of them. These never wait (the report and its PDF, parsing,
-# JSON, PNG, zlib, the library's strings, streams, containers and locales; the headless host
-# and the command-line report are not used in a tab): left as they are, the download is about
-# a fifth smaller. (Whatever saves a file waits: the save reaches the page's storage first.)
+# exceptions that is nearly all of them. These never wait (the report's pages and its PDF,
+# parsing, JSON, PNG, zlib, the library's strings, streams, containers and locales; the headless
+# host is not used in a tab): left as they are, the download is about a fifth smaller. Whatever
+# saves a file or reads a disk waits (a save, and the mending of a save left part way that any
+# read of a disk may do, reach the page's storage first): makeReport, readHistory and the
+# command-line report are not in the list.
 set(COBALT_WEB_NEVER_WAITS
     "*nlohmann::json_abi*" "png_*" "deflate*" "std::__2::basic_*" "std::__2::__tree*" "std::__2::vector*"
     "std::__2::__fs::filesystem*" "std::__2::locale*" "std::__2::num_put*" "std::__2::num_get*" "std::__2::money_*"
@@ -28,7 +30,6 @@ set(COBALT_WEB_NEVER_WAITS
     "std::__2::numpunct*" "std::__2::messages*" "std::__2::collate*" "std::__2::__num_*" "std::__2::__money_*"
     "iconv" "blake2b*" "fill_segment*" "__floatscan" "fmt_fp"
     "cobalt::Report*" "cobalt::PdfWriter*" "cobalt::PdfCanvas*" "cobalt::csvLine*" "cobalt::childResults*"
-    "cobalt::makeReport*" "cobalt::runReportCommand*" "cobalt::readHistory*"
     "cobalt::HeadlessHost*" "cobalt::parseKeyScript*" "cobalt::composeSentences*" "cobalt::parseOrderForm*"
     "cobalt::blockToJson*" "cobalt::blockFromJson*" "cobalt::resultsLines*" "cobalt::parseCommandLine*"
     "cobalt::(anonymous namespace)::operationBlock*" "cobalt::(anonymous namespace)::drawPanel*"
