@@ -1,5 +1,6 @@
 #include "app/report_command.h"
 
+#include <cstdlib>
 #include <ctime>
 #include <optional>
 #include <ostream>
@@ -14,6 +15,7 @@
 #include "host/disk/atomic_file.h"
 #include "host/text/calendar.h"
 #include "host/disk/files.h"
+#include "host/paper/paper.h"
 #include "report/report_error.h"
 #include "report/report.h"
 
@@ -75,6 +77,12 @@ std::optional<HistoryRead> classResults(const CommandLine& cl, std::string& erro
 }  // namespace
 
 int runReportCommand(const CommandLine& cl, std::ostream& out, std::ostream& err) {
+  // The paper follows --paper, else the locale, as the worksheets' does.
+  const std::optional<Paper> paper = cl.paper ? parsePaper(*cl.paper) : paperFromEnvironment(std::getenv);
+  if (!paper) {
+    err << "cobalt: --paper takes a4 or letter, found \"" << *cl.paper << "\"\n";
+    return 2;
+  }
   try {
     const bool ofClass = !cl.classPlaces.empty() || cl.lrs;
     std::string error;
@@ -95,13 +103,14 @@ int runReportCommand(const CommandLine& cl, std::ostream& out, std::ostream& err
     const std::string madeOn = civilDateText(cl.startDay.value_or(today()));
     std::string csv;
     if (ofClass) {
-      const ReportFiles files = makeClassReport(*collected, madeOn);
+      const ReportFiles files = makeClassReport(*collected, madeOn, *paper);
       writeFileAtomically(pdfFile, files.pdf);
       csv = files.csv;
     } else {
       // The PDF goes to its file page by page; it appears only when whole.
       AtomicFileWriter pdf(pdfFile);
-      makeReport(sources, cl.allChildren, madeOn, [&pdf](std::string_view bytes) { pdf.write(bytes); }, csv);
+      makeReport(
+          sources, cl.allChildren, madeOn, [&pdf](std::string_view bytes) { pdf.write(bytes); }, csv, *paper);
       pdf.commit();
     }
     writeFileAtomically(csvFile, csv);

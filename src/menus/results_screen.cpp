@@ -142,7 +142,7 @@ std::string printMade(Host& host, const MenuColours& colours, const std::functio
 
 std::string printReport(Host& host, const MenuColours& colours) {
   return printMade(
-      host, colours, [&host] { return makeReport({{"", host.files().folder()}}, false, host.dateToday()); },
+      host, colours, [&host] { return makeReport({{"", host.files().folder()}}, false, host.dateToday(), host.printPreferences().paper); },
       "RESULTS REPORT");
 }
 
@@ -152,7 +152,7 @@ std::string printClassReport(Host& host, const MenuColours& colours, const std::
   if (const auto folder = host.household() ? host.household()->classFolder() : std::nullopt) {
     try {
       return printMade(
-          host, colours, [&] { return makeClassReport(collectClassResults({*folder}).read, host.dateToday()); },
+          host, colours, [&] { return makeClassReport(collectClassResults({*folder}).read, host.dateToday(), host.printPreferences().paper); },
           "CLASS REPORT");
     } catch (const FileError&) {
       return "THE CLASS FOLDER CANNOT BE READ";
@@ -162,7 +162,9 @@ std::string printClassReport(Host& host, const MenuColours& colours, const std::
   std::stable_sort(byName.begin(), byName.end(), [](const ChildDisk& a, const ChildDisk& b) { return a.name < b.name; });
   std::vector<ReportSource> sources;
   for (const auto& child : byName) sources.push_back({child.name, child.folder});
-  return printMade(host, colours, [&] { return makeReport(sources, true, host.dateToday()); }, "CLASS REPORT");
+  return printMade(
+      host, colours, [&] { return makeReport(sources, true, host.dateToday(), host.printPreferences().paper); },
+      "CLASS REPORT");
 }
 
 }  // namespace cobalt

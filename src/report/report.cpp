@@ -58,28 +58,34 @@ void addChildren(const FileTable& files, const ReportSource& source, const Histo
 }  // namespace
 
 void makeReport(const std::vector<ReportSource>& sources, bool classSummary, const std::string& madeOn,
-                const std::function<void(std::string_view)>& pdf, std::string& csv) {
-  ReportPdf report(pdf, madeOn);
+                const std::function<void(std::string_view)>& pdf, std::string& csv, Paper paper) {
+  ReportPdf report(pdf, madeOn, paper);
   csv = std::string(kReportCsvHeader) + "\n";
   for (const ReportSource& source : sources) {
     const FileTable files(source.disk);
     addChildren(files, source, readHistory(files), [&](const ChildResults& child) {
-      report.addChild(child);
+      // In a class's report a child without tests is a line of the summary, not an empty page.
+      if (classSummary && !hasResults(child))
+        report.addSummaryLineOnly(child);
+      else
+        report.addChild(child);
       csv += childCsvLines(child);
     });
   }
   report.finish(classSummary);
 }
 
-ReportFiles makeReport(const std::vector<ReportSource>& sources, bool classSummary, const std::string& madeOn) {
+ReportFiles makeReport(const std::vector<ReportSource>& sources, bool classSummary, const std::string& madeOn,
+                       Paper paper) {
   ReportFiles files;
-  makeReport(sources, classSummary, madeOn, [&files](std::string_view piece) { files.pdf += piece; }, files.csv);
+  makeReport(
+      sources, classSummary, madeOn, [&files](std::string_view piece) { files.pdf += piece; }, files.csv, paper);
   return files;
 }
 
-ReportFiles makeClassReport(const HistoryRead& collected, const std::string& madeOn) {
+ReportFiles makeClassReport(const HistoryRead& collected, const std::string& madeOn, Paper paper) {
   ReportFiles files;
-  ReportPdf report([&files](std::string_view piece) { files.pdf += piece; }, madeOn);
+  ReportPdf report([&files](std::string_view piece) { files.pdf += piece; }, madeOn, paper);
   files.csv = std::string(kReportCsvHeader) + "\n";
   for (auto& [name, lines] : historiesByChild(collected)) {
     const ChildResults child = childResults(name, lines);

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "host/paper/paper.h"
+
 namespace cobalt {
 
 struct ReportSource {
@@ -22,16 +24,17 @@ struct ReportFiles {
 };
 
 // Throws FileError when a disk cannot be read or the PDF cannot be written.
-ReportFiles makeReport(const std::vector<ReportSource>& sources, bool classSummary, const std::string& madeOn);
+ReportFiles makeReport(const std::vector<ReportSource>& sources, bool classSummary, const std::string& madeOn,
+                       Paper paper = Paper::Letter);
 
 // The same written as it is made: the disks are read one after another and each child's pages
 // go to `pdf` at once, so a class of any size holds one child's figures at a time.
 void makeReport(const std::vector<ReportSource>& sources, bool classSummary, const std::string& madeOn,
-                const std::function<void(std::string_view)>& pdf, std::string& csv);
+                const std::function<void(std::string_view)>& pdf, std::string& csv, Paper paper = Paper::Letter);
 struct HistoryRead;
 // The report of a class's collected lines (each line once, in the order of the day and time):
 // one page for each child by name, whatever devices the lines came from, in the order the
 // children first appear, and the class summary. Throws ReportError.
-ReportFiles makeClassReport(const HistoryRead& collected, const std::string& madeOn);
+ReportFiles makeClassReport(const HistoryRead& collected, const std::string& madeOn, Paper paper = Paper::Letter);
 
 }  // namespace cobalt

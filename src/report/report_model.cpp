@@ -123,4 +123,13 @@ std::string lessonName(const LessonKey& key) {
   return name;
 }
 
+bool hasResults(const ChildResults& child) {
+  if (!child.lessons.empty()) return true;
+  for (int k = 0; k < kHistoryOperations; ++k) {
+    const OperationResults& op = child.operations[static_cast<size_t>(k)];
+    if (!op.empty() || op.practiceSessions > 0 || !child.untimed[static_cast<size_t>(k)].empty()) return true;
+  }
+  return false;
+}
+
 }  // namespace cobalt

@@ -103,6 +103,8 @@ struct ChildResults {
 inline constexpr size_t kMostMissedShown = 5;
 
 ChildResults childResults(const std::string& name, const HistoryRead& history);
+// True when the history holds anything of the child's: a test, a practice, a tutor section.
+bool hasResults(const ChildResults& child);
 // Puts the record's known / learning / not seen into the child's results.
 void addFactStatus(ChildResults& child, const FactRecord& record);
 

@@ -1,6 +1,9 @@
 #include "report/report_pdf.h"
 
 #include <algorithm>
+#include <cstdio>
+
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -72,8 +75,9 @@ const char* gridCaption(HistoryOperation operation) {
 // The pages as they are drawn: each goes to the file when the next begins.
 class ReportDocument {
  public:
-  explicit ReportDocument(std::function<void(std::string_view)> write)
-      : pdf_(std::move(write), Paper::Letter, PdfFonts{"Helvetica", "Helvetica-Bold"}, "Results report") {}
+  ReportDocument(std::function<void(std::string_view)> write, Paper paper)
+      : pdf_(std::move(write), paper, PdfFonts{"Helvetica", "Helvetica-Bold"}, "Results report"),
+        fit_(fitOnPaper(paper)) {}
 
   void newPage(const std::string& footer) {
     endPage();
@@ -122,11 +126,28 @@ class ReportDocument {
     rule(kFooterBaseline + 10);
     text(kMargin, kFooterBaseline, kSmallSize, false, footer_, 0.25f);
     rightAligned(kRight, kFooterBaseline, kSmallSize, false, "PAGE " + number(pageNumber_));
-    pdf_.addPageContent(page_.take());
+    pdf_.addPageContent(fit_.empty() ? page_.take() : "q " + fit_ + " cm\n" + page_.take() + "\nQ\n");
     open_ = false;
   }
 
+  // The pages are laid out on Letter; on other paper the whole page is scaled to fit its width
+  // and height and stands at the top, so every chart and table keeps its place.
+  static std::string fitOnPaper(Paper paper) {
+    if (paper == Paper::Letter) return "";
+    constexpr double kPointsPerMm = 72.0 / 25.4;
+    const PaperSize size = paperSize(paper);
+    const double width = size.widthMm * kPointsPerMm;
+    const double height = size.heightMm * kPointsPerMm;
+    const double scale = std::min(width / kReportPageWidth, height / kReportPageHeight);
+    const double left = (width - kReportPageWidth * scale) / 2;
+    const double bottom = height - kReportPageHeight * scale;
+    char text[96];
+    std::snprintf(text, sizeof text, "%.4f 0 0 %.4f %.2f %.2f", scale, scale, left, bottom);
+    return text;
+  }
+
   PdfWriter pdf_;
+  std::string fit_;
   PdfCanvas page_;
   bool open_ = false;
   std::string footer_;
@@ -341,12 +362,13 @@ void classSummaryPage(ReportDocument& pdf, const ClassSummary& summary, const st
   const std::string footer =
       "COBALT MATH REPORT OF " + madeOn + ". " +
       (summary.damaged == 0 ? std::string("EVERY LINE OF THE CHILDREN'S RESULTS HISTORIES WAS READ.")
-                            : number(summary.damaged) + " DAMAGED LINES LEFT OUT (" + summary.damagedNames + ").");
+                            : number(summary.damaged) + (summary.damaged == 1 ? " DAMAGED LINE" : " DAMAGED LINES") +
+                                  " LEFT OUT (" + summary.damagedNames + ").");
   pdf.newPage(footer);
   pdf.text(kMargin, kTitleBaseline, kTitleSize, true, "CLASS SUMMARY");
   pdf.text(kMargin, kSubtitleBaseline, kTextSize, false,
-           number(static_cast<long>(summary.lines.size())) +
-               " CHILDREN. EACH OPERATION: THE LATEST TEST TIME, THEN GOALS MET / TESTS TAKEN.");
+           number(static_cast<long>(summary.lines.size())) + (summary.lines.size() == 1 ? " CHILD." : " CHILDREN.") +
+               " EACH OPERATION: THE LATEST TEST TIME, THEN GOALS MET / TESTS TAKEN.");
   constexpr float kColumns[] = {kMargin, 175, 275, 375, 475};
   auto header = [&](float y) {
     pdf.text(kColumns[0], y, kTextSize, true, "CHILD");
@@ -415,15 +437,15 @@ float missedShade(int count, int most) {
 }
 
 struct ReportPdf::Writing {
-  Writing(std::function<void(std::string_view)> write, std::string date)
-      : pdf(std::move(write)), madeOn(std::move(date)) {}
+  Writing(std::function<void(std::string_view)> write, std::string date, Paper paper)
+      : pdf(std::move(write), paper), madeOn(std::move(date)) {}
   ReportDocument pdf;
   std::string madeOn;
   ClassSummary summary;
 };
 
-ReportPdf::ReportPdf(std::function<void(std::string_view)> write, std::string madeOn)
-    : writing_(std::make_unique<Writing>(std::move(write), std::move(madeOn))) {}
+ReportPdf::ReportPdf(std::function<void(std::string_view)> write, std::string madeOn, Paper paper)
+    : writing_(std::make_unique<Writing>(std::move(write), std::move(madeOn), paper)) {}
 
 ReportPdf::~ReportPdf() = default;
 
@@ -432,6 +454,8 @@ void ReportPdf::addChild(const ChildResults& child) {
   writing_->pdf.endPage();
   writing_->summary.add(child);
 }
+
+void ReportPdf::addSummaryLineOnly(const ChildResults& child) { writing_->summary.add(child); }
 
 void ReportPdf::finish(bool classSummary) {
   ReportDocument& pdf = writing_->pdf;

@@ -5,6 +5,8 @@
 // first-try rate per lesson; a footer naming the history lines that could not be read) and,
 // for a class, a summary page.
 #include <functional>
+
+#include "host/paper/paper.h"
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,12 +50,15 @@ float missedShade(int count, int most);
 class ReportPdf {
  public:
   // `madeOn` ("yyyy-mm-dd") is printed on every page. `write` may throw (FileError).
-  ReportPdf(std::function<void(std::string_view)> write, std::string madeOn);
+  // Laid out on Letter; on other paper each page is scaled to fit it.
+  ReportPdf(std::function<void(std::string_view)> write, std::string madeOn, Paper paper = Paper::Letter);
   ~ReportPdf();
   ReportPdf(const ReportPdf&) = delete;
   ReportPdf& operator=(const ReportPdf&) = delete;
 
   void addChild(const ChildResults& child);
+  // A child with nothing to show: a line of the class summary, no pages of its own.
+  void addSummaryLineOnly(const ChildResults& child);
   // The summary page when asked for (a page saying there are no results when nothing else
   // was written), then the end of the file.
   void finish(bool classSummary);

@@ -65,7 +65,9 @@ std::string knownHistory() {
 int report(const fs::path& disk, const fs::path& pdf) {
   std::istringstream in;
   std::ostringstream out, err;
-  return runCobalt({"--report", "--disk", disk.string(), "--out", pdf.string(), "--date", "2026-09-08"}, in, out, err);
+  // On Letter, the paper the pages are laid out on, whatever this machine's locale says.
+  return runCobalt({"--report", "--disk", disk.string(), "--out", pdf.string(), "--date", "2026-09-08", "--paper", "letter"},
+                   in, out, err);
 }
 
 // The letter pdftotext reads in each cell of the `block`-th operation's status table.

@@ -78,9 +78,11 @@ std::string readAll(const fs::path& file) {
   return bytes.str();
 }
 
-int runReport(const std::vector<std::string>& args, std::string* errors = nullptr) {
+// On Letter, the paper the pages are laid out on, whatever this machine's locale says.
+int runReport(std::vector<std::string> args, std::string* errors = nullptr) {
   std::istringstream in;
   std::ostringstream out, err;
+  args.insert(args.end(), {"--paper", "letter"});
   const int code = runCobalt(args, in, out, err);
   if (errors) *errors = err.str();
   return code;
@@ -249,17 +251,18 @@ TEST_F(ReportOfAClass, AllChildrenGiveAPageEachAndASummaryPage) {
     pages.push_back(text.substr(start, feed - start));
     start = feed + 1;
   }
-  ASSERT_EQ(pages.size(), 4u) << text;
+  // CARL has no tests: a line of the summary, not an empty page of his own.
+  ASSERT_EQ(pages.size(), 3u) << text;
   EXPECT_NE(pages[0].find("RESULTS OF ANN"), std::string::npos);
   EXPECT_NE(pages[1].find("RESULTS OF BEN"), std::string::npos);
   EXPECT_NE(pages[1].find("MULTIPLICATION: 1 TEST,"), std::string::npos);
-  EXPECT_NE(pages[2].find("RESULTS OF CARL"), std::string::npos);
-  EXPECT_NE(pages[2].find("NO TESTS OR LESSONS YET."), std::string::npos);
-  EXPECT_NE(pages[3].find("CLASS SUMMARY"), std::string::npos);
-  EXPECT_NE(pages[3].find("3 CHILDREN."), std::string::npos);
-  EXPECT_NE(pages[3].find("03:50 1/3"), std::string::npos) << pages[3];
-  EXPECT_NE(pages[3].find("03:20 1/1"), std::string::npos) << pages[3];
-  EXPECT_NE(pages[3].find("1 DAMAGED LINES LEFT OUT (ANN)"), std::string::npos) << pages[3];
+  EXPECT_EQ(text.find("RESULTS OF CARL"), std::string::npos);
+  EXPECT_NE(pages[2].find("CLASS SUMMARY"), std::string::npos);
+  EXPECT_NE(pages[2].find("3 CHILDREN."), std::string::npos);
+  EXPECT_NE(pages[2].find("CARL"), std::string::npos) << pages[2];
+  EXPECT_NE(pages[2].find("03:50 1/3"), std::string::npos) << pages[2];
+  EXPECT_NE(pages[2].find("03:20 1/1"), std::string::npos) << pages[2];
+  EXPECT_NE(pages[2].find("1 DAMAGED LINE LEFT OUT (ANN)"), std::string::npos) << pages[2];
 
   const std::string csv = readAll(home.path() / "class.csv");
   EXPECT_NE(csv.find("\n\"BEN\",\"facts\",\"multiplication\",,\"\",1,"), std::string::npos) << csv;

@@ -123,8 +123,10 @@ test("the teacher's report is the desktop's, its chart drawn the same", async ()
     await cp(path.join(projectRoot, 'data'), disk, { recursive: true });
     await writeFile(path.join(disk, 'RESULTS.CSV'), kHistory);
     await writeFile(path.join(work, 'report-keys'), 'TA');
+    // The desktop's on the paper the page chose (its language's), as the locale chooses there.
+    const paper = (await readFile(webPdf)).includes('/MediaBox [0 0 612.00 792.00]') ? 'letter' : 'a4';
     await run(cobaltBinary, ['--headless', '--follow-chains', '--keys', path.join(work, 'report-keys'), '--printer', 'pdf',
-      '--date', today, '--disk', disk, 'TOLVEN2']).catch((error) => {
+      '--paper', paper, '--date', today, '--disk', disk, 'TOLVEN2']).catch((error) => {
       if (error.code !== 3) throw error;
     });
     const desktopPdf = path.join(disk, 'PRINT001.PDF');

@@ -515,13 +515,20 @@ TEST_F(SdlWindowTest, APrintingSettingsFileThatCannotBeUsedIsSaidAndTheWindowSti
     EXPECT_NE(events()[static_cast<size_t>(warned)]["message"].get<std::string>().find(warning), std::string::npos)
         << events()[static_cast<size_t>(warned)].dump();
     ASSERT_GE(waitForEvent({{"ev", "start"}, {"program", kTeacherMenu}}), 0);
-    // The notice band: bright yellow across the foot of the picture.
-    ASSERT_EQ(std::system(("import -window " + id + " '" + (work_.path() / "notice.png").string() + "'").c_str()), 0);
-    const Picture shown = readPicture(work_.path() / "notice.png");
+    // The notice band: bright yellow across the foot of the picture, for a few seconds from the
+    // first frame (which a slow build presents a while after the start).
     int yellow = 0;
-    for (int y = shown.height * 9 / 10; y < shown.height; ++y)
-      for (int x = 0; x < shown.width; ++x) yellow += shown.at(x, y) == 0xFFFF55;
-    EXPECT_GT(yellow, shown.width) << "no notice band in the window";
+    int width = 0;
+    for (int look = 0; look < 15 && yellow <= width; ++look) {
+      if (look > 0) std::this_thread::sleep_for(200ms);
+      ASSERT_EQ(std::system(("import -window " + id + " '" + (work_.path() / "notice.png").string() + "'").c_str()), 0);
+      const Picture shown = readPicture(work_.path() / "notice.png");
+      width = shown.width;
+      yellow = 0;
+      for (int y = shown.height * 9 / 10; y < shown.height; ++y)
+        for (int x = 0; x < shown.width; ++x) yellow += shown.at(x, y) == 0xFFFF55;
+    }
+    EXPECT_GT(yellow, width) << "no notice band in the window";
     EXPECT_EQ(stop(), 0);
   }
 }
@@ -629,8 +636,18 @@ TEST_F(SdlWindowTest, ALetterTheScreenCannotShowIsRefusedAtTheField) {
   const std::string id = window();
   ASSERT_FALSE(id.empty());
   ASSERT_GE(waitForEvent({{"ev", "start"}, {"program", kOrderFormEditor}}), 0);
-  press(id, "type \"\xC5\x81\"");  // Ł
-  const long refused = waitForEvent({{"ev", "print"}, {"text", "THE SCREEN CANNOT SHOW THAT LETTER"}});
+  // Typed again until the form reads it: a key typed before the form's first read is dropped
+  // with the keys typed ahead, and a slow build reaches that read late.
+  long refused = -1;
+  for (int tries = 0; tries < 10 && refused < 0; ++tries) {
+    press(id, "type \"\xC5\x81\"");  // Ł
+    for (int look = 0; look < 20 && refused < 0; ++look) {
+      std::this_thread::sleep_for(100ms);
+      const auto all = events();
+      for (size_t i = 0; i < all.size() && refused < 0; ++i)
+        if (all[i]["ev"] == "print" && all[i]["text"] == "THE SCREEN CANNOT SHOW THAT LETTER") refused = static_cast<long>(i);
+    }
+  }
   EXPECT_GE(refused, 0);
   EXPECT_GE(waitForEvent({{"ev", "beep"}}), 0);
   EXPECT_EQ(stop(), 0);
