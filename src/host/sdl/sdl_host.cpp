@@ -132,7 +132,8 @@ class SdlHost final : public Host {
   }
 
   std::vector<std::string> realisationKeys() const override {
-    return {"F11  FULL SCREEN (OR ALT+ENTER)", "F12  SAVE A PICTURE"};
+    return {"F11  FULL SCREEN (OR ALT+ENTER)", "F12  SAVE A PICTURE", "A CLICK OR A TAP: A CHOICE,",
+            "     OR THE KEYPAD BESIDE"};
   }
 
   bool soundDeviceFound() override { return speaker_.deviceFound(); }

@@ -131,6 +131,10 @@ class WebHost final : public Host {
     return "To put the shipped files back on the disk: Teacher, then Reset disk, below the picture";
   }
 
+  std::vector<std::string> realisationKeys() const override {
+    return {"CTRL+F6  THE PAGE'S CONTROLS", "A TAP OR A CLICK: A CHOICE,", "     OR THE KEYPAD BESIDE"};
+  }
+
   double now() const override { return (cobalt_web_now_ms() - startMs_) / 1000.0; }
 
  protected:
