@@ -44,6 +44,8 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(web ${CMAKE_BINARY_DIR}/web)
 # The page and its own files (scripts, the app's manifest) beside it.
 file(GLOB web_page_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/web/*)
+# Not served: the scripts bound into cobalt.js (--pre-js) and the SCORM package's sources.
+list(FILTER web_page_files EXCLUDE REGEX "/(scorm\\.js|lrs_send\\.js|scorm_package\\.py|imsmanifest\\.xml)$")
 set(web_page_outputs)
 foreach(file ${web_page_files})
   get_filename_component(name ${file} NAME)
