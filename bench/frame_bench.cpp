@@ -7,7 +7,7 @@
 #include "host/screen/screen.h"
 #include "menus/menus.h"
 #include "block/settings_block.h"
-#include "shared/big_glyphs.h"
+#include "shared/screen/big_glyphs.h"
 #include "support/headless_run.h"
 
 #if COBALT_WITH_SDL

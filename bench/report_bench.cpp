@@ -10,7 +10,7 @@
 #include "host/text/calendar.h"
 #include "host/disk/files.h"
 #include "report/report.h"
-#include "shared/results_history.h"
+#include "shared/records/results_history.h"
 #include "child_process.h"
 #include "sharing/xapi_statement.h"
 #include "support/headless_run.h"

@@ -9,8 +9,8 @@
 
 #include "host/disk/files.h"
 #include "scratch_folder.h"
-#include "shared/drill_settings.h"
-#include "shared/fact_record.h"
+#include "shared/facts/drill_settings.h"
+#include "shared/facts/record.h"
 
 namespace {
 

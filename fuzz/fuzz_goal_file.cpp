@@ -9,7 +9,7 @@
 #include "host/disk/files.h"
 #include "edited_records.h"
 #include "scratch_folder.h"
-#include "shared/goal_file.h"
+#include "shared/records/goal_file.h"
 
 namespace {
 

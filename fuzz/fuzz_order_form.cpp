@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "host/disk/files.h"
-#include "shared/order_form.h"
+#include "shared/order/form.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

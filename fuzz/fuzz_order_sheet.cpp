@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shared/order_sheet.h"
+#include "shared/order/sheet.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "host/disk/files.h"
 #include "scratch_folder.h"
-#include "shared/results_history.h"
+#include "shared/records/results_history.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/xdg_folders.h"
+#include "app/household/xdg_folders.h"
 #include "host/disk/files.h"
 
 namespace cobalt {

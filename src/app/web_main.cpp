@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/data_folder.h"
+#include "app/household/data_folder.h"
 #include "app/run.h"
 #include "block/program_names.h"
 #include "host/disk/file_io.h"
 #include "host/host.h"
 #include "host/web/web_host.h"
-#include "shared/results_history.h"
+#include "shared/records/results_history.h"
 #include "sharing/lrs_settings.h"
 #include "sharing/results_sender.h"
 

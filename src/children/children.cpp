@@ -9,8 +9,8 @@
 #include "block/settings_block.h"
 #include "host/host.h"
 #include "shared/spoken_text.h"
-#include "shared/big_glyphs.h"
-#include "shared/menu_screen.h"
+#include "shared/screen/big_glyphs.h"
+#include "shared/screen/menu.h"
 #include "shared/text.h"
 
 namespace cobalt {

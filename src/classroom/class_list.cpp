@@ -1,7 +1,7 @@
 #include "classroom/class_list.h"
 
 #include "host/disk/files.h"
-#include "shared/results_history.h"
+#include "shared/records/results_history.h"
 
 namespace cobalt {
 

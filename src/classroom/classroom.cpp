@@ -8,10 +8,10 @@
 #include "host/disk/files.h"
 #include "host/host.h"
 #include "host/input/keys.h"
-#include "shared/child_name_entry.h"
-#include "shared/goal_file.h"
-#include "shared/menu_screen.h"
-#include "shared/order_sheet.h"
+#include "shared/order/child_name_entry.h"
+#include "shared/records/goal_file.h"
+#include "shared/screen/menu.h"
+#include "shared/order/sheet.h"
 #include "shared/text.h"
 
 namespace cobalt {

@@ -11,10 +11,10 @@
 #include "drill/session_summary.h"
 #include "host/host.h"
 #include "host/text/number_text.h"
-#include "shared/drill_settings.h"
-#include "shared/fact_record.h"
+#include "shared/facts/drill_settings.h"
+#include "shared/facts/record.h"
 #include "shared/pacing.h"
-#include "shared/stop_dialog.h"
+#include "shared/screen/stop_dialog.h"
 
 namespace cobalt {
 

@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "shared/fact_record.h"
+#include "shared/facts/record.h"
 
 namespace cobalt {
 

@@ -5,7 +5,7 @@
 #include "drill/spoken.h"
 #include "host/host.h"
 #include "host/input/keys.h"
-#include "shared/drill_settings.h"
+#include "shared/facts/drill_settings.h"
 #include "shared/pacing.h"
 #include "shared/text.h"
 

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "drill/session_summary.h"
-#include "shared/fact_card.h"
-#include "shared/fact_set.h"
+#include "shared/facts/card.h"
+#include "shared/facts/set.h"
 
 namespace cobalt {
 

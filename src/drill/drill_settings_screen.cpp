@@ -4,8 +4,8 @@
 #include "block/settings_block.h"
 #include "drill/drill.h"
 #include "host/host.h"
-#include "shared/drill_settings.h"
-#include "shared/menu_screen.h"
+#include "shared/facts/drill_settings.h"
+#include "shared/screen/menu.h"
 #include "shared/text.h"
 
 namespace cobalt {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shared/fact_record.h"
+#include "shared/facts/record.h"
 
 namespace cobalt {
 

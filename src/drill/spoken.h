@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "drill/session_summary.h"
-#include "shared/drill_settings.h"
-#include "shared/fact_set.h"
+#include "shared/facts/drill_settings.h"
+#include "shared/facts/set.h"
 
 namespace cobalt::drill_spoken {
 

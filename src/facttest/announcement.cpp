@@ -5,7 +5,7 @@
 #include "facttest/spoken.h"
 #include "host/host.h"
 #include "host/text/number_text.h"
-#include "shared/goal_file.h"
+#include "shared/records/goal_file.h"
 #include "shared/text.h"
 
 namespace cobalt {

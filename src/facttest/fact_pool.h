@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "shared/fact_set.h"
+#include "shared/facts/set.h"
 
 namespace cobalt {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Where the facts test puts things: text rows and columns (1-based) and pixel positions of the
 // problem screen, and the colours of the result screen. Positions are derived from these.
-#include "shared/big_glyphs.h"
+#include "shared/screen/big_glyphs.h"
 
 namespace cobalt::facttest_layout {
 

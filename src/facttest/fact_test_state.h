@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shared/fact_set.h"
+#include "shared/facts/set.h"
 #include "facttest/test_clock.h"
 
 namespace cobalt {

@@ -8,7 +8,7 @@
 #include "facttest/test_history.h"
 #include "host/host.h"
 #include "block/settings_block.h"
-#include "shared/child_settings.h"
+#include "shared/records/child_settings.h"
 #include "shared/pacing.h"
 
 namespace cobalt {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "facttest/fact_pool.h"
-#include "shared/fact_card.h"
+#include "shared/facts/card.h"
 
 namespace cobalt {
 

@@ -4,7 +4,7 @@
 #include "facttest/fact_test_layout.h"
 #include "host/host.h"
 #include "host/input/keys.h"
-#include "shared/stop_dialog.h"
+#include "shared/screen/stop_dialog.h"
 
 namespace cobalt {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shared/fact_set.h"
+#include "shared/facts/set.h"
 #include "facttest/fact_test_state.h"
 #include "facttest/result_screen.h"
 

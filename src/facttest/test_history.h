@@ -2,9 +2,9 @@
 // What a finished test leaves in the child's results history.
 #include <string>
 
-#include "shared/fact_set.h"
+#include "shared/facts/set.h"
 #include "facttest/fact_test_state.h"
-#include "shared/results_history.h"
+#include "shared/records/results_history.h"
 
 namespace cobalt {
 

@@ -6,7 +6,7 @@
 #include "host/screen/font.h"
 #include "host/input/keys.h"
 #include "host/text/number_text.h"
-#include "shared/goal_file.h"
+#include "shared/records/goal_file.h"
 
 namespace cobalt::goaledit {
 

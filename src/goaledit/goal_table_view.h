@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "shared/goal_file.h"
+#include "shared/records/goal_file.h"
 
 namespace cobalt {
 class Host;

@@ -8,9 +8,9 @@
 #include "goaledit/goal_entries.h"
 #include "goaledit/goal_table_view.h"
 #include "host/host.h"
-#include "shared/goal_file.h"
-#include "shared/menu_screen.h"
-#include "shared/stop_dialog.h"
+#include "shared/records/goal_file.h"
+#include "shared/screen/menu.h"
+#include "shared/screen/stop_dialog.h"
 
 namespace cobalt {
 

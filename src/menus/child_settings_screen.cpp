@@ -1,8 +1,8 @@
 #include "menus/child_settings_screen.h"
 
 #include "host/host.h"
-#include "shared/child_settings.h"
-#include "shared/menu_screen.h"
+#include "shared/records/child_settings.h"
+#include "shared/screen/menu.h"
 
 namespace cobalt {
 

@@ -6,7 +6,7 @@
 #include "host/host.h"
 #include "host/text/calendar.h"
 #include "report/report_model.h"
-#include "shared/menu_screen.h"
+#include "shared/screen/menu.h"
 #include "shared/text.h"
 
 namespace cobalt {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "host/disk/household.h"
-#include "shared/results_history.h"
+#include "shared/records/results_history.h"
 
 namespace cobalt {
 

@@ -11,7 +11,7 @@
 #include "menus/child_settings_screen.h"
 #include "menus/results_screen.h"
 #include "menus/sharing_screen.h"
-#include "shared/menu_screen.h"
+#include "shared/screen/menu.h"
 #include "shared/text.h"
 #include "block/settings_block.h"
 

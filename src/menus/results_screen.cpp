@@ -6,13 +6,13 @@
 #include "host/disk/files.h"
 #include "host/host.h"
 #include "host/input/keys.h"
-#include "shared/menu_screen.h"
+#include "shared/screen/menu.h"
 #include "report/report_error.h"
 #include "report/class_results.h"
 #include "report/report.h"
 #include "report/zip_entries.h"
 #include "host/disk/household.h"
-#include "shared/results_history.h"
+#include "shared/records/results_history.h"
 #include "shared/text.h"
 
 namespace cobalt {

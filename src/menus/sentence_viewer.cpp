@@ -7,7 +7,7 @@
 #include "host/disk/files.h"
 #include "host/host.h"
 #include "host/input/keys.h"
-#include "shared/menu_screen.h"
+#include "shared/screen/menu.h"
 #include "menus/menus.h"
 #include "block/settings_block.h"
 #include "shared/text.h"

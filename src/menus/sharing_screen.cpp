@@ -4,7 +4,7 @@
 #include "host/disk/files.h"
 #include "host/disk/household.h"
 #include "host/host.h"
-#include "shared/menu_screen.h"
+#include "shared/screen/menu.h"
 #include "shared/text.h"
 
 namespace cobalt {

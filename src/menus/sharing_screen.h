@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shared/send_queue.h"
+#include "shared/records/send_queue.h"
 
 namespace cobalt {
 

@@ -5,7 +5,7 @@
 // arrow back, the left and right arrows a card back or on; Esc asks whether to save.
 #include <optional>
 
-#include "shared/order_sheet.h"
+#include "shared/order/sheet.h"
 
 namespace cobalt {
 

@@ -11,8 +11,8 @@
 #include "host/input/keys.h"
 #include "orderform/editor.h"
 #include "orderform/saving.h"
-#include "shared/child_name_entry.h"
-#include "shared/menu_screen.h"
+#include "shared/order/child_name_entry.h"
+#include "shared/screen/menu.h"
 #include "shared/text.h"
 
 namespace cobalt {

@@ -1,7 +1,7 @@
 #pragma once
 // Saving the form on a disk: "ORDER" for the recorder, and the second disk's start-up name
 // (record 1 of "name"), so both title screens greet the child on the form.
-#include "shared/order_sheet.h"
+#include "shared/order/sheet.h"
 
 namespace cobalt {
 

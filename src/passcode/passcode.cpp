@@ -7,7 +7,7 @@
 #include "host/input/keys.h"
 #include "passcode/passcode_hash.h"
 #include "passcode/passcode_prompt.h"
-#include "shared/menu_screen.h"
+#include "shared/screen/menu.h"
 #include "shared/text.h"
 
 namespace cobalt {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shared/order_form.h"
+#include "shared/order/form.h"
 
 namespace cobalt {
 

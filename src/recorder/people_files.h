@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shared/order_form.h"
+#include "shared/order/form.h"
 
 namespace cobalt {
 

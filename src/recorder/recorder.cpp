@@ -4,7 +4,7 @@
 #include "host/host.h"
 #include "recorder/message_file.h"
 #include "recorder/message_sentences.h"
-#include "shared/order_form.h"
+#include "shared/order/form.h"
 #include "recorder/people_files.h"
 #include "block/settings_block.h"
 

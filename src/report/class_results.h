@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "shared/results_history.h"
+#include "shared/records/results_history.h"
 
 namespace cobalt {
 

@@ -5,8 +5,8 @@
 #include "host/disk/files.h"
 #include "report/report_csv.h"
 #include "report/report_pdf.h"
-#include "shared/fact_record.h"
-#include "shared/results_history.h"
+#include "shared/facts/record.h"
+#include "shared/records/results_history.h"
 
 namespace cobalt {
 

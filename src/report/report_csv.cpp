@@ -1,7 +1,7 @@
 #include "report/report_csv.h"
 
 #include "host/text/charset.h"
-#include "shared/csv.h"
+#include "shared/records/csv.h"
 
 namespace cobalt {
 

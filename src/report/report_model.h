@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "shared/fact_record.h"
-#include "shared/results_history.h"
+#include "shared/facts/record.h"
+#include "shared/records/results_history.h"
 
 namespace cobalt {
 

@@ -5,7 +5,7 @@
 #include "host/disk/file_io.h"
 #include "host/disk/files.h"
 #include "host/text/charset.h"
-#include "shared/results_history.h"
+#include "shared/records/results_history.h"
 
 namespace cobalt {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "host/disk/file_io.h"
-#include "shared/results_history.h"
-#include "shared/send_queue.h"
+#include "shared/records/results_history.h"
+#include "shared/records/send_queue.h"
 #include "sharing/xapi_statement.h"
 
 namespace cobalt {

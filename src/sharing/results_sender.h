@@ -8,7 +8,7 @@
 #include <string>
 
 #include "host/net/http_client.h"
-#include "shared/send_queue.h"
+#include "shared/records/send_queue.h"
 #include "sharing/lrs_settings.h"
 
 namespace cobalt {

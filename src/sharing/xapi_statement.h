@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "shared/results_history.h"
+#include "shared/records/results_history.h"
 
 namespace cobalt {
 

@@ -6,7 +6,7 @@
 #include "host/host.h"
 #include "host/input/keys.h"
 #include "sheets/worksheet_facts.h"
-#include "shared/stop_dialog.h"
+#include "shared/screen/stop_dialog.h"
 
 namespace cobalt::sheets {
 

@@ -3,7 +3,7 @@
 #include "block/program_names.h"
 #include "host/host.h"
 #include "block/settings_block.h"
-#include "shared/stop_dialog.h"
+#include "shared/screen/stop_dialog.h"
 #include "sheets/sheet_questions.h"
 #include "sheets/worksheet_sheet.h"
 

@@ -5,7 +5,7 @@
 #include "block/program_names.h"
 #include "host/host.h"
 #include "block/settings_block.h"
-#include "shared/goal_file.h"
+#include "shared/records/goal_file.h"
 #include "shared/text.h"
 #include "titles/second_disk_start_up.h"
 #include "titles/title_screen.h"

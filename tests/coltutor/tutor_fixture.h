@@ -19,7 +19,7 @@
 #include "host/headless/headless_host.h"
 #include "host/screen/screen.h"
 #include "menus/menus.h"
-#include "shared/big_glyphs.h"
+#include "shared/screen/big_glyphs.h"
 #include "support/headless_run.h"
 #include "support/trace.h"
 

@@ -10,9 +10,9 @@
 #include "block/program_names.h"
 #include "facttest/fact_test_brain.h"
 #include "host/disk/files.h"
-#include "shared/drill_settings.h"
-#include "shared/fact_record.h"
-#include "shared/results_history.h"
+#include "shared/facts/drill_settings.h"
+#include "shared/facts/record.h"
+#include "shared/records/results_history.h"
 #include "support/headless_run.h"
 
 namespace cobalt::test {

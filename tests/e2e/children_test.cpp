@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/child_disks.h"
+#include "app/household/child_disks.h"
 #include "app/run.h"
 #include "passcode/passcode_hash.h"
 #include "support/headless_run.h"

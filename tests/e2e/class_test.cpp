@@ -7,10 +7,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/child_disks.h"
+#include "app/household/child_disks.h"
 #include "app/run.h"
 #include "block/program_names.h"
-#include "shared/results_history.h"
+#include "shared/records/results_history.h"
 #include "support/headless_run.h"
 
 namespace cobalt {

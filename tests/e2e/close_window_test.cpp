@@ -5,7 +5,7 @@
 
 #include "block/program_names.h"
 #include "host/disk/files.h"
-#include "shared/results_history.h"
+#include "shared/records/results_history.h"
 #include "support/headless_run.h"
 
 namespace cobalt {

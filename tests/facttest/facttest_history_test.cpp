@@ -6,7 +6,7 @@
 
 #include "facttest/fact_test_brain.h"
 #include "host/disk/files.h"
-#include "shared/results_history.h"
+#include "shared/records/results_history.h"
 
 namespace cobalt::test {
 namespace {

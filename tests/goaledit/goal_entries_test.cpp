@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "host/input/keys.h"
-#include "shared/goal_file.h"
+#include "shared/records/goal_file.h"
 
 namespace cobalt::goaledit {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "host/disk/file_io.h"
 #include "host/disk/files.h"
-#include "shared/goal_file.h"
+#include "shared/records/goal_file.h"
 #include "support/headless_run.h"
 
 namespace cobalt {

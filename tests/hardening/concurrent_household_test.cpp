@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "app/child_disks.h"
-#include "app/data_folder.h"
+#include "app/household/child_disks.h"
+#include "app/household/data_folder.h"
 #include "support/headless_run.h"
 
 extern char** environ;

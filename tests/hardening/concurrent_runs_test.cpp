@@ -13,7 +13,7 @@
 #include "facttest/fact_test_brain.h"
 #include "host/disk/file_io.h"
 #include "host/disk/files.h"
-#include "shared/results_history.h"
+#include "shared/records/results_history.h"
 #include "support/headless_run.h"
 
 namespace cobalt {

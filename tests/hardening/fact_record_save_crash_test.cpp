@@ -7,7 +7,7 @@
 #include <string>
 
 #include "host/disk/files.h"
-#include "shared/fact_record.h"
+#include "shared/facts/record.h"
 #include "support/headless_run.h"
 #include "support/killed_child.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "host/disk/files.h"
-#include "shared/goal_file.h"
+#include "shared/records/goal_file.h"
 #include "support/headless_run.h"
 #include "support/killed_child.h"
 

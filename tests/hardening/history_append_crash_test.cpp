@@ -9,7 +9,7 @@
 
 #include "host/disk/file_io.h"
 #include "host/disk/files.h"
-#include "shared/results_history.h"
+#include "shared/records/results_history.h"
 #include "support/headless_run.h"
 #include "support/killed_child.h"
 

@@ -20,7 +20,7 @@
 #include <string>
 #include <variant>
 
-#include "app/child_disks.h"
+#include "app/household/child_disks.h"
 #include "block/program_names.h"
 #include "host/disk/file_io.h"
 #include "support/headless_run.h"

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "app/child_disks.h"
-#include "app/data_folder.h"
+#include "app/household/child_disks.h"
+#include "app/household/data_folder.h"
 #include "host/disk/file_io.h"
 #include "support/headless_run.h"
 #include "support/killed_child.h"

@@ -11,7 +11,7 @@
 
 #include "host/disk/file_io.h"
 #include "host/disk/files.h"
-#include "shared/order_form.h"
+#include "shared/order/form.h"
 #include "recorder/recorder.h"
 #include "support/headless_run.h"
 #include "support/killed_child.h"

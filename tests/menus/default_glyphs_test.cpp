@@ -11,7 +11,7 @@
 #include "host/sound/tune.h"
 #include "menus/menus.h"
 #include "block/settings_block.h"
-#include "shared/big_glyphs.h"
+#include "shared/screen/big_glyphs.h"
 #include "shared/graphics_test_host.h"
 
 namespace cobalt {

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "shared/results_history.h"
+#include "shared/records/results_history.h"
 #include "block/program_names.h"
 #include "support/headless_run.h"
 

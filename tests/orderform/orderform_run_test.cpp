@@ -3,7 +3,7 @@
 // hand-written form it cannot show as it is.
 #include <gtest/gtest.h>
 
-#include "app/data_folder.h"
+#include "app/household/data_folder.h"
 #include "shared/order_form_text.h"
 #include "support/headless_run.h"
 

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/child_disks.h"
-#include "app/data_folder.h"
+#include "app/household/child_disks.h"
+#include "app/household/data_folder.h"
 #include "app/run.h"
 #include "host/text/calendar.h"
 #include "passcode/passcode_hash.h"

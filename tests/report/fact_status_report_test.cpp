@@ -8,8 +8,8 @@
 
 #include "app/run.h"
 #include "report/report_pdf.h"
-#include "shared/fact_record.h"
-#include "shared/results_history.h"
+#include "shared/facts/record.h"
+#include "shared/records/results_history.h"
 #include "support/headless_run.h"
 #include "support/pdf_words.h"
 

@@ -10,7 +10,7 @@
 #include "block/program_names.h"
 #include "report/report_csv.h"
 #include "report/report_pdf.h"
-#include "shared/results_history.h"
+#include "shared/records/results_history.h"
 #include "support/headless_run.h"
 
 namespace cobalt {

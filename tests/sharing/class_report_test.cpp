@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "shared/send_queue.h"
+#include "shared/records/send_queue.h"
 #include "block/program_names.h"
 #include "sharing/class_folder.h"
 #include "sharing/sharing_runs.h"

@@ -12,13 +12,13 @@
 #include <set>
 #include <sstream>
 
-#include "app/background_sharing.h"
+#include "app/sharing/background_sharing.h"
 #include "app/run.h"
 #include "block/program_names.h"
 #include "facttest/fact_test_brain.h"
 #include "host/disk/files.h"
-#include "shared/results_history.h"
-#include "shared/send_queue.h"
+#include "shared/records/results_history.h"
+#include "shared/records/send_queue.h"
 #include "sharing/results_sender.h"
 #include "sharing/xapi_statement.h"
 #include "support/headless_run.h"

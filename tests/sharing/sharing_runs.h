@@ -13,7 +13,7 @@
 
 #include "app/run.h"
 #include "facttest/fact_test_brain.h"
-#include "shared/results_history.h"
+#include "shared/records/results_history.h"
 #include "support/headless_run.h"
 
 namespace cobalt::test {

@@ -9,7 +9,7 @@
 
 #include "coltutor/framework/answer_keys.h"
 #include "coltutor/framework/tutor_screen.h"
-#include "shared/big_glyphs.h"
+#include "shared/screen/big_glyphs.h"
 
 namespace cobalt {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "coltutor/framework/timed_key_wait.h"
-#include "shared/big_glyphs.h"
+#include "shared/screen/big_glyphs.h"
 
 namespace cobalt {
 

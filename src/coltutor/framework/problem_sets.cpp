@@ -6,7 +6,7 @@
 #include "coltutor/framework/lesson.h"
 #include "coltutor/framework/session.h"
 #include "host/host.h"
-#include "shared/menu_screen.h"
+#include "shared/screen/menu.h"
 #include "shared/pacing.h"
 
 namespace cobalt {

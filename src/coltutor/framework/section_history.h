@@ -4,7 +4,7 @@
 // problems done and the time spent.
 #include <string>
 
-#include "shared/results_history.h"
+#include "shared/records/results_history.h"
 
 namespace cobalt {
 

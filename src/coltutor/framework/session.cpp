@@ -5,7 +5,7 @@
 #include "coltutor/framework/section_history.h"
 #include "block/settings_block.h"
 #include "host/host.h"
-#include "shared/stop_dialog.h"
+#include "shared/screen/stop_dialog.h"
 
 namespace cobalt {
 

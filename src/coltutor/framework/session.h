@@ -6,7 +6,7 @@
 #include "coltutor/framework/result_counters.h"
 
 #include "coltutor/framework/lesson_section.h"
-#include "shared/big_glyphs.h"
+#include "shared/screen/big_glyphs.h"
 
 namespace cobalt {
 

@@ -4,7 +4,7 @@
 // is drawn on every poll, so it stays while the child thinks.
 #include <string>
 
-#include "shared/big_glyphs.h"
+#include "shared/screen/big_glyphs.h"
 
 namespace cobalt {
 

@@ -1,7 +1,7 @@
 // Level-one addition: two-digit sums without carrying.
 #include "coltutor/framework/session.h"
 #include "coltutor/level_one/lesson.h"
-#include "shared/goal_file.h"
+#include "shared/records/goal_file.h"
 
 namespace cobalt {
 

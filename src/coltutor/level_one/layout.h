@@ -3,7 +3,7 @@
 // layouts, the rectangles the slides carry, and the text rows and columns of its messages.
 // Positions are derived here from the layout values, never worked out in the lessons.
 #include "coltutor/framework/tutor_screen.h"
-#include "shared/big_glyphs.h"
+#include "shared/screen/big_glyphs.h"
 
 namespace cobalt {
 

@@ -11,7 +11,7 @@
 #include "coltutor/level_one/whole_answer_entry.h"
 #include "coltutor/framework/spoken.h"
 #include "host/host.h"
-#include "shared/goal_file.h"
+#include "shared/records/goal_file.h"
 #include "shared/pacing.h"
 
 namespace cobalt {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shared/goal_file.h"
+#include "shared/records/goal_file.h"
 
 namespace cobalt {
 

@@ -3,7 +3,7 @@
 // the work panel, the four-cell problem on the child's own, the decimal dots and the text
 // positions. Every position is derived here from the lesson's own values.
 #include "coltutor/framework/tutor_screen.h"
-#include "shared/big_glyphs.h"
+#include "shared/screen/big_glyphs.h"
 
 namespace cobalt {
 

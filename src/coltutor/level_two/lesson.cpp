@@ -10,7 +10,7 @@
 #include "coltutor/framework/session.h"
 #include "host/host.h"
 #include "block/settings_block.h"
-#include "shared/goal_file.h"
+#include "shared/records/goal_file.h"
 #include "shared/pacing.h"
 
 namespace cobalt {

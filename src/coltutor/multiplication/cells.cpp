@@ -1,6 +1,6 @@
 #include "coltutor/multiplication/cells.h"
 
-#include "shared/big_glyphs.h"
+#include "shared/screen/big_glyphs.h"
 
 namespace cobalt {
 

@@ -5,7 +5,7 @@
 // whole problem one cell further right, so that six columns, the "+" and the sum all fit
 // above the stop hint on row 25. Every position is derived here from the lesson's values.
 #include "coltutor/framework/tutor_screen.h"
-#include "shared/big_glyphs.h"
+#include "shared/screen/big_glyphs.h"
 
 namespace cobalt {
 

@@ -12,7 +12,7 @@
 #include "coltutor/multiplication/walk.h"
 #include "coltutor/framework/spoken.h"
 #include "host/host.h"
-#include "shared/goal_file.h"
+#include "shared/records/goal_file.h"
 #include "shared/pacing.h"
 #include "shared/text.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "host/disk/files.h"
-#include "shared/goal_file.h"
+#include "shared/records/goal_file.h"
 #include "support/headless_run.h"
 
 namespace cobalt {

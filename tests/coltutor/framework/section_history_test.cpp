@@ -5,7 +5,7 @@
 #include "block/program_names.h"
 #include "coltutor/tutor_fixture.h"
 #include "host/disk/files.h"
-#include "shared/results_history.h"
+#include "shared/records/results_history.h"
 
 namespace cobalt::test {
 namespace {

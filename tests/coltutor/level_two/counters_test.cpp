@@ -8,7 +8,7 @@
 
 #include "block/program_names.h"
 #include "host/disk/files.h"
-#include "shared/goal_file.h"
+#include "shared/records/goal_file.h"
 #include "support/headless_run.h"
 
 namespace cobalt::test {

@@ -17,7 +17,7 @@
 #include "coltutor/tutor_host.h"
 #include "host/headless/headless_host.h"
 #include "menus/menus.h"
-#include "shared/big_glyphs.h"
+#include "shared/screen/big_glyphs.h"
 #include "support/headless_run.h"
 
 namespace cobalt::test {

@@ -7,7 +7,7 @@
 #include "block/program_names.h"
 #include "host/headless/trace.h"
 #include "host/input/keys.h"
-#include "shared/stop_dialog.h"
+#include "shared/screen/stop_dialog.h"
 #include "support/headless_run.h"
 
 namespace cobalt {
