@@ -6,6 +6,7 @@
 #include "host/disk/files.h"
 #include "host/text/charset.h"
 #include "shared/records/results_history.h"
+#include "shared/records/setting_lines.h"
 
 namespace cobalt {
 
@@ -13,12 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string trimmed(std::string_view text) {
-  const size_t first = text.find_first_not_of(" \t\r");
-  if (first == std::string_view::npos) return "";
-  const size_t last = text.find_last_not_of(" \t\r");
-  return std::string(text.substr(first, last - first + 1));
-}
 
 }  // namespace
 
@@ -39,36 +34,19 @@ ClassFolderSettingsRead parseClassFolderSettings(std::string_view text, std::str
   ClassFolderSettingsRead read;
   ClassFolderSettings settings;
   settings.device = fileNamePart(machineName);
-  int number = 0;
-  size_t start = 0;
-  while (start <= text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    const std::string line = trimmed(text.substr(start, end - start));
-    start = end + 1;
-    ++number;
-    if (line.empty() || line[0] == '#') continue;
-    const std::string at = "line " + std::to_string(number) + ": ";
-    const size_t equals = line.find('=');
-    const std::string name = equals == std::string::npos ? "" : trimmed(line.substr(0, equals));
-    const std::string value = equals == std::string::npos ? "" : trimmed(line.substr(equals + 1));
-    if (name.empty() || value.empty()) {
-      read.error = at + "a setting is written name = value";
-      return read;
-    }
-    if (name == "folder") {
-      if (!fs::path(value).is_absolute()) {
-        read.error = at + "the folder must be a whole path (starting with /)";
-        return read;
-      }
-      settings.folder = value;
-    } else if (name == "device") {
-      settings.device = fileNamePart(value);
+  read.error = readSettingLines(text, [&settings](const SettingLine& line) -> std::string {
+    if (line.name.empty() || line.value.empty()) return "a setting is written name = value";
+    if (line.name == "folder") {
+      if (!fs::path(line.value).is_absolute()) return "the folder must be a whole path (starting with /)";
+      settings.folder = line.value;
+    } else if (line.name == "device") {
+      settings.device = fileNamePart(line.value);
     } else {
-      read.error = at + "unknown setting \"" + name + "\" (folder, device)";
-      return read;
+      return "unknown setting \"" + line.name + "\" (folder, device)";
     }
-  }
+    return "";
+  });
+  if (!read.error.empty()) return read;
   if (settings.folder.empty()) {
     read.error = "missing folder = ...";
     return read;
