@@ -22,6 +22,32 @@ namespace cobalt {
 
 namespace {
 
+// The browser's first download is the child's part of the package (COBALT_CHILDS_PART): the
+// programs behind the teacher's door are named but not built into it, and open in the
+// teacher's part, fetched when the teacher area is asked for.
+#ifdef COBALT_CHILDS_PART
+constexpr bool kTeacherProgramsBuiltIn = false;
+#else
+constexpr bool kTeacherProgramsBuiltIn = true;
+#endif
+
+struct Entry {
+  std::string_view name;
+  ProgramEntry run;
+  std::string_view title;
+  std::string_view summary;
+  bool teacherArea = false;
+};
+
+// A program a child must not open alone: behind the passcode, when one is set.
+template <ProgramEntry run>
+constexpr Entry teachers(std::string_view name, std::string_view title, std::string_view summary) {
+  if constexpr (kTeacherProgramsBuiltIn)
+    return {name, run, title, summary, true};
+  else
+    return {name, nullptr, title, summary, true};
+}
+
 std::string upperCase(std::string_view name) {
   std::string upper(name);
   for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -32,37 +58,37 @@ std::string upperCase(std::string_view name) {
 
 const std::vector<ProgramInfo>& allPrograms() {
   static const std::vector<ProgramInfo> programs = [] {
-    struct Entry {
-      std::string_view name;
-      ProgramEntry run;
-      std::string_view title;
-      std::string_view summary;
-    };
     const Entry table[] = {
         {kFirstDiskTitle, runTitle1, "first disk", "the first disk's title, then the practice menu (the default)"},
         {kSecondDiskTitle, runTitle2, "second disk", "the second disk's title, then its menu"},
         {kFactTest, runFactTest, "facts test", "a timed test of all the facts of one operation"},
         {kFactsPractice, runDrill, "practise my facts", "practice of the facts the child keeps missing"},
-        {kFactsPracticeSettings, runDrillSettings, "facts practice settings",
-         "the teacher's choice of what a child practises"},
+        teachers<runDrillSettings>(kFactsPracticeSettings, "facts practice settings",
+                                   "the teacher's choice of what a child practises"),
         {kColumnTutor, runColumnTutor, "column tutor", "carrying, borrowing, decimals and long multiplication"},
-        {kGoalEditor, runGoalEditor, "goals and reward", "the teacher's goals for the facts test, and the reward"},
-        {kWorksheetPrinter, runWorksheetPrinter, "worksheets", "prints worksheets of the facts of one operation"},
-        {kRecorder, runRecorder, "order form", "turns the order form into the second disk's sentences"},
+        teachers<runGoalEditor>(kGoalEditor, "goals and reward",
+                                "the teacher's goals for the facts test, and the reward"),
+        teachers<runWorksheetPrinter>(kWorksheetPrinter, "worksheets",
+                                      "prints worksheets of the facts of one operation"),
+        teachers<runRecorder>(kRecorder, "order form", "turns the order form into the second disk's sentences"),
         {kPracticeMenu, runPracticeMenu, "practice menu", "the practice menu: facts test, column tutor, sound"},
-        {kTeacherMenu, runTeacherMenu, "teacher menu", "the teacher menu: goals, worksheets, results, children"},
+        teachers<runTeacherMenu>(kTeacherMenu, "teacher menu",
+                                 "the teacher menu: goals, worksheets, results, children"),
         {kSecondDiskMenu, runSecondDiskMenu, "second disk menu", "the second disk's menu"},
         {kSecondDiskActivity, runSecondDiskActivity, "my sentences", "the child's own sentences, one a screen"},
         {kChildPicker, runChildPicker, "who is practising", "who is practising? one key a child"},
-        {kAddChild, runAddChild, "add a child", "adds a child's disk, with the order form"},
-        {kOrderFormEditor, runOrderForm, "order form on screen", "the order form of the child in use, on screen"},
-        {kPasscodeSetting, runPasscodeSetting, "passcode", "sets, changes or removes the teacher area's passcode"},
-        {kClassroom, runClassroom, "the class", "the teacher's class: add several, rename, remove, goals for all"},
+        teachers<runAddChild>(kAddChild, "add a child", "adds a child's disk, with the order form"),
+        teachers<runOrderForm>(kOrderFormEditor, "order form on screen",
+                               "the order form of the child in use, on screen"),
+        teachers<runPasscodeSetting>(kPasscodeSetting, "passcode",
+                                     "sets, changes or removes the teacher area's passcode"),
+        teachers<runClassroom>(kClassroom, "the class",
+                               "the teacher's class: add several, rename, remove, goals for all"),
     };
     std::vector<ProgramInfo> upper;
     for (const auto& entry : table)
       upper.push_back({upperCase(entry.name), entry.run, std::string(entry.title), std::string(entry.name),
-                       std::string(entry.summary)});
+                       std::string(entry.summary), entry.teacherArea});
     return upper;
   }();
   return programs;

@@ -13,10 +13,11 @@ using ProgramEntry = void (*)(Host& host, SettingsBlock& block);
 
 struct ProgramInfo {
   std::string name;  // upper case, as the trace names it
-  ProgramEntry run;
+  ProgramEntry run;  // null in a build that leaves the program to another part of the package
   std::string title;  // as the window's title names it: "facts test"
   std::string spelling;  // as the package has always written it: "cobalt1"
   std::string summary;   // what it does, in plain words, for cobalt --help
+  bool teacherArea = false;  // behind the passcode, when one is set
 };
 
 const ProgramInfo* findProgram(std::string_view name);

@@ -6,18 +6,19 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <memory>
-#include <variant>
 #include <iostream>
+#include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/command_line.h"
 #include "app/household/data_folder.h"
-#include "app/run.h"
+#include "app/run_programs.h"
 #include "block/program_names.h"
 #include "host/disk/file_io.h"
 #include "host/host.h"
+#include "host/paper/printer_pdf.h"
 #include "host/web/web_host.h"
 #include "shared/records/results_history.h"
 #include "sharing/lrs_settings.h"
@@ -25,6 +26,8 @@
 
 EM_JS(void, cobalt_web_ended, (int code), { Module.cobaltWeb.ended(code); });
 EM_JS(int, cobalt_web_take_teacher_request, (), { return Module.cobaltWeb.takeTeacherRequest() ? 1 : 0; });
+EM_JS(void, cobalt_web_open_teachers_part, (const char* program, const char* child, const char* block),
+      { Module.cobaltWeb.openTeachersPart(UTF8ToString(program), UTF8ToString(child), UTF8ToString(block)); });
 
 // The page's record store (lrs.conf's lines, kept in the tab's storage) and its sender (fetch).
 // The settings' text into the buffer; its length in bytes (the buffer too small: call again).
@@ -58,7 +61,6 @@ void firstVisitStartsOnTheShippedDisk() {
     std::cerr << "cobalt: " << failure.what() << '\n';
   }
 }
-
 
 // Hands the page the statements of what waits in the queue after each new history line (and
 // once at the start, for what waited from earlier visits); the page posts them with fetch and
@@ -119,19 +121,36 @@ int main(int argc, char** argv) {
   if (std::find(args.begin(), args.end(), "--printer") == args.end()) args.insert(args.begin(), {"--printer", "pdf"});
   firstVisitStartsOnTheShippedDisk();
   const auto run = [](const std::vector<std::string>& arguments) {
-    return cobalt::runCobalt(arguments, std::cin, std::cout, std::cerr,
-                             [](const cobalt::CommandLine& commandLine, const std::filesystem::path& disk) {
-                               auto host = cobalt::makeWebHost({disk, commandLine.squarePixels,
-                                                                commandLine.keypad.value_or(cobalt::KeypadMode::Auto)});
-                               host->addListener(std::make_unique<PageResultsSharing>(disk));
-                               return host;
-                             });
+    const auto parse = cobalt::parseCommandLine(arguments);
+    if (!parse.value) {
+      std::cerr << "cobalt: " << parse.error << '\n';
+      return cobalt::RunEnd{2};
+    }
+    cobalt::RunServices services;
+    services.makeHost = [](const cobalt::CommandLine& commandLine, const std::filesystem::path& disk) {
+      auto host =
+          cobalt::makeWebHost({disk, commandLine.squarePixels, commandLine.keypad.value_or(cobalt::KeypadMode::Auto)});
+      host->addListener(std::make_unique<PageResultsSharing>(disk));
+      return host;
+    };
+#ifndef COBALT_CHILDS_PART
+    // The child's part has nothing to print: only the teacher's programs print.
+    services.makePrinter = cobalt::makePrinter;
+#endif
+    return cobalt::runPrograms(*parse.value, services, std::cerr);
   };
-  int code = run(args);
-  while (cobalt_web_take_teacher_request()) {
+  cobalt::RunEnd end = run(args);
+  while (!end.anotherPart && cobalt_web_take_teacher_request()) {
     if (!args.empty()) args.back() = cobalt::kTeacherMenu;
-    code = run(args);
+    end = run(args);
   }
+  // The child's part of the page reached the teacher's door: the teacher's part goes on from there.
+  if (end.anotherPart) {
+    cobalt_web_open_teachers_part(end.anotherPart->program.c_str(), end.anotherPart->child.c_str(),
+                                  end.anotherPart->block.c_str());
+    return 0;
+  }
+  const int code = end.code;
   cobalt_web_ended(code);
   return code;
 }

@@ -26,7 +26,8 @@ const teacherPageShown = (page) => page.$eval('#teacher-page', (element) => !ele
 
 async function pressTeacher(page) {
   await page.click('#teacher');
-  await page.waitForFunction(() => Module.cobaltWeb.teacherRequest === null, { timeout: 20000 });
+  await page.waitForFunction(() => window.Module && Module.cobaltWeb && !Module.cobaltWeb.halted &&
+    Module.cobaltWeb.teacherRequest === null, { timeout: 20000 });
 }
 
 test('two children and the passcode in the tab', async () => {

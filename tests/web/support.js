@@ -141,11 +141,13 @@ export async function typeKeys(page, script) {
 }
 
 // The program is waiting for a key, has no key left to read, and the picture has stood
-// still for a few frames.
+// still for a few frames. A page handing over to the teacher's part reloads: the wait goes on
+// in the page loaded.
 export async function waitUntilIdle(page, timeout = 20000) {
   await page.waitForFunction(
     () => {
-      const web = Module.cobaltWeb;
+      const web = window.Module && Module.cobaltWeb;
+      if (!web || web.halted) return false;
       const now = performance.now();
       const state = web.presented;
       if (web.keys.length || !web.waitingForKey || web.lastState !== state) {

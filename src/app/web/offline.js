@@ -29,6 +29,10 @@
   });
   window.addEventListener('load', () => {
     navigator.serviceWorker.register('service-worker.js').then((registration) => {
+      // The teacher's part is kept offline once it has been loaded here.
+      if (window.Module && Module.cobaltPart === 'teacher') {
+        navigator.serviceWorker.ready.then((ready) => ready.active.postMessage('keep the teacher part'));
+      }
       if (registration.waiting && navigator.serviceWorker.controller) offer(registration.waiting);
       registration.addEventListener('updatefound', () => {
         const worker = registration.installing;

@@ -1,16 +1,42 @@
 // The installed app's offline copy: the build's files, precached under a cache named for this
-// version (the list and the version are written by the build from the files it wrote), served
-// from there first, so the package starts without the server. A new version waits until the
-// page says the person chose to use it ("take over"); old versions' caches then go.
+// version (the lists and the version are written by the build from the files it wrote), served
+// from there first, so the package starts without the server. The teacher's part is kept the
+// first time it is loaded (a child's visit never fetches it), and at once by a new version when
+// the one before had it. A new version waits until the page says the person chose to use it
+// ("take over"); old versions' caches then go.
 'use strict';
 const kVersion = '@VERSION@';
 const kFiles = ['@FILES@'];
+const kOnUse = ['@ON_USE@'];
 const kPrefix = 'cobalt-math-';
 const kCache = kPrefix + kVersion;
+const kOnUseUrls = kOnUse.map((file) => new URL(file, self.location).href);
+
+// A content-hashed name changes with its contents, so the browser's own copy of it is right.
+const hashed = (file) => /\.[0-9a-f]{10}\./.test(file);
+const request = (file) => new Request(file, { cache: hashed(file) ? 'default' : 'reload' });
+
+async function keepOnUseFiles(cache) {
+  for (const file of kOnUse) {
+    if (!(await cache.match(file))) await cache.add(request(file));
+  }
+}
+
+async function hadTeachersPart() {
+  for (const name of await caches.keys()) {
+    if (!name.startsWith(kPrefix) || name === kCache) continue;
+    const keys = await (await caches.open(name)).keys();
+    if (keys.some((kept) => /\/cobalt-teacher\.[0-9a-f]{10}\.js$/.test(kept.url))) return true;
+  }
+  return false;
+}
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(kCache).then((cache) =>
-    cache.addAll(kFiles.map((file) => new Request(file, { cache: 'reload' })))));
+  event.waitUntil((async () => {
+    const cache = await caches.open(kCache);
+    await cache.addAll(kFiles.map(request));
+    if (await hadTeachersPart()) await keepOnUseFiles(cache);
+  })());
 });
 
 self.addEventListener('activate', (event) => {
@@ -22,15 +48,20 @@ self.addEventListener('activate', (event) => {
 
 self.addEventListener('message', (event) => {
   if (event.data === 'take over') self.skipWaiting();
+  // A page running the teacher's part, loaded before this worker had charge of it.
+  if (event.data === 'keep the teacher part') event.waitUntil(caches.open(kCache).then(keepOnUseFiles));
 });
 
 self.addEventListener('fetch', (event) => {
-  const request = event.request;
-  if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
+  const asked = event.request;
+  if (asked.method !== 'GET' || new URL(asked.url).origin !== self.location.origin) return;
   event.respondWith((async () => {
     const cache = await caches.open(kCache);
     // The page's own query (?program=...) chooses a program, not another file.
-    const kept = await cache.match(request, { ignoreSearch: request.mode === 'navigate' });
-    return kept || fetch(request);
+    const kept = await cache.match(asked, { ignoreSearch: asked.mode === 'navigate' });
+    if (kept) return kept;
+    const response = await fetch(asked);
+    if (response.ok && kOnUseUrls.includes(asked.url)) await cache.put(asked, response.clone());
+    return response;
   })());
 });

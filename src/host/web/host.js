@@ -330,6 +330,12 @@
     web.teacherRequest = null;
     return asked;
   };
+  // The child's part reached the teacher's door: the page loads the teacher's part, which
+  // opens the program behind its own door (package.js).
+  web.openTeachersPart = function (program, child, block) {
+    web.halt();
+    Module.handOverToTeachersPart(program, child, block);
+  };
   web.teacherArea = function (open) {
     web.inTeacherArea = open;
     if (page().teacherArea) page().teacherArea(open);

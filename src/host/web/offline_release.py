@@ -6,9 +6,11 @@
   year; the page (index.html) names them, and its loader finds the .wasm and .data through the
   map it is given (any other file keeps its name, and is cached all the same);
   a precompressed copy beside a file (NAME.gz, NAME.br) is renamed with it;
+  two of them with the same contents (both parts' shipped disk) are kept once, under one name;
 - the service worker gets the list of every file the folder holds (whatever the build wrote,
   precompressed copies and the single-file page aside) and a version made from their contents,
-  so any changed file makes a new version.
+  so any changed file makes a new version: the teacher's part apart, kept when first loaded
+  (a child's visit never fetches it), the rest kept at once.
 
 usage: offline_release.py FOLDER
 """
@@ -25,8 +27,11 @@ SCRIPT = re.compile(r'<script src="([A-Za-z0-9_.-]+\.js)"></script>')
 COMPRESSED = (".gz", ".br")
 # The SCORM package is for a learning platform to import, not for the page to load.
 NOT_CACHED = {WORKER, "cobalt-math-scorm12.zip"}
-# What the package's loader fetches by name (through Module.locateFile).
-LOADER_FILES = ("cobalt.wasm", "cobalt.data")
+# What the page's loader (package.js) and the package's own loader fetch by name (through
+# Module.locateFile): the child's part and the teacher's.
+LOADER_FILES = ("cobalt.js", "cobalt.wasm", "cobalt.data", "cobalt-teacher.js", "cobalt-teacher.wasm",
+                "cobalt-teacher.data")
+TEACHERS_PART = re.compile(r"^cobalt-teacher\.")
 
 
 def digest(path: str) -> str:
@@ -56,29 +61,40 @@ def main() -> int:
     loaded = set(SCRIPT.findall(page))
     loaded |= {n for n in LOADER_FILES if os.path.exists(os.path.join(folder, n))}
     names = {}
-    for name in sorted(loaded):
+    by_contents = {}
+    # The child's part first: a file both parts load keeps the child's name.
+    for name in sorted(loaded, key=lambda n: (TEACHERS_PART.match(n) is not None, n)):
         if not os.path.exists(os.path.join(folder, name)):
             print(f"{page_path} names {name}, which the build did not write", file=sys.stderr)
             return 1
-        names[name] = hashed_name(name, digest(os.path.join(folder, name)))
+        content_hash = digest(os.path.join(folder, name))
+        if content_hash in by_contents:
+            names[name] = by_contents[content_hash]
+            for suffix in ("",) + COMPRESSED:
+                if os.path.exists(os.path.join(folder, name + suffix)):
+                    os.remove(os.path.join(folder, name + suffix))
+            continue
+        names[name] = by_contents[content_hash] = hashed_name(name, content_hash)
         rename_with_copies(folder, name, names[name])
     page = SCRIPT.sub(lambda m: f'<script src="{names.get(m.group(1), m.group(1))}"></script>', page)
     page = page.replace(HASHED_NAMES, json.dumps(names, sort_keys=True))
     with open(page_path, "w", encoding="utf-8") as out:
         out.write(page)
 
-    cached = []
+    cached, kept_on_use = [], []
     for root, folders, files in os.walk(folder):
         folders[:] = sorted(f for f in folders if not (root == folder and f == "single"))
         for name in sorted(files):
             relative = os.path.relpath(os.path.join(root, name), folder).replace(os.sep, "/")
             if relative in NOT_CACHED or name.endswith(COMPRESSED):
                 continue
-            cached.append(relative)
-    version = hashlib.sha256("".join(f"{n}:{digest(os.path.join(folder, n))}\n" for n in cached).encode()).hexdigest()
+            (kept_on_use if TEACHERS_PART.match(relative) else cached).append(relative)
+    every = cached + kept_on_use
+    version = hashlib.sha256("".join(f"{n}:{digest(os.path.join(folder, n))}\n" for n in every).encode()).hexdigest()
     worker_path = os.path.join(folder, WORKER)
     worker = open(worker_path, encoding="utf-8").read()
     worker = worker.replace("'@VERSION@'", json.dumps(version[:16])).replace("['@FILES@']", json.dumps(["./"] + cached))
+    worker = worker.replace("['@ON_USE@']", json.dumps(kept_on_use))
     with open(worker_path, "w", encoding="utf-8") as out:
         out.write(worker)
     return 0

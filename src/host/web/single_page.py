@@ -9,7 +9,8 @@ import os
 import re
 import sys
 
-TAG = '<script src="cobalt.js"></script>'
+# The page's loader of the package's parts: the single file holds the whole package in its place.
+TAG = '<script src="package.js"></script>'
 # The page's own scripts beside it are put inside too; the offline app's (its service worker)
 # has no place in a file opened from a disk, and is left out.
 OWN_SCRIPT = re.compile(r'<script src="([a-z_]+\.js)"></script>')
@@ -19,7 +20,7 @@ LEFT_OUT = {"offline.js"}
 def inline_own_scripts(page: str, folder: str) -> str:
     def replace(match: re.Match) -> str:
         name = match.group(1)
-        if name == "cobalt.js":
+        if name == "package.js":
             return match.group(0)
         if name in LEFT_OUT:
             return ""

@@ -6,23 +6,17 @@ set(COBALT_WEB_PAGE ${CMAKE_SOURCE_DIR}/src/app/web/index.html)
 file(GLOB web_sources CONFIGURE_DEPENDS ${COBALT_WEB_FOLDER}/*.cpp)
 list(FILTER web_sources EXCLUDE REGEX "(web_keys|web_keypad|screen_reading)\\.cpp$")
 
-add_executable(cobalt_web ${CMAKE_SOURCE_DIR}/src/app/web_main.cpp ${web_sources})
-target_link_libraries(cobalt_web PRIVATE cobalt_app)
-# The programs block while they wait; ASYNCIFY lets those waits hand the tab back to the
-# browser. A pthread build would need cross-origin isolation, which plain servers do not give.
-target_link_options(cobalt_web PRIVATE
-    -sASYNCIFY -sASYNCIFY_STACK_SIZE=131072 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
-    -sFORCE_FILESYSTEM=1 "-sEXPORTED_RUNTIME_METHODS=['FS']"
-    "SHELL:--pre-js ${COBALT_WEB_FOLDER}/storage.js" "SHELL:--pre-js ${COBALT_WEB_FOLDER}/host.js"
-    "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/src/app/web/scorm.js" "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/src/app/web/lrs_send.js"
-    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data@/shipped")
+# The page loads one of two parts: the child's (cobalt.js), without the programs behind the
+# teacher's door, or the teacher's (cobalt-teacher.js), the whole package, fetched only when
+# the teacher area is asked for. The single file holds the teacher's: the whole package.
+set(COBALT_WEB_SCRIPTS ${COBALT_WEB_FOLDER}/storage.js ${COBALT_WEB_FOLDER}/host.js
+    ${CMAKE_SOURCE_DIR}/src/app/web/scorm.js ${CMAKE_SOURCE_DIR}/src/app/web/lrs_send.js)
 # ASYNCIFY instruments every function that might be on the stack while the page sleeps; with
 # exceptions that is nearly all of them. These never wait (the report's pages and its PDF,
-# parsing, JSON, PNG, zlib, the library's strings, streams, containers and locales; the headless
-# host is not used in a tab): left as they are, the download is about a fifth smaller. Whatever
-# saves a file or reads a disk waits (a save, and the mending of a save left part way that any
-# read of a disk may do, reach the page's storage first): makeReport, readHistory and the
-# command-line report are not in the list.
+# parsing, JSON, PNG, zlib, the library's strings, streams, containers and locales): left as
+# they are, the download is about a fifth smaller. Whatever saves a file or reads a disk waits
+# (a save, and the mending of a save left part way that any read of a disk may do, reach the
+# page's storage first): makeReport, readHistory and the command-line report are not in the list.
 set(COBALT_WEB_NEVER_WAITS
     "*nlohmann::json_abi*" "png_*" "deflate*" "std::__2::basic_*" "std::__2::__tree*" "std::__2::vector*"
     "std::__2::__fs::filesystem*" "std::__2::locale*" "std::__2::num_put*" "std::__2::num_get*" "std::__2::money_*"
@@ -30,15 +24,32 @@ set(COBALT_WEB_NEVER_WAITS
     "std::__2::numpunct*" "std::__2::messages*" "std::__2::collate*" "std::__2::__num_*" "std::__2::__money_*"
     "iconv" "blake2b*" "fill_segment*" "__floatscan" "fmt_fp"
     "cobalt::Report*" "cobalt::PdfWriter*" "cobalt::PdfCanvas*" "cobalt::csvLine*" "cobalt::childResults*"
-    "cobalt::HeadlessHost*" "cobalt::parseKeyScript*" "cobalt::composeSentences*" "cobalt::parseOrderForm*"
+    "cobalt::composeSentences*" "cobalt::parseOrderForm*"
     "cobalt::blockToJson*" "cobalt::blockFromJson*" "cobalt::resultsLines*" "cobalt::parseCommandLine*"
     "cobalt::(anonymous namespace)::operationBlock*" "cobalt::(anonymous namespace)::drawPanel*"
     "cobalt::writeRgbPng*")
 list(JOIN COBALT_WEB_NEVER_WAITS "','" never_waits)
-target_link_options(cobalt_web PRIVATE "-sASYNCIFY_REMOVE=['${never_waits}']")
-set_target_properties(cobalt_web PROPERTIES OUTPUT_NAME cobalt SUFFIX .js
-                      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/web
-                      LINK_DEPENDS "${COBALT_WEB_FOLDER}/storage.js;${COBALT_WEB_FOLDER}/host.js;${CMAKE_SOURCE_DIR}/src/app/web/scorm.js;${CMAKE_SOURCE_DIR}/src/app/web/lrs_send.js")
+
+# One part of the page: its name (cobalt, cobalt-teacher) and its own sources beside the app.
+function(cobalt_web_part target name)
+  add_executable(${target} ${CMAKE_SOURCE_DIR}/src/app/web_main.cpp ${web_sources} ${ARGN})
+  target_link_libraries(${target} PRIVATE cobalt_app)
+  # The programs block while they wait; ASYNCIFY lets those waits hand the tab back to the
+  # browser. A pthread build would need cross-origin isolation, which plain servers do not give.
+  target_link_options(${target} PRIVATE
+      -sASYNCIFY -sASYNCIFY_STACK_SIZE=131072 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
+      -sFORCE_FILESYSTEM=1 "-sEXPORTED_RUNTIME_METHODS=['FS']" "-sASYNCIFY_REMOVE=['${never_waits}']"
+      "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data@/shipped")
+  foreach(script ${COBALT_WEB_SCRIPTS})
+    target_link_options(${target} PRIVATE "SHELL:--pre-js ${script}")
+  endforeach()
+  set_target_properties(${target} PROPERTIES OUTPUT_NAME ${name} SUFFIX .js
+                        RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/web LINK_DEPENDS "${COBALT_WEB_SCRIPTS}")
+endfunction()
+# The child's part names the teacher's programs without them: the registry built once more.
+cobalt_web_part(cobalt_web cobalt ${CMAKE_SOURCE_DIR}/src/app/program_registry.cpp)
+target_compile_definitions(cobalt_web PRIVATE COBALT_CHILDS_PART=1)
+cobalt_web_part(cobalt_web_teacher cobalt-teacher)
 
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(web ${CMAKE_BINARY_DIR}/web)
@@ -57,10 +68,11 @@ add_custom_command(OUTPUT ${web_page_outputs}
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/web-single/index.html
                    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/web-single
                    COMMAND Python3::Interpreter ${COBALT_WEB_FOLDER}/single_page.py ${COBALT_WEB_PAGE}
-                           ${web}/cobalt.js ${web}/cobalt.wasm ${web}/cobalt.data ${CMAKE_BINARY_DIR}/web-single/index.html
-                   DEPENDS ${web_page_files} ${COBALT_WEB_FOLDER}/single_page.py cobalt_web)
+                           ${web}/cobalt-teacher.js ${web}/cobalt-teacher.wasm ${web}/cobalt-teacher.data
+                           ${CMAKE_BINARY_DIR}/web-single/index.html
+                   DEPENDS ${web_page_files} ${COBALT_WEB_FOLDER}/single_page.py cobalt_web_teacher)
 add_custom_target(cobalt_web_page ALL DEPENDS ${web_page_outputs} ${CMAKE_BINARY_DIR}/web-single/index.html)
-add_dependencies(cobalt_web_page cobalt_web)
+add_dependencies(cobalt_web_page cobalt_web cobalt_web_teacher)
 
 # The installed app's icons (192 and 512 pixels) from the package's own icon (host/screen/icon.h),
 # drawn by the desktop's icon tool, built for node here and run by it.

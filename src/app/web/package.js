@@ -1,0 +1,71 @@
+// Loads the package into the page: the child's part (cobalt.js), or the teacher's part
+// (cobalt-teacher.js, the whole package) for a program behind the teacher's door. A child's
+// visit never fetches the teacher's part; the child's part hands over to it when the chain
+// reaches the door, with the program, the child in use and the chain's settings block.
+(function () {
+  'use strict';
+  // The programs of the teacher's part: a program missing here still opens, by a handover.
+  const kTeacherPrograms = ['TOLVEN', 'GOALEDIT', 'SHEETS', 'RECORDER', 'ORDFORM', 'ADDCHILD', 'PASSCODE',
+    'DRILLSET', 'CLASS'];
+  const kHandedOver = 'cobalt-math: handed over';
+  const kKeepsNothing = 'cobalt-math: keeps nothing';
+  const kBlockFile = '/tmp/handed-over-block.json';
+
+  // The tab's session, or null where the browser refuses the site any data.
+  const session = (() => {
+    try {
+      sessionStorage.getItem(kHandedOver);
+      return sessionStorage;
+    } catch (error) {
+      return null;
+    }
+  })();
+  const handedOver = (() => {
+    if (!session) return null;
+    const text = session.getItem(kHandedOver);
+    session.removeItem(kHandedOver);
+    try {
+      const handed = JSON.parse(text);
+      return handed && typeof handed.program === 'string' ? handed : null;
+    } catch (error) {
+      return null;
+    }
+  })();
+  const args = Module.arguments;
+  if (handedOver) {
+    args.pop();
+    if (handedOver.child) args.push('--child', handedOver.child);
+    if (handedOver.block) {
+      args.push('--block', kBlockFile);
+      Module.preRun = Module.preRun || [];
+      Module.preRun.push(() => Module.FS.writeFile(kBlockFile, handedOver.block));
+    }
+    args.push(handedOver.program);
+  }
+  // A browser that keeps nothing loses the disk at a reload, so no part could hand over to
+  // another: there the whole package is loaded from the start.
+  const keepsNothing = !session || session.getItem(kKeepsNothing) === '1';
+  const teachers = keepsNothing || handedOver !== null || kTeacherPrograms.includes(args[args.length - 1]);
+  Module.cobaltPart = teachers ? 'teacher' : 'child';
+  const notKept = Module.cobaltPage.notKept;
+  Module.cobaltPage.notKept = (reason, goOn) => {
+    if (teachers) {
+      notKept(reason, goOn);
+      return;
+    }
+    // Found before anything ran: the page starts again with the whole package.
+    session.setItem(kKeepsNothing, '1');
+    location.reload();
+  };
+  // Called by the child's part (host.js) at the door: saved for the next load, then reloaded.
+  Module.handOverToTeachersPart = (program, child, block) => {
+    session.setItem(kHandedOver, JSON.stringify({ program, child, block }));
+    Module.cobaltStorage.whenKept().then(() => Module.cobaltStorage.reload());
+  };
+  const script = document.createElement('script');
+  script.src = Module.locateFile(teachers ? 'cobalt-teacher.js' : 'cobalt.js', '');
+  script.onerror = () => Module.cobaltPage.fatal(teachers
+    ? 'The teacher area could not be loaded. Open it once while this device is online, then it works offline too.'
+    : 'Cobalt Math could not be loaded. Reload the page to try again.');
+  document.body.append(script);
+})();
