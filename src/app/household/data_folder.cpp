@@ -7,6 +7,7 @@
 
 #include "app/household/xdg_folders.h"
 #include "host/disk/files.h"
+#include "host/disk/kept_saves.h"
 
 namespace cobalt {
 
@@ -73,11 +74,21 @@ void addMissingShippedFiles(const fs::path& folder, const std::vector<std::strin
   std::error_code error;
   std::error_code sameError;
   if (shipped.empty() || fs::equivalent(shipped, folder, sameError)) return;
+  // The folder's names, listed once rather than once a shipped file.
+  std::vector<std::string> present;
+  std::error_code listError;
+  for (const auto& entry : fs::directory_iterator(folder, listError)) present.push_back(entry.path().filename().string());
+  const auto isPresent = [&present](const std::string& name) {
+    return std::any_of(present.begin(), present.end(),
+                       [&name](const std::string& there) { return sameNameIgnoringCase(there, name); });
+  };
+  // One wait for the browser's storage for all the copies, not one a file.
+  SavesKeptTogether together;
   for (const auto& entry : fs::directory_iterator(shipped, error)) {
     std::error_code kindError;
     if (!entry.is_regular_file(kindError)) continue;
     const std::string name = entry.path().filename().string();
-    if (folderHasFile(folder, name)) continue;
+    if (isPresent(name)) continue;
     if (std::any_of(except.begin(), except.end(),
                     [&name](const std::string& left) { return sameNameIgnoringCase(left, name); }))
       continue;
@@ -85,6 +96,7 @@ void addMissingShippedFiles(const fs::path& folder, const std::vector<std::strin
     writeFileAtomically(folder / name, readBytes(entry.path()));
   }
   if (error) throw FileError("cannot list the shipped files in " + shipped.string() + ": " + error.message());
+  together.keep();
 }
 
 // Programs open files by name in any letter case, so a user's "zer100.dat" is the shipped

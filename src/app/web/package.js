@@ -31,41 +31,61 @@
       return null;
     }
   })();
-  const args = Module.arguments;
-  if (handedOver) {
-    args.pop();
-    if (handedOver.child) args.push('--child', handedOver.child);
-    if (handedOver.block) {
-      args.push('--block', kBlockFile);
-      Module.preRun = Module.preRun || [];
-      Module.preRun.push(() => Module.FS.writeFile(kBlockFile, handedOver.block));
-    }
-    args.push(handedOver.program);
-  }
+  const files = window.cobaltFiles || {};
+  const named = (name) => files[name] || name;
+  const params = new URLSearchParams(location.search);
+  const asked = (params.get('program') || '').toUpperCase();
   // A browser that keeps nothing loses the disk at a reload, so no part could hand over to
   // another: there the whole package is loaded from the start.
   const keepsNothing = !session || session.getItem(kKeepsNothing) === '1';
-  const teachers = keepsNothing || handedOver !== null || kTeacherPrograms.includes(args[args.length - 1]);
-  Module.cobaltPart = teachers ? 'teacher' : 'child';
-  const notKept = Module.cobaltPage.notKept;
-  Module.cobaltPage.notKept = (reason, goOn) => {
-    if (teachers) {
-      notKept(reason, goOn);
-      return;
+  const teachers = keepsNothing || handedOver !== null || kTeacherPrograms.includes(asked);
+  const part = teachers ? 'cobalt-teacher' : 'cobalt';
+  // Fetched at once, while the page is still read: the part's script, compiled code and disk.
+  for (const [file, kind] of [['.js', 'script'], ['.wasm', 'fetch'], ['.data', 'fetch']]) {
+    const link = document.createElement('link');
+    link.rel = 'preload';
+    link.as = kind;
+    if (kind === 'fetch') link.crossOrigin = 'anonymous';
+    link.href = named(part + file);
+    document.head.append(link);
+  }
+  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', load);
+  else load();
+
+  // Once the page has set up Module: the part's arguments and hooks, then its script.
+  function load() {
+    const args = Module.arguments;
+    if (handedOver) {
+      args.pop();
+      if (handedOver.child) args.push('--child', handedOver.child);
+      if (handedOver.block) {
+        args.push('--block', kBlockFile);
+        Module.preRun = Module.preRun || [];
+        Module.preRun.push(() => Module.FS.writeFile(kBlockFile, handedOver.block));
+      }
+      args.push(handedOver.program);
     }
-    // Found before anything ran: the page starts again with the whole package.
-    session.setItem(kKeepsNothing, '1');
-    location.reload();
-  };
-  // Called by the child's part (host.js) at the door: saved for the next load, then reloaded.
-  Module.handOverToTeachersPart = (program, child, block) => {
-    session.setItem(kHandedOver, JSON.stringify({ program, child, block }));
-    Module.cobaltStorage.whenKept().then(() => Module.cobaltStorage.reload());
-  };
-  const script = document.createElement('script');
-  script.src = Module.locateFile(teachers ? 'cobalt-teacher.js' : 'cobalt.js', '');
-  script.onerror = () => Module.cobaltPage.fatal(teachers
-    ? 'The teacher area could not be loaded. Open it once while this device is online, then it works offline too.'
-    : 'Cobalt Math could not be loaded. Reload the page to try again.');
-  document.body.append(script);
+    Module.cobaltPart = teachers ? 'teacher' : 'child';
+    const notKept = Module.cobaltPage.notKept;
+    Module.cobaltPage.notKept = (reason, goOn) => {
+      if (teachers) {
+        notKept(reason, goOn);
+        return;
+      }
+      // Found before anything ran: the page starts again with the whole package.
+      session.setItem(kKeepsNothing, '1');
+      location.reload();
+    };
+    // Called by the child's part (host.js) at the door: saved for the next load, then reloaded.
+    Module.handOverToTeachersPart = (program, child, block) => {
+      session.setItem(kHandedOver, JSON.stringify({ program, child, block }));
+      Module.cobaltStorage.whenKept().then(() => Module.cobaltStorage.reload());
+    };
+    const script = document.createElement('script');
+    script.src = named(part + '.js');
+    script.onerror = () => Module.cobaltPage.fatal(teachers
+      ? 'The teacher area could not be loaded. Open it once while this device is online, then it works offline too.'
+      : 'Cobalt Math could not be loaded. Reload the page to try again.');
+    document.body.append(script);
+  }
 })();

@@ -61,7 +61,8 @@ void AtomicFileWriter::write(std::string_view bytes) {
 
 void AtomicFileWriter::flushAndClose() {
   if (fd_ < 0) throw FileError("cannot write the file " + target_.string());
-  if (::fsync(fd_) != 0) fail("cannot write the file", errno);
+  // Saves kept together wait once, at their end, for the storage that makes them last.
+  if (!savesKeptTogether() && ::fsync(fd_) != 0) fail("cannot write the file", errno);
   const int fd = fd_;
   fd_ = -1;
   if (::close(fd) != 0) {
@@ -74,7 +75,7 @@ void AtomicFileWriter::flushAndClose() {
 // Makes the rename itself last.
 void AtomicFileWriter::syncFolder() const {
   const auto folder = target_.parent_path().empty() ? std::filesystem::path(".") : target_.parent_path();
-  const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int dirFd = savesKeptTogether() ? -1 : ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dirFd >= 0) {
     ::fsync(dirFd);
     ::close(dirFd);

@@ -64,8 +64,10 @@ class LockedFolder {
   int fd() const { return fd_; }
   bool locked() const { return locked_; }
   const fs::path& path() const { return path_; }
-  // Makes renames and removals in the folder last.
-  void sync() const { ::fsync(fd_); }
+  // Makes renames and removals in the folder last (saves kept together: at their end).
+  void sync() const {
+    if (!savesKeptTogether()) ::fsync(fd_);
+  }
 
  private:
   fs::path path_;
@@ -104,7 +106,7 @@ std::string writeTemporary(const LockedFolder& folder, const std::string& target
       }
       done += static_cast<size_t>(n);
     }
-    if (error == 0 && ::fsync(fd) != 0) error = errno;
+    if (error == 0 && !savesKeptTogether() && ::fsync(fd) != 0) error = errno;
     if (::close(fd) != 0 && error == 0) error = errno;
     if (error != 0) {
       ::unlinkat(folder.fd(), name.c_str(), 0);

@@ -20,4 +20,24 @@ void setSaveKeeper(SaveKeeper keeper);
 // the file when it cannot be.
 void keepSave(const std::filesystem::path& file);
 
+// Saves made one after another that may be kept together (copies of the shipped files, which
+// a start cut short makes again): while one of these lives where a keeper is set, a save only
+// joins the wait (its own syncs too), and keep() waits once for them all. Left without keep()
+// (a save failed), nothing is waited for. Without a keeper every save syncs as always.
+// True while saves join the wait of a SavesKeptTogether (a keeper is set).
+bool savesKeptTogether();
+
+class SavesKeptTogether {
+ public:
+  SavesKeptTogether();
+  ~SavesKeptTogether();
+  SavesKeptTogether(const SavesKeptTogether&) = delete;
+  SavesKeptTogether& operator=(const SavesKeptTogether&) = delete;
+  // Waits until every save made meanwhile is kept; throws FileError as keepSave does.
+  void keep();
+
+ private:
+  bool open_ = true;
+};
+
 }  // namespace cobalt

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Readies a built page folder for serving as an installable, offline app:
 
+- the page's loader of the package (package.js) is put inside the page, so the package's own
+  files are asked for one round trip sooner;
 - the files the page loads (its scripts, the package's cobalt.wasm and cobalt.data) get
   content-hashed names (cobalt.1a2b3c4d5e.wasm), so a server may keep them in caches for a
   year; the page (index.html) names them, and its loader finds the .wasm and .data through the
@@ -23,7 +25,7 @@ import sys
 PAGE = "index.html"
 WORKER = "service-worker.js"
 HASHED_NAMES = "{/* hashed names */}"
-SCRIPT = re.compile(r'<script src="([A-Za-z0-9_.-]+\.js)"></script>')
+SCRIPT = re.compile(r'<script ((?:async|defer) )?src="([A-Za-z0-9_.-]+\.js)"></script>')
 COMPRESSED = (".gz", ".br")
 # The SCORM package is for a learning platform to import, not for the page to load.
 NOT_CACHED = {WORKER, "cobalt-math-scorm12.zip"}
@@ -31,6 +33,7 @@ NOT_CACHED = {WORKER, "cobalt-math-scorm12.zip"}
 # Module.locateFile): the child's part and the teacher's.
 LOADER_FILES = ("cobalt.js", "cobalt.wasm", "cobalt.data", "cobalt-teacher.js", "cobalt-teacher.wasm",
                 "cobalt-teacher.data")
+LOADER = "package.js"
 TEACHERS_PART = re.compile(r"^cobalt-teacher\.")
 
 
@@ -58,7 +61,15 @@ def main() -> int:
     if HASHED_NAMES not in page:
         print(f"{page_path} has no {HASHED_NAMES} for the loader's map", file=sys.stderr)
         return 1
-    loaded = set(SCRIPT.findall(page))
+    loader_tag = f'<script async src="{LOADER}"></script>'
+    if loader_tag in page:
+        with open(os.path.join(folder, LOADER), encoding="utf-8") as f:
+            page = page.replace(loader_tag, f"<script>\n{f.read()}</script>")
+        os.remove(os.path.join(folder, LOADER))
+        for suffix in COMPRESSED:
+            if os.path.exists(os.path.join(folder, LOADER + suffix)):
+                os.remove(os.path.join(folder, LOADER + suffix))
+    loaded = {m.group(2) for m in SCRIPT.finditer(page)}
     loaded |= {n for n in LOADER_FILES if os.path.exists(os.path.join(folder, n))}
     names = {}
     by_contents = {}
@@ -76,7 +87,7 @@ def main() -> int:
             continue
         names[name] = by_contents[content_hash] = hashed_name(name, content_hash)
         rename_with_copies(folder, name, names[name])
-    page = SCRIPT.sub(lambda m: f'<script src="{names.get(m.group(1), m.group(1))}"></script>', page)
+    page = SCRIPT.sub(lambda m: f'<script {m.group(1) or ""}src="{names.get(m.group(2), m.group(2))}"></script>', page)
     page = page.replace(HASHED_NAMES, json.dumps(names, sort_keys=True))
     with open(page_path, "w", encoding="utf-8") as out:
         out.write(page)

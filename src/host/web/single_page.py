@@ -9,11 +9,12 @@ import os
 import re
 import sys
 
-# The page's loader of the package's parts: the single file holds the whole package in its place.
-TAG = '<script src="package.js"></script>'
+# The page's loader of the package's parts: the single file holds the whole package instead, run
+# at the end of the page.
+TAG = '<script async src="package.js"></script>'
 # The page's own scripts beside it are put inside too; the offline app's (its service worker)
 # has no place in a file opened from a disk, and is left out.
-OWN_SCRIPT = re.compile(r'<script src="([a-z_]+\.js)"></script>')
+OWN_SCRIPT = re.compile(r'<script (?:async |defer )?src="([a-z_]+\.js)"></script>')
 LEFT_OUT = {"offline.js"}
 
 
@@ -54,7 +55,7 @@ def main() -> int:
         f"<script>\n{script}\n</script>"
     )
     with open(out_path, "w", encoding="utf-8") as out:
-        out.write(page.replace(TAG, inline))
+        out.write(page.replace(TAG + "\n", "").replace("</body>", inline + "</body>"))
     return 0
 
 

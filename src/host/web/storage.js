@@ -249,12 +249,11 @@
     makeFolders(path.slice(0, path.lastIndexOf('/')));
     FS.writeFile(path, value.bytes);
   }
-  async function loadRecords() {
+  async function readRecords() {
     const transaction = storage.db.transaction([kFiles], 'readonly');
     const store = transaction.objectStore(kFiles);
     const [keys, values] = await Promise.all([request(store.getAllKeys()), request(store.getAll())]);
-    keys.forEach((key, n) => place(key, values[n]));
-    return keys.length;
+    return { keys, values };
   }
   // The disk the page kept before this storage: its files come over once, then its database
   // goes. Nothing there: nothing to do.
@@ -288,7 +287,8 @@
     return moved;
   }
   async function claim() {
-    const transaction = storage.db.transaction([kHolder], 'readwrite', { durability: 'strict' });
+    // Other tabs see the holder once this commits; a crash losing it loses nothing of the disk.
+    const transaction = storage.db.transaction([kHolder], 'readwrite', { durability: 'relaxed' });
     transaction.objectStore(kHolder).put(storage.tabId, 'tab');
     await finished(transaction);
   }
@@ -358,18 +358,31 @@
     }
   }
 
-  async function start() {
+  // The folder held and its records read, begun as soon as this script runs, while the
+  // package compiles; null when the browser keeps nothing.
+  async function openTheFolder() {
+    // Opening the database writes nothing: it goes on while the lock is asked for.
+    const database = openDatabase();
+    database.catch(() => {});
     await holdTheFolder();
     try {
-      storage.db = await openDatabase();
+      storage.db = await database;
       await claim();
       await moveOldDiskIn().catch((error) => console.warn('cobalt: the old disk could not be moved in: ' + error));
-      await loadRecords();
+      return await readRecords();
     } catch (error) {
       storage.kept = false;
       storage.db = null;
       storage.refusedReason = (error && error.message) || String(error);
+      return null;
     }
+  }
+  const opened = openTheFolder();
+
+  // Once the file system is there: the records placed in it, the browser's answers shown.
+  async function start() {
+    const records = await opened;
+    if (records) records.keys.forEach((key, n) => place(key, records.values[n]));
     storage.persistent = storage.kept ? await askToPersist() : false;
     if (page().storageState) page().storageState(storage);
     if (!storage.kept) {

@@ -89,5 +89,53 @@ TEST(KeptSaves, WithoutAKeeperASaveIsDoneWhenItIsOnTheDisk) {
   EXPECT_EQ(test::readBytes(disk.path() / "ZER100.DAT"), "new");
 }
 
+// Copies of the shipped files wait once for the browser's storage, not once a file; a copy
+// the keeper refused is still reported, naming the last file copied.
+TEST(KeptSaves, SavesKeptTogetherWaitOnceForThemAll) {
+  TempDisk disk;
+  Keeper keeper("");
+  {
+    SavesKeptTogether together;
+    for (const char* name : {"ZER100.DAT", "ZER200.DAT", "ZER300.DAT"}) writeFileAtomically(disk.path() / name, "x");
+    {
+      SavesKeptTogether inner;  // a scope inside waits with the outer one
+      writeFileAtomically(disk.path() / "MESS", "m");
+      inner.keep();
+    }
+    EXPECT_EQ(keeper.asked(), 0) << "a save inside waited on its own";
+    together.keep();
+  }
+  EXPECT_EQ(keeper.asked(), 1);
+  writeFileAtomically(disk.path() / "ZER100.DAT", "y");
+  EXPECT_EQ(keeper.asked(), 2) << "a save after the scope waits on its own again";
+}
+
+TEST(KeptSaves, SavesKeptTogetherThatWereNotKeptAreAFileError) {
+  TempDisk disk;
+  Keeper keeper("the browser keeps nothing for this page");
+  SavesKeptTogether together;
+  writeFileAtomically(disk.path() / "ZER100.DAT", "x");
+  writeFileAtomically(disk.path() / "ZER200.DAT", "x");
+  try {
+    together.keep();
+    ADD_FAILURE() << "reported as saved";
+  } catch (const FileError& error) {
+    EXPECT_NE(std::string(error.what()).find("\"ZER200.DAT\" was not kept"), std::string::npos) << error.what();
+  }
+}
+
+TEST(KeptSaves, AScopeLeftByAFailureLeavesLaterSavesWaiting) {
+  TempDisk disk;
+  Keeper keeper("");
+  try {
+    SavesKeptTogether together;
+    writeFileAtomically(disk.path() / "ZER100.DAT", "x");
+    throw FileError("a copy failed");
+  } catch (const FileError&) {
+  }
+  writeFileAtomically(disk.path() / "ZER200.DAT", "x");
+  EXPECT_EQ(keeper.asked(), 1);
+}
+
 }  // namespace
 }  // namespace cobalt
