@@ -1,5 +1,6 @@
 // The browser build's figures (bench/web-run): the download's size (as served, gzipped and
-// brotli, from the build's own precompressed copies), page load to the first frame of the title
+// brotli, from the build's own precompressed copies) of what a child's first visit fetches and of
+// the teacher's part, page load to the first frame of the title
 // beside the least emscripten page (build-web-minimal/, built by bench/web-run) in interleaved
 // rounds, CPU while the facts test waits for a key, and a tap on the keypad to the picture's
 // change, in headless Chromium.
@@ -48,16 +49,40 @@ async function tapToPictureMs(browser, url) {
 }
 const ticksPerSecond = 100;
 
-// The files a first visit downloads, then the single-file page.
-const kFirstDownload = ['index.html', 'cobalt.js', 'cobalt.wasm', 'cobalt.data'];
+// What a child's first visit downloads: every file the page asks for until its first frame,
+// then what the offline copy's worker keeps (a content-hashed file comes from the browser's
+// cache; any other is asked again, and this plain server sends it whole). Names as the build
+// wrote them.
+async function firstVisitFiles(browser, url) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  const asked = [];
+  page.on('request', (request) => asked.push(decodeURIComponent(new URL(request.url()).pathname).slice(1) || 'index.html'));
+  await page.goto(url + '?program=TITLE1');
+  await waitForFirstFrame(page);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await context.close();
+  const worker = await readFile(path.join(webFolder, 'service-worker.js'), 'utf8');
+  // The page is kept under two names ('./' and index.html) from one fetch.
+  const kept = new Set(JSON.parse(/const kFiles = (\[[^\]]*\]);/.exec(worker)[1])
+    .map((name) => (name === './' ? 'index.html' : name)));
+  const hashed = (name) => /\.[0-9a-f]{10}\./.test(name);
+  const files = [...new Set(asked)];
+  for (const name of kept) if (!hashed(name) || !files.includes(name)) files.push(name);
+  return files;
+}
 
-async function sizes() {
+// A file's size as served, gzipped and brotli (the build's own copies; none for a picture).
+async function sizes(names) {
   const rows = [];
-  // The build gives the package's files content-hashed names (cobalt.1a2b3c4d5e.wasm).
-  const files = await readdir(webFolder);
-  const built = (name) => files.find((file) => file === name || file.replace(/\.[0-9a-f]{10}\./, '.') === name) || name;
-  for (const name of [...kFirstDownload, 'single/index.html']) {
-    const size = async (suffix) => (await readFile(path.join(webFolder, built(name) + suffix))).length;
+  for (const name of names) {
+    const size = async (suffix) => {
+      try {
+        return (await readFile(path.join(webFolder, name + suffix))).length;
+      } catch {
+        return suffix ? size('') : 0;
+      }
+    };
     rows.push([name, await size(''), await size('.gz'), await size('.br')]);
   }
   return rows;
@@ -160,18 +185,24 @@ try {
   await page.close();
 
   const taps = await tapToPictureMs(browser, server.url);
+  const firstVisit = await firstVisitFiles(browser, server.url);
 
   const percent = (share) => `${(share * 100).toFixed(1)}%`;
   console.log('| figure | value |');
   console.log('|---|---|');
   const kb = (bytes) => `${(bytes / 1024).toFixed(0)} KB`;
-  const files = await sizes();
-  for (const [name, raw, gzipped, brotli] of files)
-    console.log(`| ${name} | ${kb(raw)} (${kb(gzipped)} gzipped, ${kb(brotli)} brotli) |`);
-  const first = files.filter(([name]) => kFirstDownload.includes(name));
-  const total = (column) => first.reduce((sum, row) => sum + row[column], 0);
-  console.log(`| a first visit's download (${kFirstDownload.join(', ')}) | ${kb(total(1))} (${kb(total(2))} gzipped, ` +
-              `${kb(total(3))} brotli; limit 450 KB compressed) |`);
+  const rows = (files) => {
+    for (const [name, raw, gzipped, brotli] of files)
+      console.log(`| ${name} | ${kb(raw)} (${kb(gzipped)} gzipped, ${kb(brotli)} brotli) |`);
+    const total = (column) => files.reduce((sum, row) => sum + row[column], 0);
+    return (what, limit = '') => console.log(`| ${what} | ${kb(total(1))} (${kb(total(2))} gzipped, ` +
+      `${kb(total(3))} brotli${limit}) |`);
+  };
+  rows(await sizes(firstVisit))('a child\'s first visit, the files above', '; limit 450 KB compressed');
+  const built = await readdir(webFolder);
+  const teachers = built.filter((name) => /^cobalt-teacher\.[0-9a-f]{10}\.(js|wasm)$/.test(name)).sort();
+  rows(await sizes(teachers))('the teacher\'s part, fetched at the teacher\'s door');
+  rows(await sizes(['single/index.html']))('the single file');
   console.log(`| the least emscripten page's first frame, first visit | ${median(minimal).toFixed(0)} ms (median of ` +
               `${kLoads}, ${spread(minimal)}) |`);
   console.log(`| page load to the title's first frame, first visit | ${median(cold).toFixed(0)} ms (median of ${kLoads}, ` +

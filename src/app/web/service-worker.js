@@ -12,9 +12,12 @@ const kPrefix = 'cobalt-math-';
 const kCache = kPrefix + kVersion;
 const kOnUseUrls = kOnUse.map((file) => new URL(file, self.location).href);
 
-// A content-hashed name changes with its contents, so the browser's own copy of it is right.
+// A content-hashed name changes with its contents, so the browser's own copy of it is right;
+// any other file is asked of the server, which may answer that the copy is still good.
 const hashed = (file) => /\.[0-9a-f]{10}\./.test(file);
-const request = (file) => new Request(file, { cache: hashed(file) ? 'default' : 'reload' });
+const request = (file) => new Request(file, { cache: hashed(file) ? 'default' : 'no-cache' });
+// The page is kept under both its names from one fetch.
+const kPage = ['./', 'index.html'];
 
 async function keepOnUseFiles(cache) {
   for (const file of kOnUse) {
@@ -34,7 +37,10 @@ async function hadTeachersPart() {
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
     const cache = await caches.open(kCache);
-    await cache.addAll(kFiles.map(request));
+    await cache.addAll(kFiles.filter((file) => !kPage.includes(file)).map(request));
+    const page = await fetch(request(kPage[0]));
+    if (!page.ok) throw new Error('the page could not be fetched: ' + page.status);
+    await Promise.all(kPage.map((name) => cache.put(name, page.clone())));
     if (await hadTeachersPart()) await keepOnUseFiles(cache);
   })());
 });
