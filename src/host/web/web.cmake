@@ -13,25 +13,27 @@ set(COBALT_WEB_SCRIPTS ${COBALT_WEB_FOLDER}/storage.js ${COBALT_WEB_FOLDER}/host
     ${CMAKE_SOURCE_DIR}/src/app/web/scorm.js ${CMAKE_SOURCE_DIR}/src/app/web/lrs_send.js)
 # ASYNCIFY instruments every function that might be on the stack while the page sleeps; with
 # exceptions that is nearly all of them. These never wait (the report's pages and its PDF,
-# parsing, JSON, PNG, zlib, the library's strings, streams, containers and locales): left as
-# they are, the download is about a fifth smaller. Whatever saves a file or reads a disk waits
+# parsing, JSON, zlib, the library's strings, streams, containers and locales): left as they
+# are, the download is about a fifth smaller. Whatever saves a file or reads a disk waits
 # (a save, and the mending of a save left part way that any read of a disk may do, reach the
 # page's storage first): makeReport, readHistory and the command-line report are not in the list.
 set(COBALT_WEB_NEVER_WAITS
-    "*nlohmann::json_abi*" "png_*" "deflate*" "std::__2::basic_*" "std::__2::__tree*" "std::__2::vector*"
+    "*nlohmann::json_abi*" "std::__2::basic_*" "std::__2::__tree*" "std::__2::vector*"
     "std::__2::__fs::filesystem*" "std::__2::locale*" "std::__2::num_put*" "std::__2::num_get*" "std::__2::money_*"
     "std::__2::time_*" "std::__2::__time_*" "std::__2::ctype*" "std::__2::codecvt*" "std::__2::moneypunct*"
     "std::__2::numpunct*" "std::__2::messages*" "std::__2::collate*" "std::__2::__num_*" "std::__2::__money_*"
-    "iconv" "blake2b*" "fill_segment*" "__floatscan" "fmt_fp"
-    "cobalt::Report*" "cobalt::PdfWriter*" "cobalt::PdfCanvas*" "cobalt::csvLine*" "cobalt::childResults*"
+    "iconv" "blake2b*" "fill_segment*" "__floatscan"
     "cobalt::composeSentences*" "cobalt::parseOrderForm*"
-    "cobalt::blockToJson*" "cobalt::blockFromJson*" "cobalt::resultsLines*" "cobalt::parseCommandLine*"
-    "cobalt::(anonymous namespace)::operationBlock*" "cobalt::(anonymous namespace)::drawPanel*"
-    "cobalt::writeRgbPng*")
-list(JOIN COBALT_WEB_NEVER_WAITS "','" never_waits)
+    "cobalt::blockToJson*" "cobalt::blockFromJson*" "cobalt::parseCommandLine*")
+# Only the teacher's part holds the report and its compression.
+set(COBALT_WEB_TEACHERS_NEVER_WAITS
+    "deflate*" "cobalt::Report*" "cobalt::PdfWriter*" "cobalt::PdfCanvas*" "cobalt::csvLine*" "cobalt::childResults*"
+    "cobalt::resultsLines*" "cobalt::(anonymous namespace)::operationBlock*" "cobalt::(anonymous namespace)::drawPanel*")
 
-# One part of the page: its name (cobalt, cobalt-teacher) and its own sources beside the app.
-function(cobalt_web_part target name)
+# One part of the page: its name (cobalt, cobalt-teacher), what of it never waits beside the
+# list above, and its own sources beside the app.
+function(cobalt_web_part target name never_waits_here)
+  list(JOIN never_waits_here "','" never_waits)
   add_executable(${target} ${CMAKE_SOURCE_DIR}/src/app/web_main.cpp ${web_sources} ${ARGN})
   target_link_libraries(${target} PRIVATE cobalt_app)
   # The programs block while they wait; ASYNCIFY lets those waits hand the tab back to the
@@ -47,9 +49,9 @@ function(cobalt_web_part target name)
                         RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/web LINK_DEPENDS "${COBALT_WEB_SCRIPTS}")
 endfunction()
 # The child's part names the teacher's programs without them: the registry built once more.
-cobalt_web_part(cobalt_web cobalt ${CMAKE_SOURCE_DIR}/src/app/program_registry.cpp)
+cobalt_web_part(cobalt_web cobalt "${COBALT_WEB_NEVER_WAITS}" ${CMAKE_SOURCE_DIR}/src/app/program_registry.cpp)
 target_compile_definitions(cobalt_web PRIVATE COBALT_CHILDS_PART=1)
-cobalt_web_part(cobalt_web_teacher cobalt-teacher)
+cobalt_web_part(cobalt_web_teacher cobalt-teacher "${COBALT_WEB_NEVER_WAITS};${COBALT_WEB_TEACHERS_NEVER_WAITS}")
 
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(web ${CMAKE_BINARY_DIR}/web)
