@@ -15,7 +15,6 @@
 #include "block/program_names.h"
 #include "block/settings_block.h"
 #include "host/host.h"
-#include "host/paper/printer_pdf.h"
 #include "host/text/charset.h"
 #include "menus/menus.h"
 #include "menus/practice_menu.h"
