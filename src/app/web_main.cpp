@@ -1,7 +1,9 @@
 // The package in a browser tab: the page passes the command line (the program it starts) as the
 // run's arguments; the household (the children's disks and the passcode) is the desktop's,
 // kept in the browser's storage. The page's Teacher control stops the run and starts the
-// teacher menu, behind the same door as the desktop's.
+// teacher menu, behind the same door as the desktop's. Built twice: the child's part
+// (COBALT_CHILDS_PART), which hands a chain that reaches the teacher's door over to the page,
+// and the teacher's part, the whole package.
 #include <emscripten.h>
 
 #include <algorithm>
