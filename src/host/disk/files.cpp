@@ -21,6 +21,7 @@ struct FileTable::OpenFile {
   std::string buffer;    // the record buffer
   std::vector<std::pair<int, int>> fields;  // offset, width
   bool dirty = false;
+  bool readLoosely = false;  // its last line's end dropped or its last record padded when read
   // text file
   TextMode mode = TextMode::Read;
   size_t position = 0;  // read position in contents
@@ -120,6 +121,7 @@ void FileTable::openRecordFile(int fileNumber, std::string_view name, int record
                           std::to_string(whole + 1) + " has " + plural(bytes->size() % length, "byte") + ")",
                       f->path);
     }
+    f->readLoosely = *records != *bytes;
     f->contents = std::move(*records);
   } else {
     // Created when missing, as an empty file.
@@ -191,9 +193,14 @@ void FileTable::writeRecord(int fileNumber, int record) {
   const size_t length = static_cast<size_t>(f.recordLength);
   const size_t start = static_cast<size_t>(record - 1) * length;
   // Records skipped over read as blanks.
-  if (f.contents.size() < start + length) f.contents.resize(start + length, ' ');
-  f.contents.replace(start, length, f.buffer);
-  f.dirty = true;
+  const bool grows = f.contents.size() < start + length;
+  if (grows) f.contents.resize(start + length, ' ');
+  // A record written with the bytes it holds already leaves the file as it is: nothing to save
+  // (a file read loosely is written out whole, as always).
+  if (grows || f.readLoosely || f.contents.compare(start, length, f.buffer) != 0) {
+    f.contents.replace(start, length, f.buffer);
+    f.dirty = true;
+  }
   notify("write", f.name, record);
 }
 

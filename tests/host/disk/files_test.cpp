@@ -1,6 +1,7 @@
 #include "host/disk/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "support/headless_run.h"
 
@@ -33,6 +34,37 @@ TEST(RecordFiles, ChangesReachTheDiskOnlyWhenClosed) {
   EXPECT_EQ(disk.read("G.DAT"), "OLD01OLD02");  // a crash now keeps the old file
   files.close(1);
   EXPECT_EQ(disk.read("G.DAT"), "NEW01OLD02");
+}
+
+// A record written with what it holds already (a reset of results that are reset) saves
+// nothing: the file is the same one, not a copy put in its place. A file read loosely (its
+// last line's end dropped) is still written out whole.
+TEST(RecordFiles, ARecordWrittenWithWhatItHoldsSavesNothing) {
+  const auto inode = [](const std::filesystem::path& file) {
+    struct stat st {};
+    return ::stat(file.c_str(), &st) == 0 ? st.st_ino : 0;
+  };
+  struct Case {
+    const char* what;
+    std::string before;
+    std::string written;
+    bool saved;
+    std::string after;
+  };
+  for (const Case& c : {Case{"the same bytes", "00000OLD02", "00000", false, "00000OLD02"},
+                        Case{"other bytes", "00000OLD02", "00001", true, "00001OLD02"},
+                        Case{"the same bytes, read loosely", "00000OLD02\n", "00000", true, "00000OLD02"}}) {
+    TempDisk disk;
+    disk.write("G.DAT", c.before);
+    const auto before = inode(disk.path() / "G.DAT");
+    FileTable files(disk.path());
+    files.openRecordFile(1, "G.DAT", 5);
+    files.setRecordText(1, c.written);
+    files.writeRecord(1, 1);
+    files.close(1);
+    EXPECT_EQ(inode(disk.path() / "G.DAT") != before, c.saved) << c.what;
+    EXPECT_EQ(disk.read("G.DAT"), c.after) << c.what;
+  }
 }
 
 TEST(RecordFiles, AbandonedChangesNeverReachTheDisk) {
