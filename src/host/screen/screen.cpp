@@ -289,24 +289,28 @@ RgbImage Screen::render() const {
     image.height = kGraphicsHeight;
     std::array<std::uint32_t, 4> colours = {displayColour(graphicsBackground_), 0, 0, 0};
     for (int i = 0; i < 3; ++i) colours[static_cast<size_t>(i + 1)] = displayColour(kPaletteColours[palette_][i]);
-    image.pixels.reserve(pixels_.size());
-    for (auto p : pixels_) image.pixels.push_back(colours[p & 3]);
+    // Written through a pointer: a size-optimised build calls push_back (and indexing) for
+    // every one of the 64,000 pixels.
+    image.pixels.resize(pixels_.size());
+    std::uint32_t* out = image.pixels.data();
+    for (const auto p : pixels_) *out++ = colours[p & 3];
     return image;
   }
   image.width = 8 * columns_;
   image.height = 8 * kTextRows;
   image.pixels.assign(static_cast<size_t>(image.width * image.height), 0);
+  std::uint32_t* const pixels = image.pixels.data();
   for (int r = 0; r < kTextRows; ++r)
     for (int c = 0; c < columns_; ++c) {
       const TextCell& cell = cells_[static_cast<size_t>(r * columns_ + c)];
       const GlyphRows& glyph = fontGlyph(cell.ch);
       const std::uint32_t ink = displayColour(cell.foreground & 15);
       const std::uint32_t paper = displayColour(cell.background);
-      for (int dy = 0; dy < 8; ++dy)
-        for (int dx = 0; dx < 8; ++dx) {
-          const bool on = (glyph[static_cast<size_t>(dy)] >> (7 - dx)) & 1;
-          image.pixels[static_cast<size_t>((r * 8 + dy) * image.width + c * 8 + dx)] = on ? ink : paper;
-        }
+      for (int dy = 0; dy < 8; ++dy) {
+        std::uint32_t* out = pixels + static_cast<size_t>((r * 8 + dy) * image.width + c * 8);
+        const unsigned row = glyph[static_cast<size_t>(dy)];
+        for (int dx = 0; dx < 8; ++dx) out[dx] = (row >> (7 - dx)) & 1 ? ink : paper;
+      }
     }
   return image;
 }
