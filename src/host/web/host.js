@@ -131,17 +131,9 @@
     web.dirty = false;
     return dirty;
   };
-  web.present = function (pixels, width, height, border, x, y, rectWidth, rectHeight) {
+  web.present = function (rgba, width, height, border, x, y, rectWidth, rectHeight) {
     const image = new ImageData(width, height);
-    const rgba = image.data;
-    const words = HEAPU32.subarray(pixels >> 2, (pixels >> 2) + width * height);
-    for (let i = 0, o = 0; i < words.length; ++i, o += 4) {
-      const rgb = words[i];
-      rgba[o] = (rgb >> 16) & 255;
-      rgba[o + 1] = (rgb >> 8) & 255;
-      rgba[o + 2] = rgb & 255;
-      rgba[o + 3] = 255;
-    }
+    image.data.set(HEAPU8.subarray(rgba, rgba + width * height * 4));
     frame = { image, border, x, y, width: rectWidth, height: rectHeight };
     if (!frameRequested) {
       frameRequested = true;

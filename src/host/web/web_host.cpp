@@ -8,6 +8,7 @@
 #include <ctime>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "host/disk/kept_saves.h"
 #include "host/events.h"
@@ -31,9 +32,9 @@ EM_JS(int, cobalt_web_take_dirty, (), { return Module.cobaltWeb.takeDirty() ? 1 
 EM_JS(int, cobalt_web_canvas_width, (), { return Module.cobaltWeb.canvasSize()[0]; });
 EM_JS(int, cobalt_web_canvas_height, (), { return Module.cobaltWeb.canvasSize()[1]; });
 EM_JS(void, cobalt_web_present,
-      (const std::uint32_t* pixels, int width, int height, std::uint32_t border, int x, int y, int rectWidth,
+      (const std::uint8_t* rgba, int width, int height, std::uint32_t border, int x, int y, int rectWidth,
        int rectHeight),
-      { Module.cobaltWeb.present(pixels, width, height, border, x, y, rectWidth, rectHeight); });
+      { Module.cobaltWeb.present(rgba, width, height, border, x, y, rectWidth, rectHeight); });
 EM_JS(void, cobalt_web_tone, (double frequencyHz, double start, double seconds, double now),
       { Module.cobaltWeb.tone(frequencyHz, start, seconds, now); });
 EM_JS(void, cobalt_web_printout, (const char* path), { Module.cobaltWeb.printout(UTF8ToString(path)); });
@@ -287,7 +288,16 @@ class WebHost final : public Host {
                       image.height == presented_.height && image.pixels == presented_.pixels;
     dirty_ = false;
     if (same) return false;
-    cobalt_web_present(image.pixels.data(), image.width, image.height, border, rect.x, rect.y, rect.width, rect.height);
+    // The canvas's own byte order (red, green, blue, opaque), so the page copies it whole.
+    rgba_.resize(image.pixels.size() * 4);
+    std::uint8_t* out = rgba_.data();
+    for (const std::uint32_t rgb : image.pixels) {
+      *out++ = static_cast<std::uint8_t>(rgb >> 16);
+      *out++ = static_cast<std::uint8_t>(rgb >> 8);
+      *out++ = static_cast<std::uint8_t>(rgb);
+      *out++ = 255;
+    }
+    cobalt_web_present(rgba_.data(), image.width, image.height, border, rect.x, rect.y, rect.width, rect.height);
     presented_ = std::move(image);
     presentedBorder_ = border;
     presentedRect_ = rect;
@@ -299,6 +309,7 @@ class WebHost final : public Host {
   double startMs_ = cobalt_web_now_ms();
   std::uint64_t presentedVersion_ = ~std::uint64_t{0};
   RgbImage presented_;
+  std::vector<std::uint8_t> rgba_;  // the picture as the page's canvas takes it
   std::uint32_t presentedBorder_ = 0;
   PictureRect presentedRect_;
   bool dirty_ = true;
