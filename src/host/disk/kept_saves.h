@@ -24,9 +24,6 @@ void keepSave(const std::filesystem::path& file);
 // a start cut short makes again): while one of these lives where a keeper is set, a save only
 // joins the wait (its own syncs too), and keep() waits once for them all. Left without keep()
 // (a save failed), nothing is waited for. Without a keeper every save syncs as always.
-// True while saves join the wait of a SavesKeptTogether (a keeper is set).
-bool savesKeptTogether();
-
 class SavesKeptTogether {
  public:
   SavesKeptTogether();
@@ -39,5 +36,9 @@ class SavesKeptTogether {
  private:
   bool open_ = true;
 };
+
+// True while saves join the wait of a SavesKeptTogether (a keeper is set): the save routines
+// leave their own syncs to its keep().
+bool savesKeptTogether();
 
 }  // namespace cobalt
