@@ -2,15 +2,15 @@
 // completed save kept across a reload, and the teacher's controls to save, restore and reset it.
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
-import { mkdtemp, readdir, readFile, rm } from 'node:fs/promises';
+import { mkdtemp, readdir, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { promisify } from 'node:util';
 
 import {
-  expectScreen, headlessRuns, launchBrowser, openPackage, openTeacherPage, projectRoot, serve, typeKeys,
-  waitForFirstFrame, waitUntilIdle, withErrors,
+  expectScreen, headlessRuns, launchBrowser, openPackage, openTeacherPage, pageDisk, serve, shippedDisk,
+  typeKeys, waitForFirstFrame, waitUntilIdle, withErrors,
 } from './support.js';
 
 const run = promisify(execFile);
@@ -24,29 +24,6 @@ after(async () => {
   await browser?.close();
   await server?.close();
 });
-
-// The files of the page's data folder, base64, by name.
-async function pageDisk(page) {
-  return page.evaluate(() => {
-    const folder = Module.cobaltWeb.diskFolder;
-    const files = {};
-    for (const name of Module.FS.readdir(folder)) {
-      const file = folder + '/' + name;
-      if (!Module.FS.isFile(Module.FS.stat(file).mode)) continue;
-      let text = '';
-      for (const byte of Module.FS.readFile(file)) text += String.fromCharCode(byte);
-      files[name] = btoa(text);
-    }
-    return files;
-  });
-}
-
-async function shippedDisk() {
-  const folder = path.join(projectRoot, 'data');
-  const files = {};
-  for (const name of await readdir(folder)) files[name] = (await readFile(path.join(folder, name))).toString('base64');
-  return files;
-}
 
 async function reloadWhenSaved(page, query) {
   await page.evaluate(() => Module.cobaltWeb.whenFlushed());

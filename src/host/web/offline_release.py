@@ -6,13 +6,14 @@
 - the files the page loads (its scripts, the package's cobalt.wasm and cobalt.data) get
   content-hashed names (cobalt.1a2b3c4d5e.wasm), so a server may keep them in caches for a
   year; the page (index.html) names them, and its loader finds the .wasm and .data through the
-  map it is given (any other file keeps its name, and is cached all the same);
-  a precompressed copy beside a file (NAME.gz, NAME.br) is renamed with it;
-  two of them with the same contents (both parts' shipped disk) are kept once, under one name;
+  map it is given (any other file keeps its name, and is cached all the same); two of them with
+  the same contents (both parts' shipped disk) are kept once, under one name;
 - the service worker gets the list of every file the folder holds (whatever the build wrote,
-  precompressed copies and the single-file page aside) and a version made from their contents,
-  so any changed file makes a new version: the teacher's part apart, kept when first loaded
-  (a child's visit never fetches it), the rest kept at once.
+  the single-file page aside) and a version made from their contents, so any changed file
+  makes a new version: the teacher's part apart, kept when first loaded (a child's visit never
+  fetches it), the rest kept at once.
+
+The build writes the compressed copies (NAME.gz, NAME.br) after this, of the files as served.
 
 usage: offline_release.py FOLDER
 """
@@ -26,7 +27,6 @@ PAGE = "index.html"
 WORKER = "service-worker.js"
 HASHED_NAMES = "{/* hashed names */}"
 SCRIPT = re.compile(r'<script ((?:async|defer) )?src="([A-Za-z0-9_.-]+\.js)"></script>')
-COMPRESSED = (".gz", ".br")
 # The SCORM package is for a learning platform to import, not for the page to load.
 NOT_CACHED = {WORKER, "cobalt-math-scorm12.zip"}
 # What the page's loader (package.js) and the package's own loader fetch by name (through
@@ -47,13 +47,6 @@ def hashed_name(name: str, content_hash: str) -> str:
     return f"{stem}.{content_hash[:10]}{ext}"
 
 
-def rename_with_copies(folder: str, name: str, new_name: str) -> None:
-    os.replace(os.path.join(folder, name), os.path.join(folder, new_name))
-    for suffix in COMPRESSED:
-        if os.path.exists(os.path.join(folder, name + suffix)):
-            os.replace(os.path.join(folder, name + suffix), os.path.join(folder, new_name + suffix))
-
-
 def main() -> int:
     folder = sys.argv[1]
     page_path = os.path.join(folder, PAGE)
@@ -66,9 +59,6 @@ def main() -> int:
         with open(os.path.join(folder, LOADER), encoding="utf-8") as f:
             page = page.replace(loader_tag, f"<script>\n{f.read()}</script>")
         os.remove(os.path.join(folder, LOADER))
-        for suffix in COMPRESSED:
-            if os.path.exists(os.path.join(folder, LOADER + suffix)):
-                os.remove(os.path.join(folder, LOADER + suffix))
     loaded = {m.group(2) for m in SCRIPT.finditer(page)}
     loaded |= {n for n in LOADER_FILES if os.path.exists(os.path.join(folder, n))}
     names = {}
@@ -81,12 +71,10 @@ def main() -> int:
         content_hash = digest(os.path.join(folder, name))
         if content_hash in by_contents:
             names[name] = by_contents[content_hash]
-            for suffix in ("",) + COMPRESSED:
-                if os.path.exists(os.path.join(folder, name + suffix)):
-                    os.remove(os.path.join(folder, name + suffix))
+            os.remove(os.path.join(folder, name))
             continue
         names[name] = by_contents[content_hash] = hashed_name(name, content_hash)
-        rename_with_copies(folder, name, names[name])
+        os.replace(os.path.join(folder, name), os.path.join(folder, names[name]))
     page = SCRIPT.sub(lambda m: f'<script {m.group(1) or ""}src="{names.get(m.group(2), m.group(2))}"></script>', page)
     page = page.replace(HASHED_NAMES, json.dumps(names, sort_keys=True))
     with open(page_path, "w", encoding="utf-8") as out:
@@ -97,7 +85,7 @@ def main() -> int:
         folders[:] = sorted(f for f in folders if not (root == folder and f == "single"))
         for name in sorted(files):
             relative = os.path.relpath(os.path.join(root, name), folder).replace(os.sep, "/")
-            if relative in NOT_CACHED or name.endswith(COMPRESSED):
+            if relative in NOT_CACHED:
                 continue
             (kept_on_use if TEACHERS_PART.match(relative) else cached).append(relative)
     every = cached + kept_on_use
