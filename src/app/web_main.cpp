@@ -15,10 +15,12 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/household/child_disks.h"
 #include "app/household/data_folder.h"
 #include "app/run_programs.h"
 #include "block/program_names.h"
 #include "host/disk/file_io.h"
+#include "host/disk/kept_saves.h"
 #include "host/host.h"
 #include "host/paper/printer_pdf.h"
 #include "host/web/web_host.h"
@@ -45,7 +47,7 @@ EM_JS(void, cobalt_lrs_refused, (const char* why), { Module.cobaltSharing.refuse
 namespace {
 
 // A first visit starts on the shipped disk, as the page always has: it is laid where the single
-// disk of earlier versions lay, and the household's start moves it in as the first child.
+// disk of earlier versions lay and moved in as the first child, as the household's start would.
 void firstVisitStartsOnTheShippedDisk() {
   std::error_code error;
   std::filesystem::path folder;
@@ -58,7 +60,11 @@ void firstVisitStartsOnTheShippedDisk() {
   if (std::filesystem::exists(folder / "children", error) || std::filesystem::exists(folder / "ZER100.DAT", error))
     return;
   try {
+    // Laid and moved in from the shipped files, which a visit cut short lays again: stored in
+    // turn without a wait of their own (the child's first save waits for them as well).
+    const cobalt::SavesKeptTogether layingTheShippedDisk;
     cobalt::prepareDataFolder(folder);
+    cobalt::ChildrenFolders(folder, cobalt::perUserConfigFolder()).moveSingleDiskIn();
   } catch (const cobalt::FileError& failure) {
     std::cerr << "cobalt: " << failure.what() << '\n';
   }

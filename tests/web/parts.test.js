@@ -66,6 +66,20 @@ test('a child\'s visit never fetches the teacher\'s part; the teacher menu opens
   }
 });
 
+test('a server that does not say the code is WebAssembly still starts the package', async () => {
+  const plain = await serve(webFolder, { types: { '.wasm': 'application/octet-stream' } });
+  const context = await browser.createBrowserContext();
+  try {
+    const { page, errors } = await openPackage(context, plain.url, 'program=TITLE1');
+    await typeKeys(page, ' ');
+    assert.match(await says(page), /WHAT WOULD YOU LIKE TO DO\?/, withErrors('', errors));
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+    await plain.close();
+  }
+});
+
 test('the compressed copies a server sends are the files as served', async () => {
   const names = await readdir(webFolder, { recursive: true });
   const copies = names.filter((name) => /\.(gz|br)$/.test(name));

@@ -28,7 +28,8 @@ const kTypes = {
 };
 
 // A plain static server on 127.0.0.1, as a school's web server would be: no special headers.
-export async function serve(folder = webFolder) {
+// `types` replaces the type sent for a file's extension (a server that knows less).
+export async function serve(folder = webFolder, { types = {} } = {}) {
   const server = createServer(async (request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
     const file = path.join(folder, name.endsWith('/') ? name + 'index.html' : name);
@@ -38,7 +39,8 @@ export async function serve(folder = webFolder) {
     }
     try {
       const body = await readFile(file);
-      response.writeHead(200, { 'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream' });
+      const extension = path.extname(file);
+      response.writeHead(200, { 'Content-Type': types[extension] || kTypes[extension] || 'application/octet-stream' });
       response.end(body);
     } catch {
       response.writeHead(404).end();

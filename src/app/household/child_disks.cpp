@@ -20,6 +20,7 @@
 #include "block/program_names.h"
 #include "host/text/charset.h"
 #include "host/disk/files.h"
+#include "host/disk/kept_saves.h"
 #include "orderform/saving.h"
 #include "passcode/passcode_hash.h"
 #include "shared/order/sheet.h"
@@ -137,6 +138,7 @@ void renameOrFail(const fs::path& from, const fs::path& to) {
 }
 
 void syncFolder(const fs::path& folder) {
+  if (savesKeptTogether()) return;  // the saves' keeper waits for the renames too
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd >= 0) {
     ::fsync(fd);

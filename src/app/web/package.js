@@ -40,8 +40,11 @@
   const keepsNothing = !session || session.getItem(kKeepsNothing) === '1';
   const teachers = keepsNothing || handedOver !== null || kTeacherPrograms.includes(asked);
   const part = teachers ? 'cobalt-teacher' : 'cobalt';
-  // Fetched at once, while the page is still read: the part's script, compiled code and disk.
-  for (const [file, kind] of [['.js', 'script'], ['.wasm', 'fetch'], ['.data', 'fetch']]) {
+  // Fetched at once, while the page is still read: the part's script and disk; its code is
+  // fetched and compiled meanwhile too, and handed to the part's script when it runs.
+  const code = compiled(named(part + '.wasm'));
+  code.catch(() => {});
+  for (const [file, kind] of [['.js', 'script'], ['.data', 'fetch']]) {
     const link = document.createElement('link');
     link.rel = 'preload';
     link.as = kind;
@@ -66,6 +69,14 @@
       args.push(handedOver.program);
     }
     Module.cobaltPart = teachers ? 'teacher' : 'child';
+    Module.instantiateWasm = (imports, receive) => {
+      code.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+        .catch((error) => {
+          console.error('cobalt: the package could not be compiled: ' + error);
+          couldNotLoad();
+        });
+      return {};  // the exports come to receive()
+    };
     const notKept = Module.cobaltPage.notKept;
     Module.cobaltPage.notKept = (reason, goOn) => {
       if (teachers) {
@@ -83,9 +94,27 @@
     };
     const script = document.createElement('script');
     script.src = named(part + '.js');
-    script.onerror = () => Module.cobaltPage.fatal(teachers
+    script.onerror = couldNotLoad;
+    document.body.append(script);
+  }
+  function couldNotLoad() {
+    Module.cobaltPage.fatal(teachers
       ? 'The teacher area could not be loaded. Open it once while this device is online, then it works offline too.'
       : 'Cobalt Math could not be loaded. Reload the page to try again.');
-    document.body.append(script);
+  }
+
+  // The part's code, compiled as it arrives; where the server does not say it is WebAssembly
+  // (application/wasm), compiled once it is all there, asked for again (from the cache).
+  async function compiled(url) {
+    if (WebAssembly.compileStreaming) {
+      try {
+        return await WebAssembly.compileStreaming(fetch(url, { credentials: 'same-origin' }));
+      } catch (error) {
+        // compiled whole below
+      }
+    }
+    const answer = await fetch(url, { credentials: 'same-origin' });
+    if (!answer.ok) throw new Error(url + ': ' + answer.status);
+    return WebAssembly.compile(await answer.arrayBuffer());
   }
 })();

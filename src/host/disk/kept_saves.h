@@ -23,7 +23,9 @@ void keepSave(const std::filesystem::path& file);
 // Saves made one after another that may be kept together (copies of the shipped files, which
 // a start cut short makes again): while one of these lives where a keeper is set, a save only
 // joins the wait (its own syncs too), and keep() waits once for them all. Left without keep()
-// (a save failed), nothing is waited for. Without a keeper every save syncs as always.
+// (a save failed, or saves that are all made again when lost), nothing is waited for: the
+// keeper stores saves in the order made, so the next save that waits waits for these too.
+// Without a keeper every save syncs as always.
 class SavesKeptTogether {
  public:
   SavesKeptTogether();

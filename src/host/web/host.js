@@ -112,10 +112,12 @@
     wakeUp();
   };
 
-  // --- picture: the latest frame is drawn at the next animation frame, so presents never
-  // outrun the display
-  let frame = null;
-  let frameRequested = false;
+  // --- picture: at most one frame a display refresh, so presents never outrun the display:
+  // a frame goes to the canvas at once when none went since the last refresh (the first
+  // picture, a key's answer after a wait), else the latest one at the next refresh
+  let pending = null;  // the latest frame, not drawn yet
+  let refreshAsked = false;
+  let drawnThisRefresh = false;
   let source = null;
   let sourceContext = null;
   let scaled = null;
@@ -134,18 +136,31 @@
   web.present = function (rgba, width, height, border, x, y, rectWidth, rectHeight) {
     const image = new ImageData(width, height);
     image.data.set(HEAPU8.subarray(rgba, rgba + width * height * 4));
-    frame = { image, border, x, y, width: rectWidth, height: rectHeight };
-    if (!frameRequested) {
-      frameRequested = true;
-      requestAnimationFrame(drawFrame);
+    const frame = { image, border, x, y, width: rectWidth, height: rectHeight };
+    if (drawnThisRefresh) {
+      pending = frame;
+    } else {
+      drawFrame(frame);
+      drawnThisRefresh = true;
+    }
+    if (!refreshAsked) {
+      refreshAsked = true;
+      requestAnimationFrame(refresh);
     }
   };
+  function refresh() {
+    refreshAsked = false;
+    drawnThisRefresh = pending !== null;
+    if (!pending) return;
+    drawFrame(pending);
+    pending = null;
+    refreshAsked = true;
+    requestAnimationFrame(refresh);
+  }
   function cssColour(rgb) {
     return '#' + (rgb & 0xffffff).toString(16).padStart(6, '0');
   }
-  function drawFrame() {
-    frameRequested = false;
-    if (!frame) return;
+  function drawFrame(frame) {
     const canvas = Module.canvas;
     const [width, height] = web.canvasSize();
     if (canvas.width !== width || canvas.height !== height) {

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Readies a built page folder for serving as an installable, offline app:
 
-- the page's loader of the package (package.js) is put inside the page, so the package's own
-  files are asked for one round trip sooner;
+- the page's loader of the package (package.js) and the opening of the browser's storage
+  (kept_folder.js) are put inside the page, so the package's own files are asked for, and the
+  storage opened, one round trip sooner;
 - the files the page loads (its scripts, the package's cobalt.wasm and cobalt.data) get
   content-hashed names (cobalt.1a2b3c4d5e.wasm), so a server may keep them in caches for a
   year; the page (index.html) names them, and its loader finds the .wasm and .data through the
@@ -33,7 +34,7 @@ NOT_CACHED = {WORKER, "cobalt-math-scorm12.zip"}
 # Module.locateFile): the child's part and the teacher's.
 LOADER_FILES = ("cobalt.js", "cobalt.wasm", "cobalt.data", "cobalt-teacher.js", "cobalt-teacher.wasm",
                 "cobalt-teacher.data")
-LOADER = "package.js"
+INSIDE_THE_PAGE = ("package.js", "kept_folder.js")
 TEACHERS_PART = re.compile(r"^cobalt-teacher\.")
 
 
@@ -54,11 +55,12 @@ def main() -> int:
     if HASHED_NAMES not in page:
         print(f"{page_path} has no {HASHED_NAMES} for the loader's map", file=sys.stderr)
         return 1
-    loader_tag = f'<script async src="{LOADER}"></script>'
-    if loader_tag in page:
-        with open(os.path.join(folder, LOADER), encoding="utf-8") as f:
-            page = page.replace(loader_tag, f"<script>\n{f.read()}</script>")
-        os.remove(os.path.join(folder, LOADER))
+    for name in INSIDE_THE_PAGE:
+        tag = re.search(rf'<script (?:async )?src="{re.escape(name)}"></script>', page)
+        if tag:
+            with open(os.path.join(folder, name), encoding="utf-8") as f:
+                page = page.replace(tag.group(0), f"<script>\n{f.read()}</script>")
+            os.remove(os.path.join(folder, name))
     loaded = {m.group(2) for m in SCRIPT.finditer(page)}
     loaded |= {n for n in LOADER_FILES if os.path.exists(os.path.join(folder, n))}
     names = {}

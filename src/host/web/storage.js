@@ -7,75 +7,29 @@
 // (Module.cobaltStorage.whenKept) before it reports the save done. Nothing is ever derived
 // from the in-memory folder's listing, so a listing that went wrong could not lose a file.
 //
-// One tab at a time holds the kept folder (a Web Lock); a second tab says so and may take
-// over. Every stored change also checks, inside its own transaction, that this tab is still
-// the holder, so a tab that was taken over can never write over the new holder's files.
+// The page opened the folder already (kept_folder.js, at its top: the database, the one-tab
+// lock, the records). Every stored change also checks, inside its own transaction, that this
+// tab is still the holder, so a tab that was taken over can never write over the new holder's
+// files.
 //
 // The page may supply hooks in Module.cobaltPage: openElsewhere(takeOver), takenOver(),
 // notKept(reason, goOn), storageState(state), diskReady().
 (function () {
   'use strict';
-  const kDatabase = 'cobalt-math';
-  const kVersion = 1;
-  const kFiles = 'files';    // path under the kept folder -> { bytes } or { folder: true }
-  const kHolder = 'holder';  // 'tab' -> the id of the tab that holds the kept folder
-  const kLockName = 'cobalt-math: the kept folder';
-  // The disk of earlier versions of the page, kept by the toolchain's own storage.
-  const kOldDatabase = '/disk';
-  const kOldStore = 'FILE_DATA';
-  const kOldDiskPlace = 'data/cobalt-math/';
-
   const page = () => Module.cobaltPage || {};
-  const storage = {
+  const storage = Object.assign(window.cobaltKeptFolder, {
     // The household: data/ (XDG data home: the children's disks) and config/ (XDG config
     // home: the passcode's hash), as on a desktop.
     root: '/kept',
-    db: null,
-    tabId: Date.now().toString(36) + '-' + Math.random().toString(36).slice(2),
-    kept: true,        // false: refused, the files last only as long as the tab
-    refusedReason: '',
     persistent: null,  // what navigator.storage.persist() answered (null: not asked)
-    stopped: false,    // taken over by another tab
     failure: '',       // why the last change could not be stored
     pending: [],
     storing: false,
     waiters: [],
     commits: 0,
-  };
+  });
+  const finished = storage.finished;
   Module.cobaltStorage = storage;
-
-  function request(idbRequest) {
-    return new Promise((resolve, reject) => {
-      idbRequest.onsuccess = () => resolve(idbRequest.result);
-      idbRequest.onerror = () => reject(idbRequest.error);
-    });
-  }
-  function finished(transaction) {
-    return new Promise((resolve, reject) => {
-      transaction.oncomplete = () => resolve();
-      transaction.onabort = () => reject(transaction.error || new Error('the change was not stored'));
-      transaction.onerror = () => reject(transaction.error);
-    });
-  }
-  function openDatabase() {
-    return new Promise((resolve, reject) => {
-      let opening;
-      try {
-        opening = indexedDB.open(kDatabase, kVersion);
-      } catch (error) {
-        reject(error);
-        return;
-      }
-      opening.onupgradeneeded = () => {
-        const db = opening.result;
-        if (!db.objectStoreNames.contains(kFiles)) db.createObjectStore(kFiles);
-        if (!db.objectStoreNames.contains(kHolder)) db.createObjectStore(kHolder);
-      };
-      opening.onsuccess = () => resolve(opening.result);
-      opening.onerror = () => reject(opening.error);
-      opening.onblocked = () => reject(new Error('the storage is held by an older page'));
-    });
-  }
 
   // --- paths: the kept folder's files by their paths under it; hidden names (the save
   // routine's temporary files, a folder being made) are only stored once renamed into place
@@ -126,10 +80,10 @@
     }
     storage.storing = true;
     const changes = storage.pending.splice(0);
-    const transaction = storage.db.transaction([kFiles, kHolder], 'readwrite', { durability: 'strict' });
-    const files = transaction.objectStore(kFiles);
+    const transaction = storage.db.transaction([storage.files, storage.holder], 'readwrite', { durability: 'strict' });
+    const files = transaction.objectStore(storage.files);
     // Only the holder writes: a tab that was taken over has its changes refused whole.
-    const holder = transaction.objectStore(kHolder).get('tab');
+    const holder = transaction.objectStore(storage.holder).get('tab');
     holder.onsuccess = () => {
       if (holder.result !== storage.tabId) {
         storage.failure = 'the package is now open in another tab';
@@ -249,141 +203,11 @@
     makeFolders(path.slice(0, path.lastIndexOf('/')));
     FS.writeFile(path, value.bytes);
   }
-  async function readRecords() {
-    const transaction = storage.db.transaction([kFiles], 'readonly');
-    const store = transaction.objectStore(kFiles);
-    const [keys, values] = await Promise.all([request(store.getAllKeys()), request(store.getAll())]);
-    return { keys, values };
-  }
-  // The disk the page kept before this storage: its files come over once, then its database
-  // goes. Nothing there: nothing to do.
-  async function moveOldDiskIn() {
-    if (indexedDB.databases && !(await indexedDB.databases()).some((db) => db.name === kOldDatabase)) return 0;
-    const old = await new Promise((resolve, reject) => {
-      const opening = indexedDB.open(kOldDatabase);
-      opening.onsuccess = () => resolve(opening.result);
-      opening.onerror = () => reject(opening.error);
-    });
-    let moved = 0;
-    try {
-      if (!old.objectStoreNames.contains(kOldStore)) return 0;
-      const store = old.transaction([kOldStore], 'readonly').objectStore(kOldStore);
-      const [keys, values] = await Promise.all([request(store.getAllKeys()), request(store.getAll())]);
-      const transaction = storage.db.transaction([kFiles], 'readwrite', { durability: 'strict' });
-      const files = transaction.objectStore(kFiles);
-      keys.forEach((path, n) => {
-        const name = String(path).split('/').pop();
-        const contents = values[n] && values[n].contents;
-        if (!name || name.startsWith('.') || !contents || !String(path).startsWith(kOldDatabase + '/')) return;
-        // Where the single disk of earlier versions lay: the household's start moves it in.
-        files.put({ bytes: new Uint8Array(contents) }, kOldDiskPlace + name);
-        moved++;
-      });
-      await finished(transaction);
-    } finally {
-      old.close();
-    }
-    await request(indexedDB.deleteDatabase(kOldDatabase)).catch(() => {});
-    return moved;
-  }
-  async function claim() {
-    // Other tabs see the holder once this commits; a crash losing it loses nothing of the disk.
-    const transaction = storage.db.transaction([kHolder], 'readwrite', { durability: 'relaxed' });
-    transaction.objectStore(kHolder).put(storage.tabId, 'tab');
-    await finished(transaction);
-  }
-
-  // --- one tab at a time
-  function holdLock(options) {
-    return new Promise((granted) => {
-      navigator.locks.request(kLockName, options, (lock) => {
-        granted(lock);
-        // Held until the tab goes, lets go (release) or another tab takes it over.
-        return lock ? new Promise((release) => (storage.release = release)) : undefined;
-      }).catch((error) => {
-        if (error && error.name === 'AbortError') takenOver();
-        // No locks for this page (site data refused): nothing is kept to share either.
-        else granted('no locks');
-      });
-    });
-  }
-  storage.release = () => {};
-  // A page that reloads itself (after a restore) may find its own lock not let go yet: it
-  // marks the reload in the tab's session and then waits a little for the lock.
-  const kOwnReloadMs = 3000;
-  const kReloadMark = 'cobalt-math: reloading';
-  function session(action) {
-    try {
-      return action(sessionStorage);
-    } catch (error) {
-      return null;  // site data refused: no mark, no wait
-    }
-  }
-  storage.reload = function () {
-    session((s) => s.setItem(kReloadMark, '1'));
-    storage.release();
-    location.reload();
-  };
-  async function holdTheFolder() {
-    if (!navigator.locks) return;
-    const reloading = session((s) => s.getItem(kReloadMark));
-    session((s) => s.removeItem(kReloadMark));
-    const until = performance.now() + (reloading ? kOwnReloadMs : 0);
-    for (;;) {
-      if (await holdLock({ ifAvailable: true })) return;
-      if (performance.now() >= until) break;
-      await new Promise((resolve) => setTimeout(resolve, 100));
-    }
-    // Another tab has it: this one waits until the person here chooses to take over.
-    await new Promise((resolve) => {
-      const takeOver = () => holdLock({ steal: true }).then(resolve);
-      if (page().openElsewhere) page().openElsewhere(takeOver);
-      else takeOver();
-    });
-  }
-  function takenOver() {
-    if (storage.stopped) return;
-    storage.stopped = true;
-    if (Module.cobaltWeb) Module.cobaltWeb.halt();
-    if (page().takenOver) page().takenOver();
-  }
-
-  async function askToPersist() {
-    if (!navigator.storage || !navigator.storage.persist) return null;
-    try {
-      if (await navigator.storage.persisted()) return true;
-      return await navigator.storage.persist();
-    } catch (error) {
-      return false;
-    }
-  }
-
-  // The folder held and its records read, begun as soon as this script runs, while the
-  // package compiles; null when the browser keeps nothing.
-  async function openTheFolder() {
-    // Opening the database writes nothing: it goes on while the lock is asked for.
-    const database = openDatabase();
-    database.catch(() => {});
-    await holdTheFolder();
-    try {
-      storage.db = await database;
-      await claim();
-      await moveOldDiskIn().catch((error) => console.warn('cobalt: the old disk could not be moved in: ' + error));
-      return await readRecords();
-    } catch (error) {
-      storage.kept = false;
-      storage.db = null;
-      storage.refusedReason = (error && error.message) || String(error);
-      return null;
-    }
-  }
-  const opened = openTheFolder();
-
   // Once the file system is there: the records placed in it, the browser's answers shown.
   async function start() {
-    const records = await opened;
+    const records = await storage.opened;
     if (records) records.keys.forEach((key, n) => place(key, records.values[n]));
-    storage.persistent = storage.kept ? await askToPersist() : false;
+    storage.persistent = storage.kept ? await storage.persisting : false;
     if (page().storageState) page().storageState(storage);
     if (!storage.kept) {
       // Nothing will be kept: said before the child starts, and the person goes on knowingly.
@@ -397,9 +221,9 @@
   storage.replaceUnder = async function (prefix, files) {
     if (!storage.kept) throw new Error('this browser keeps nothing for this page');
     await storage.whenKept();
-    const transaction = storage.db.transaction([kFiles, kHolder], 'readwrite', { durability: 'strict' });
-    const store = transaction.objectStore(kFiles);
-    const holder = transaction.objectStore(kHolder).get('tab');
+    const transaction = storage.db.transaction([storage.files, storage.holder], 'readwrite', { durability: 'strict' });
+    const store = transaction.objectStore(storage.files);
+    const holder = transaction.objectStore(storage.holder).get('tab');
     holder.onsuccess = () => {
       if (holder.result !== storage.tabId) {
         transaction.abort();

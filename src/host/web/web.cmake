@@ -59,6 +59,8 @@ set(web ${CMAKE_BINARY_DIR}/web)
 file(GLOB web_page_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/web/*)
 # Not served: the scripts bound into cobalt.js (--pre-js) and the SCORM package's sources.
 list(FILTER web_page_files EXCLUDE REGEX "/(scorm\\.js|lrs_send\\.js|scorm_package\\.py|imsmanifest\\.xml)$")
+# The browser's storage is opened by the page itself, at its top (storage.js goes on from there).
+list(APPEND web_page_files ${COBALT_WEB_FOLDER}/kept_folder.js)
 set(web_page_outputs)
 foreach(file ${web_page_files})
   get_filename_component(name ${file} NAME)
@@ -69,10 +71,10 @@ add_custom_command(OUTPUT ${web_page_outputs}
                    DEPENDS ${web_page_files})
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/web-single/index.html
                    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/web-single
-                   COMMAND Python3::Interpreter ${COBALT_WEB_FOLDER}/single_page.py ${COBALT_WEB_PAGE}
+                   COMMAND Python3::Interpreter ${COBALT_WEB_FOLDER}/single_page.py ${web}/index.html
                            ${web}/cobalt-teacher.js ${web}/cobalt-teacher.wasm ${web}/cobalt-teacher.data
                            ${CMAKE_BINARY_DIR}/web-single/index.html
-                   DEPENDS ${web_page_files} ${COBALT_WEB_FOLDER}/single_page.py cobalt_web_teacher)
+                   DEPENDS ${web_page_outputs} ${COBALT_WEB_FOLDER}/single_page.py cobalt_web_teacher)
 add_custom_target(cobalt_web_page ALL DEPENDS ${web_page_outputs} ${CMAKE_BINARY_DIR}/web-single/index.html)
 add_dependencies(cobalt_web_page cobalt_web cobalt_web_teacher)
 

@@ -124,7 +124,7 @@ class WebHost final : public Host {
     addListener(std::make_unique<ProgramName>());
     // A child gets fresh worksheets and problems every time (--seed overrides).
     seedRandom(static_cast<int>(std::time(nullptr) ^ (std::time(nullptr) >> 16)));
-    present();
+    // The page's canvas is black already: its first picture is the program's.
   }
 
   // A tab has no terminal: the teacher page's own control puts the shipped files back.
