@@ -138,7 +138,7 @@ void renameOrFail(const fs::path& from, const fs::path& to) {
 }
 
 void syncFolder(const fs::path& folder) {
-  if (savesKeptTogether()) return;  // the saves' keeper waits for the renames too
+  if (savesKeptTogether()) return;  // kept together: the keeper stores the renames in order
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd >= 0) {
     ::fsync(fd);

@@ -2,7 +2,6 @@
 # web/ holds the page, cobalt.js, cobalt.wasm and the shipped disk as cobalt.data;
 # web-single/index.html is the same page with all of them inside it.
 set(COBALT_WEB_FOLDER ${CMAKE_SOURCE_DIR}/src/host/web)
-set(COBALT_WEB_PAGE ${CMAKE_SOURCE_DIR}/src/app/web/index.html)
 file(GLOB web_sources CONFIGURE_DEPENDS ${COBALT_WEB_FOLDER}/*.cpp)
 list(FILTER web_sources EXCLUDE REGEX "(web_keys|web_keypad|screen_reading)\\.cpp$")
 
