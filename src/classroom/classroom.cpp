@@ -94,15 +94,9 @@ class ClassPage {
   }
 
   void draw() {
-    host_.screenMode(0);
-    host_.textWidth(ClassLayout::columns);
-    host_.textColour(colours_.text, colours_.background, colours_.background);
-    host_.showCursor(false);
-    host_.cls();
-    host_.textColour(colours_.title);
     const std::size_t count = members_.size();
-    printCentred(host_, ClassLayout::titleRow,
-                 "THE CLASS: " + std::to_string(count) + (count == 1 ? " CHILD" : " CHILDREN"), ClassLayout::columns);
+    startMenuScreen(host_, colours_, ClassLayout::titleRow,
+                    "THE CLASS: " + std::to_string(count) + (count == 1 ? " CHILD" : " CHILDREN"), ClassLayout::columns);
     host_.textColour(colours_.text);
     const std::size_t pages = pageCount(count);
     if (pages > 1)

@@ -5,22 +5,13 @@
 #include "block/settings_block.h"
 #include "facttest/result_screen.h"
 #include "host/host.h"
+#include "shared/facts/record.h"
 
 namespace cobalt {
 
 namespace {
 
 constexpr std::string_view kEqualsTail = " =";
-
-HistoryOperation historyOperationOf(FactOperation operation) {
-  switch (operation) {
-    case FactOperation::Addition: return HistoryOperation::Addition;
-    case FactOperation::Subtraction: return HistoryOperation::Subtraction;
-    case FactOperation::Multiplication: return HistoryOperation::Multiplication;
-    case FactOperation::Division: return HistoryOperation::Division;
-  }
-  return HistoryOperation::Addition;
-}
 
 }  // namespace
 

@@ -77,14 +77,8 @@ void showClassResults(Host& host, const MenuColours& colours, const std::vector<
   for (;;) {
     const auto operation = static_cast<HistoryOperation>(page / childPages);
     const std::size_t first = (page % childPages) * perPage;
-    host.screenMode(0);
-    host.textWidth(ClassResultsLayout::columns);
-    host.textColour(colours.text, colours.background, colours.background);
-    host.showCursor(false);
-    host.cls();
-    host.textColour(colours.title);
-    printCentred(host, ClassResultsLayout::titleRow, "CLASS RESULTS: " + operationTitle(operation),
-                 ClassResultsLayout::columns);
+    startMenuScreen(host, colours, ClassResultsLayout::titleRow, "CLASS RESULTS: " + operationTitle(operation),
+                    ClassResultsLayout::columns);
     host.textColour(colours.key);
     for (const int column : ClassResultsLayout::halfColumn) {
       host.locate(ClassResultsLayout::headingRow, column);

@@ -90,13 +90,7 @@ void showResultsScreen(Host& host, const MenuColours& colours) {
   const ChildResults child = childResults(name, history);
 
   for (int page = 0; page < kResultsPages; ++page) {
-    host.screenMode(0);
-    host.textWidth(MenuLayout::columns);
-    host.textColour(colours.text, colours.background, colours.background);
-    host.showCursor(false);
-    host.cls();
-    host.textColour(colours.title);
-    printCentred(host, kTitleRow, name.empty() ? "RESULTS" : fitted("RESULTS OF " + name));
+    startMenuScreen(host, colours, kTitleRow, name.empty() ? "RESULTS" : fitted("RESULTS OF " + name));
     host.textColour(colours.text);
     printCentred(host, kExplainRow, "LAST TESTS: TIME (FACTS MISSED)");
     for (const ResultsLine& line : resultsLines(child, page)) {

@@ -59,13 +59,8 @@ std::vector<std::string> splitLines(const std::string& record) {
 }
 
 void showSentence(Host& host, const MenuColours& colours, const PersonalSentences& all, size_t index) {
-  host.screenMode(0);
-  host.textWidth(MenuLayout::columns);
-  host.textColour(colours.text, colours.background, colours.background);
-  host.showCursor(false);
-  host.cls();
-  host.textColour(colours.title);
-  printCentred(host, SentenceLayout::titleRow, all.childName.empty() ? "MY SENTENCES" : all.childName + "'S SENTENCES");
+  startMenuScreen(host, colours, SentenceLayout::titleRow,
+                  all.childName.empty() ? "MY SENTENCES" : all.childName + "'S SENTENCES");
   host.textColour(colours.text);
   int row = SentenceLayout::firstLineRow;
   for (const auto& line : all.sentences[index]) {

@@ -79,13 +79,7 @@ void showSharingScreen(Host& host, const MenuColours& colours) {
   } catch (const FileError&) {
     state.lastError = "the queue of results on this disk cannot be read";
   }
-  host.screenMode(0);
-  host.textWidth(MenuLayout::columns);
-  host.textColour(colours.text, colours.background, colours.background);
-  host.showCursor(false);
-  host.cls();
-  host.textColour(colours.title);
-  printCentred(host, kTitleRow, "SHARING RESULTS");
+  startMenuScreen(host, colours, kTitleRow, "SHARING RESULTS");
   host.textColour(colours.text);
   const auto classFolder = host.household() ? host.household()->classFolder() : std::nullopt;
   for (const auto& [row, text] : sharingLines(state, waiting, classFolder ? classFolder->string() : std::string())) {

@@ -128,14 +128,18 @@ void offerYesNo(Host& host, int row, std::string_view question) {
   host.takeOnlyChoices();
 }
 
-void drawMenuPage(Host& host, const MenuPage& page, const MenuColours& colours) {
+void startMenuScreen(Host& host, const MenuColours& colours, int titleRow, std::string_view title, int columns) {
   host.screenMode(0);
-  host.textWidth(MenuLayout::columns);
+  host.textWidth(columns);
   host.textColour(colours.text, colours.background, colours.background);
   host.showCursor(false);
   host.cls();
   host.textColour(colours.title);
-  printCentred(host, MenuLayout::titleRow, page.title);
+  printCentred(host, titleRow, title, columns);
+}
+
+void drawMenuPage(Host& host, const MenuPage& page, const MenuColours& colours) {
+  startMenuScreen(host, colours, MenuLayout::titleRow, page.title);
   host.textColour(colours.text);
   if (!page.greeting.empty()) printCentred(host, MenuLayout::greetingRow, page.greeting);
   printCentred(host, MenuLayout::questionRow, page.question);

@@ -62,6 +62,11 @@ struct MenuColours {
 };
 MenuColours menuColours(const SettingsBlock& block);
 
+// The start every menu-like screen shares: the text mode `columns` wide in the menu's colours,
+// the cursor hidden, the screen cleared and `title` centred on `titleRow` in the title colour.
+void startMenuScreen(Host& host, const MenuColours& colours, int titleRow, std::string_view title,
+                     int columns = MenuLayout::columns);
+
 // Clears to the menu's text screen and draws the page.
 void drawMenuPage(Host& host, const MenuPage& page, const MenuColours& colours);
 
