@@ -96,7 +96,8 @@ class ClassPage {
   void draw() {
     const std::size_t count = members_.size();
     startMenuScreen(host_, colours_, ClassLayout::titleRow,
-                    "THE CLASS: " + std::to_string(count) + (count == 1 ? " CHILD" : " CHILDREN"), ClassLayout::columns);
+                    "THE CLASS: " + std::to_string(count) + (count == 1 ? " CHILD" : " CHILDREN"),
+                    ClassLayout::columns);
     host_.textColour(colours_.text);
     const std::size_t pages = pageCount(count);
     if (pages > 1)

@@ -8,24 +8,25 @@
 
 namespace cobalt {
 
-LrsConfig readLrsConfig() {
-  LrsConfig config;
+namespace {
+
+// A settings file of the config folder: nothing set when it is absent; else present, and
+// `parse` reads its text into the config. A file that cannot be read, or whose settings do
+// not parse, is present with the reason, the file named, as its error.
+template <typename Config, typename Parse>
+Config readConfigFile(const char* name, Parse parse) {
+  Config config;
   try {
-    config.file = perUserConfigFolder() / kLrsSettingsFileName;
-    const std::optional<std::string> text = readRegularFileIfPresent(config.file, "the file lrs.conf");
+    config.file = perUserConfigFolder() / name;
+    const std::optional<std::string> text = readRegularFileIfPresent(config.file, std::string("the file ") + name);
     if (!text) return config;
     config.present = true;
-    struct stat st {};
-    if (::stat(config.file.c_str(), &st) == 0 && (st.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
-      config.error = config.file.string() + " may be read by others and holds the secret: make it yours alone (chmod 600)";
-      return config;
-    }
-    const LrsSettingsRead read = parseLrsSettings(*text);
-    if (!read.settings) {
+    const auto read = parse(*text, config);
+    if (!config.error.empty()) return config;
+    if (!read.settings)
       config.error = config.file.string() + ": " + read.error;
-      return config;
-    }
-    config.settings = read.settings;
+    else
+      config.settings = read.settings;
   } catch (const FileError& error) {
     config.present = true;
     config.error = error.what();
@@ -33,26 +34,27 @@ LrsConfig readLrsConfig() {
   return config;
 }
 
-ClassFolderConfig readClassFolderConfig() {
-  ClassFolderConfig config;
-  try {
-    config.file = perUserConfigFolder() / kClassFolderSettingsFileName;
-    const std::optional<std::string> text = readRegularFileIfPresent(config.file, "the file class-folder.conf");
-    if (!text) return config;
-    config.present = true;
-    char machine[256] = {};
-    if (::gethostname(machine, sizeof machine - 1) != 0) machine[0] = '\0';
-    const ClassFolderSettingsRead read = parseClassFolderSettings(*text, machine[0] ? machine : "device");
-    if (!read.settings) {
-      config.error = config.file.string() + ": " + read.error;
-      return config;
+}  // namespace
+
+LrsConfig readLrsConfig() {
+  return readConfigFile<LrsConfig>(kLrsSettingsFileName, [](const std::string& text, LrsConfig& config) {
+    struct stat st {};
+    if (::stat(config.file.c_str(), &st) == 0 && (st.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+      config.error =
+          config.file.string() + " may be read by others and holds the secret: make it yours alone (chmod 600)";
+      return LrsSettingsRead{};
     }
-    config.settings = read.settings;
-  } catch (const FileError& error) {
-    config.present = true;
-    config.error = error.what();
-  }
-  return config;
+    return parseLrsSettings(text);
+  });
+}
+
+ClassFolderConfig readClassFolderConfig() {
+  return readConfigFile<ClassFolderConfig>(kClassFolderSettingsFileName,
+                                           [](const std::string& text, ClassFolderConfig&) {
+                                             char machine[256] = {};
+                                             if (::gethostname(machine, sizeof machine - 1) != 0) machine[0] = '\0';
+                                             return parseClassFolderSettings(text, machine[0] ? machine : "device");
+                                           });
 }
 
 }  // namespace cobalt
