@@ -116,7 +116,7 @@
   // a frame goes to the canvas at once when none went since the last refresh (the first
   // picture, a key's answer after a wait), else the latest one at the next refresh
   let pending = null;  // the latest frame, not drawn yet
-  let refreshAsked = false;
+  // A frame went to the canvas since the display's last refresh; the next one is asked for.
   let drawnThisRefresh = false;
   let source = null;
   let sourceContext = null;
@@ -139,22 +139,17 @@
     const frame = { image, border, x, y, width: rectWidth, height: rectHeight };
     if (drawnThisRefresh) {
       pending = frame;
-    } else {
-      drawFrame(frame);
-      drawnThisRefresh = true;
+      return;
     }
-    if (!refreshAsked) {
-      refreshAsked = true;
-      requestAnimationFrame(refresh);
-    }
+    drawFrame(frame);
+    drawnThisRefresh = true;
+    requestAnimationFrame(refresh);
   };
   function refresh() {
-    refreshAsked = false;
     drawnThisRefresh = pending !== null;
     if (!pending) return;
     drawFrame(pending);
     pending = null;
-    refreshAsked = true;
     requestAnimationFrame(refresh);
   }
   function cssColour(rgb) {
