@@ -1,8 +1,8 @@
 // The browser build's figures (bench/web-run): the download's size (as served, gzipped and
 // brotli, from the build's own precompressed copies) of what a child's first visit fetches and of
 // the teacher's part, page load to the first frame of the title
-// beside the least emscripten page (build-web-minimal/, built by bench/web-run) in interleaved
-// rounds, CPU while the facts test waits for a key, and a tap on the keypad to the picture's
+// beside the least emscripten page (build-web-minimal/, built by bench/web-run) and the same
+// page reading the browser's storage before its frame, in interleaved rounds, CPU while the facts test waits for a key, and a tap on the keypad to the picture's
 // change, in headless Chromium.
 import { readFile, readdir } from 'node:fs/promises';
 import path from 'node:path';
@@ -151,14 +151,18 @@ try {
   const cold = [];
   const warm = [];
   const minimal = [];
+  const minimalStorage = [];
   for (let i = 0; i < kLoads; ++i) {
-    // A new context has its own cache and storage: a first visit. The least page first, in a
-    // context of its own, then the package's, round after round.
-    const least = await browser.createBrowserContext();
-    const leastFirst = await firstPictureMs(least, minimalServer.url);
-    minimal.push(leastFirst.ms);
-    await leastFirst.page.close();
-    await least.close();
+    // A new context has its own cache and storage: a first visit. The least page first, then
+    // the least page that reads its storage, each in a context of its own, then the package's,
+    // round after round.
+    for (const [page, times] of [['', minimal], ['storage.html', minimalStorage]]) {
+      const least = await browser.createBrowserContext();
+      const leastFirst = await firstPictureMs(least, minimalServer.url + page);
+      times.push(leastFirst.ms);
+      await leastFirst.page.close();
+      await least.close();
+    }
     const context = await browser.createBrowserContext();
     const first = await firstPictureMs(context, server.url + '?program=TITLE1');
     cold.push(first.ms);
@@ -205,6 +209,8 @@ try {
   rows(await sizes(['single/index.html']))('the single file');
   console.log(`| the least emscripten page's first frame, first visit | ${median(minimal).toFixed(0)} ms (median of ` +
               `${kLoads}, ${spread(minimal)}) |`);
+  console.log(`| the least page that reads the browser's storage first, first visit | ` +
+              `${median(minimalStorage).toFixed(0)} ms (median of ${kLoads}, ${spread(minimalStorage)}) |`);
   console.log(`| page load to the title's first frame, first visit | ${median(cold).toFixed(0)} ms (median of ${kLoads}, ` +
               `${spread(cold)}; ${(median(cold) / median(minimal)).toFixed(1)}x the least page, limit 2x) |`);
   console.log(`| page load to the title's first frame, again (cached) | ${median(warm).toFixed(0)} ms (median of ${kLoads}) |`);
