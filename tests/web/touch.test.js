@@ -252,6 +252,39 @@ test('with a mouse the keypad comes at a click and goes at a key, and typing hid
   }
 });
 
+// The keys' hints under the picture are for a keyboard: with only a finger to point with they
+// wait for a keyboard's first key, and the picture has their line meanwhile; with a mouse
+// they are there from the start.
+for (const device of ['iPhone 12 landscape', 'iPad', null]) {
+  test(`${device || 'a mouse'}: the keys' hints show once a keyboard can use them`, async () => {
+    const page = await browser.newPage();
+    const errors = [];
+    watchErrors(page, errors);
+    try {
+      if (device) await page.emulate(KnownDevices[device]);
+      await page.goto(server.url + '?program=TOLVEN2');
+      await waitForFirstFrame(page);
+      const hints = () => page.evaluate(() => ({
+        shown: document.getElementById('keys').offsetParent !== null,
+        canvasHeight: Module.canvas.getBoundingClientRect().height,
+      }));
+      // A touch first, so the sound's line above says the same before and after.
+      if (device) await page.touchscreen.tap(5, 5);
+      else await page.mouse.click(5, 5);
+      await waitUntilIdle(page);
+      const before = await hints();
+      assert.equal(before.shown, !device);
+      await page.keyboard.press('Shift');
+      const after = await hints();
+      assert.equal(after.shown, true, 'a keyboard\'s key shows them');
+      if (device) assert.ok(after.canvasHeight < before.canvasHeight, `the picture had their line: ${before.canvasHeight} ${after.canvasHeight}`);
+      assert.deepEqual(errors, []);
+    } finally {
+      await page.close();
+    }
+  });
+}
+
 // Full screen holds the picture and the keypad beside it, the page's bar out of the way.
 test('iPad landscape: in full screen the keypad stays beside the picture', async () => {
   const { page, errors } = await openOnDevice('iPad landscape', 'program=TOLVEN2');
