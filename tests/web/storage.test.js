@@ -207,6 +207,37 @@ test('a second tab says the package is open in another tab, takes over, and keep
   }
 });
 
+// The next page of the tab that holds the folder (a reload, the Start control) may find the
+// lock not let go yet by the page before it: it waits for it, and never says another tab has
+// the package. Here the page before stays longer: a tab it opens carries its session, as its
+// own next page would, and it closes half a second later.
+test('a page that follows the one holding the folder in its tab waits for the lock and does not say another tab has it', async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const first = await openPackage(context, server.url, 'square=1&program=TOLVEN2');
+    await typeKeys(first.page, kGoalChange);
+    await first.page.evaluate(() => Module.cobaltWeb.whenFlushed());
+    const goal = (await pageDisk(first.page))['ZER100.DAT'];
+    const opened = new Promise((resolve) => context.once('targetcreated', (target) => resolve(target.page())));
+    await first.page.evaluate((url) => {
+      window.open(url);
+    }, server.url + '?square=1&program=TOLVEN2');
+    const next = await opened;
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    const waiting = await next.evaluate(() => ({
+      notice: !document.getElementById('notice').hidden,
+      presented: window.Module && Module.cobaltWeb ? Module.cobaltWeb.presented : 0,
+    }));
+    assert.deepEqual(waiting, { notice: false, presented: 0 }, 'it waits, saying nothing');
+    await first.page.close();
+    await waitForFirstFrame(next);
+    assert.equal((await pageDisk(next))['ZER100.DAT'], goal, 'the goal the page before saved');
+    assert.equal(await next.evaluate(() => document.getElementById('notice').hidden), true);
+  } finally {
+    await context.close();
+  }
+});
+
 test('a tab that was taken over cannot write over the new tab\'s disk, and its save says so', async () => {
   const context = await browser.createBrowserContext();
   try {

@@ -129,10 +129,12 @@
       });
     });
   }
-  // A page that reloads itself (after a restore) may find its own lock not let go yet: it
-  // marks the reload in the tab's session and then waits a little for the lock.
-  const kOwnReloadMs = 3000;
-  const kReloadMark = 'cobalt-math: reloading';
+  // A page that follows another in its tab (a reload, the Start control, an address typed) may
+  // find the lock still held by the page before it, which the browser lets go a moment later:
+  // the tab's session marks that this tab holds the folder, and a page of such a tab waits a
+  // little for the lock before it says another tab has it.
+  const kOwnPageGoingMs = 3000;
+  const kHeldMark = 'cobalt-math: this tab holds the kept folder';
   function session(action) {
     try {
       return action(sessionStorage);
@@ -141,24 +143,29 @@
     }
   }
   folder.reload = function () {
-    session((s) => s.setItem(kReloadMark, '1'));
     folder.release();
     location.reload();
   };
   async function holdTheFolder() {
     if (!navigator.locks) return;
-    const reloading = session((s) => s.getItem(kReloadMark));
-    session((s) => s.removeItem(kReloadMark));
-    const until = performance.now() + (reloading ? kOwnReloadMs : 0);
+    const heldHere = session((s) => s.getItem(kHeldMark));
+    const until = performance.now() + (heldHere ? kOwnPageGoingMs : 0);
     for (;;) {
-      if (await holdLock({ ifAvailable: true })) return;
+      const lock = await holdLock({ ifAvailable: true });
+      if (lock) {
+        if (lock !== 'no locks') session((s) => s.setItem(kHeldMark, '1'));
+        return;
+      }
       if (performance.now() >= until) break;
       await new Promise((resolve) => setTimeout(resolve, 100));
     }
     // Another tab has it: this one waits until the person here chooses to take over.
     await pageSetUp;
     await new Promise((resolve) => {
-      const takeOver = () => holdLock({ steal: true }).then(resolve);
+      const takeOver = () => holdLock({ steal: true }).then((lock) => {
+        session((s) => s.setItem(kHeldMark, '1'));
+        resolve(lock);
+      });
       if (page().openElsewhere) page().openElsewhere(takeOver);
       else takeOver();
     });
@@ -166,6 +173,7 @@
   function takenOver() {
     if (folder.stopped) return;
     folder.stopped = true;
+    session((s) => s.removeItem(kHeldMark));
     if (window.Module && Module.cobaltWeb) Module.cobaltWeb.halt();
     if (page().takenOver) page().takenOver();
   }
