@@ -157,7 +157,7 @@
         return;
       }
       if (performance.now() >= until) break;
-      await new Promise((resolve) => setTimeout(resolve, 100));
+      await new Promise((resolve) => setTimeout(resolve, 25));
     }
     // Another tab has it: this one waits until the person here chooses to take over.
     await pageSetUp;
