@@ -207,36 +207,52 @@ test('a second tab says the package is open in another tab, takes over, and keep
   }
 });
 
-// The next page of the tab that holds the folder (a reload, the Start control) may find the
-// lock not let go yet by the page before it: it waits for it, and never says another tab has
-// the package. Here the page before stays longer: a tab it opens carries its session, as its
-// own next page would, and it closes half a second later.
-test('a page that follows the one holding the folder in its tab waits for the lock and does not say another tab has it', async () => {
-  const context = await browser.createBrowserContext();
-  try {
-    const first = await openPackage(context, server.url, 'square=1&program=TOLVEN2');
-    await typeKeys(first.page, kGoalChange);
-    await first.page.evaluate(() => Module.cobaltWeb.whenFlushed());
-    const goal = (await pageDisk(first.page))['ZER100.DAT'];
-    const opened = new Promise((resolve) => context.once('targetcreated', (target) => resolve(target.page())));
-    await first.page.evaluate((url) => {
-      window.open(url);
-    }, server.url + '?square=1&program=TOLVEN2');
-    const next = await opened;
-    await new Promise((resolve) => setTimeout(resolve, 500));
-    const waiting = await next.evaluate(() => ({
-      notice: !document.getElementById('notice').hidden,
-      presented: window.Module && Module.cobaltWeb ? Module.cobaltWeb.presented : 0,
-    }));
-    assert.deepEqual(waiting, { notice: false, presented: 0 }, 'it waits, saying nothing');
-    await first.page.close();
-    await waitForFirstFrame(next);
-    assert.equal((await pageDisk(next))['ZER100.DAT'], goal, 'the goal the page before saved');
-    assert.equal(await next.evaluate(() => document.getElementById('notice').hidden), true);
-  } finally {
-    await context.close();
-  }
-});
+// The lock may not be let go yet when the next page asks for it: the next page of the tab that
+// holds the folder (a reload, the Start control) waits for it for a while, any new tab for a
+// moment (the tab before may just have closed), and neither says another tab has the package.
+// Here the page before stays open longer: a tab it opens carries its session, as its own next
+// page would; a tab opened beside it does not.
+const kLockStillHeld = [
+  { name: 'the next page of the tab that holds it', carriesSession: true, closesAfterMs: 1000 },
+  { name: 'a new tab just after the one that held it', carriesSession: false, closesAfterMs: 150 },
+];
+for (const { name, carriesSession, closesAfterMs } of kLockStillHeld) {
+  test(`${name} waits for the lock and does not say another tab has the package`, async () => {
+    const context = await browser.createBrowserContext();
+    try {
+      const first = await openPackage(context, server.url, 'square=1&program=TOLVEN2');
+      await typeKeys(first.page, kGoalChange);
+      await first.page.evaluate(() => Module.cobaltWeb.whenFlushed());
+      const goal = (await pageDisk(first.page))['ZER100.DAT'];
+      const url = server.url + '?square=1&program=TOLVEN2';
+      let next;
+      if (carriesSession) {
+        const opened = new Promise((resolve) => context.once('targetcreated', (target) => resolve(target.page())));
+        await first.page.evaluate((address) => {
+          window.open(address);
+        }, url);
+        next = await opened;
+      } else {
+        next = await context.newPage();
+        await next.goto(url, { waitUntil: 'domcontentloaded' });
+      }
+      await next.waitForFunction(() => document.getElementById('notice') !== null);
+      await new Promise((resolve) => setTimeout(resolve, closesAfterMs / 2));
+      const waiting = await next.evaluate(() => ({
+        notice: !document.getElementById('notice').hidden,
+        presented: window.Module && Module.cobaltWeb ? Module.cobaltWeb.presented : 0,
+      }));
+      assert.deepEqual(waiting, { notice: false, presented: 0 }, 'it waits, saying nothing');
+      await new Promise((resolve) => setTimeout(resolve, closesAfterMs / 2));
+      await first.page.close();
+      await waitForFirstFrame(next);
+      assert.equal((await pageDisk(next))['ZER100.DAT'], goal, 'the goal the page before saved');
+      assert.equal(await next.evaluate(() => document.getElementById('notice').hidden), true);
+    } finally {
+      await context.close();
+    }
+  });
+}
 
 test('a tab that was taken over cannot write over the new tab\'s disk, and its save says so', async () => {
   const context = await browser.createBrowserContext();

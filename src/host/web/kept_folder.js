@@ -132,8 +132,10 @@
   // A page that follows another in its tab (a reload, the Start control, an address typed) may
   // find the lock still held by the page before it, which the browser lets go a moment later:
   // the tab's session marks that this tab holds the folder, and a page of such a tab waits a
-  // little for the lock before it says another tab has it.
+  // little for the lock before it says another tab has it. A tab closed just now may hold it
+  // for a moment too: any page waits a shorter while.
   const kOwnPageGoingMs = 3000;
+  const kTabClosingMs = 500;
   const kHeldMark = 'cobalt-math: this tab holds the kept folder';
   function session(action) {
     try {
@@ -149,7 +151,7 @@
   async function holdTheFolder() {
     if (!navigator.locks) return;
     const heldHere = session((s) => s.getItem(kHeldMark));
-    const until = performance.now() + (heldHere ? kOwnPageGoingMs : 0);
+    const until = performance.now() + (heldHere ? kOwnPageGoingMs : kTabClosingMs);
     for (;;) {
       const lock = await holdLock({ ifAvailable: true });
       if (lock) {
