@@ -1,9 +1,9 @@
 // The browser build's figures (bench/web-run): the download's size (as served, gzipped and
 // brotli, from the build's own precompressed copies) of what a child's first visit fetches and of
-// the teacher's part, page load to the first frame of the title
-// beside the least emscripten page (build-web-minimal/, built by bench/web-run) and the same
-// page reading the browser's storage before its frame, in interleaved rounds, CPU while the facts test waits for a key, and a tap on the keypad to the picture's
-// change, in headless Chromium.
+// the teacher's part, page load to the first frame of the title beside the least emscripten page
+// (build-web-minimal/, built by bench/web-run) and the same page reading the browser's storage
+// before its frame, in interleaved rounds, CPU while the facts test waits for a key, and a tap on
+// the keypad to the picture's change, in headless Chromium.
 import { readFile, readdir } from 'node:fs/promises';
 import path from 'node:path';
 

@@ -277,7 +277,10 @@ for (const device of ['iPhone 12 landscape', 'iPad', null]) {
       await page.keyboard.press('Shift');
       const after = await hints();
       assert.equal(after.shown, true, 'a keyboard\'s key shows them');
-      if (device) assert.ok(after.canvasHeight < before.canvasHeight, `the picture had their line: ${before.canvasHeight} ${after.canvasHeight}`);
+      if (device) {
+        assert.ok(after.canvasHeight < before.canvasHeight,
+          `the picture had their line: ${before.canvasHeight} px, then ${after.canvasHeight}`);
+      }
       assert.deepEqual(errors, []);
     } finally {
       await page.close();
