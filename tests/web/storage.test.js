@@ -175,13 +175,18 @@ async function takeOver(page) {
   await waitForFirstFrame(page);
 }
 
+// A first tab whose changed goal is stored: the tab and the goal file as it saved it.
+async function openWithGoalSaved(context) {
+  const first = await openPackage(context, server.url, 'square=1&program=TOLVEN2');
+  await typeKeys(first.page, kGoalChange);
+  await first.page.evaluate(() => Module.cobaltWeb.whenFlushed());
+  return { first, goal: (await pageDisk(first.page))['ZER100.DAT'] };
+}
+
 test('a second tab says the package is open in another tab, takes over, and keeps the first tab\'s saves', async () => {
   const context = await browser.createBrowserContext();
   try {
-    const first = await openPackage(context, server.url, 'square=1&program=TOLVEN2');
-    await typeKeys(first.page, kGoalChange);
-    await first.page.evaluate(() => Module.cobaltWeb.whenFlushed());
-    const goal = (await pageDisk(first.page))['ZER100.DAT'];
+    const { first, goal } = await openWithGoalSaved(context);
 
     const second = await openSecondTab(context);
     assert.match(await noticeText(second.page), /open in another tab/);
@@ -220,10 +225,7 @@ for (const { name, carriesSession, closesAfterMs } of kLockStillHeld) {
   test(`${name} waits for the lock and does not say another tab has the package`, async () => {
     const context = await browser.createBrowserContext();
     try {
-      const first = await openPackage(context, server.url, 'square=1&program=TOLVEN2');
-      await typeKeys(first.page, kGoalChange);
-      await first.page.evaluate(() => Module.cobaltWeb.whenFlushed());
-      const goal = (await pageDisk(first.page))['ZER100.DAT'];
+      const { first, goal } = await openWithGoalSaved(context);
       const url = server.url + '?square=1&program=TOLVEN2';
       let next;
       if (carriesSession) {
