@@ -2,6 +2,7 @@
 // package's own, it starts again with the server gone, and it says when a new version is ready.
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
+import { createHash } from 'node:crypto';
 import { cp, mkdtemp, readFile, readdir, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -81,6 +82,22 @@ test('after one visit the app starts with the server gone, its disk kept', async
     assert.deepEqual(errors, []);
   } finally {
     await context.close();
+  }
+});
+
+// A rebuild of the same sources must not look like a new version to every tablet.
+test('the parts\' scripts hold nothing drawn anew at each build: their shipped disk\'s id comes from the disk', async () => {
+  const files = await readdir(webFolder);
+  const page = await readFile(path.join(webFolder, 'index.html'), 'utf8');
+  const disk = files.find((name) => /^cobalt\.[0-9a-f]{10}\.data$/.test(name));
+  const contents = createHash('sha256').update(await readFile(path.join(webFolder, disk))).digest('hex');
+  const id = contents.replace(/^(.{8})(.{4})(.{4})(.{4})(.{12}).*$/, '$1-$2-$3-$4-$5');
+  const scripts = files.filter((name) => /^cobalt(-teacher)?\.[0-9a-f]{10}\.js$/.test(name));
+  assert.equal(scripts.length, 2, `both parts' scripts in ${files}`);
+  for (const script of scripts) {
+    assert.ok(page.includes(script), `the page names ${script}`);
+    const ids = (await readFile(path.join(webFolder, script), 'utf8')).match(/"package_uuid":"[0-9a-f-]+"/g);
+    assert.deepEqual(ids, [`"package_uuid":"${id}"`], script);
   }
 });
 

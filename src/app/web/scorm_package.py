@@ -9,6 +9,8 @@ import sys
 import tempfile
 import zipfile
 
+STEADY_DATE = (1980, 1, 1, 0, 0, 0)  # the earliest a zip can hold
+
 
 def main() -> int:
     manifest_path, page_path, out_path = sys.argv[1:4]
@@ -18,8 +20,13 @@ def main() -> int:
     os.close(handle)
     try:
         with zipfile.ZipFile(temporary, "w", compression=zipfile.ZIP_DEFLATED) as package:
-            package.write(manifest_path, "imsmanifest.xml")
-            package.write(page_path, "index.html")
+            for source, name in ((manifest_path, "imsmanifest.xml"), (page_path, "index.html")):
+                # Dated by no build: the same sources make the same package.
+                entry = zipfile.ZipInfo(name, date_time=STEADY_DATE)
+                entry.compress_type = zipfile.ZIP_DEFLATED
+                entry.external_attr = 0o644 << 16
+                with open(source, "rb") as f:
+                    package.writestr(entry, f.read())
         os.replace(temporary, out_path)
     except BaseException:
         os.unlink(temporary)

@@ -46,6 +46,10 @@ function(cobalt_web_part target name never_waits_here)
   endforeach()
   set_target_properties(${target} PROPERTIES OUTPUT_NAME ${name} SUFFIX .js
                         RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/web LINK_DEPENDS "${COBALT_WEB_SCRIPTS}")
+  # The same sources build the same script (its shipped disk's id drawn from the disk).
+  add_custom_command(TARGET ${target} POST_BUILD
+                     COMMAND ${CMAKE_COMMAND} -DSCRIPT=${CMAKE_BINARY_DIR}/web/${name}.js
+                             -DPACKAGE=${CMAKE_BINARY_DIR}/web/${name}.data -P ${COBALT_WEB_FOLDER}/steady_package_id.cmake)
 endfunction()
 # The child's part names the teacher's programs without them: the registry built once more.
 cobalt_web_part(cobalt_web cobalt "${COBALT_WEB_NEVER_WAITS}" ${CMAKE_SOURCE_DIR}/src/app/program_registry.cpp)
