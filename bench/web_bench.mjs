@@ -114,13 +114,29 @@ async function treeCpuSeconds(pid) {
   return total;
 }
 
+// Page load to the first picture and, for the package's page, to the start of its program
+// (the runtime ready, its main called next): what the page does before the program and what
+// the program does before its picture, apart.
 async function firstPictureMs(browser, url) {
   const page = await browser.newPage();
+  await page.evaluateOnNewDocument(() => {
+    let module;
+    Object.defineProperty(window, 'Module', { configurable: true, get: () => module, set(value) {
+      if (!module) {
+        const ready = value.onRuntimeInitialized;
+        value.onRuntimeInitialized = function () {
+          window.programStartMs = performance.now();
+          if (ready) ready.apply(this, arguments);
+        };
+      }
+      module = value;
+    } });
+  });
   await page.goto(url);
   await page.waitForFunction(() => window.Module && Module.cobaltWeb && Module.cobaltWeb.firstPictureMs !== null,
     { timeout: 30000 });
-  const ms = await page.evaluate(() => Module.cobaltWeb.firstPictureMs);
-  return { page, ms };
+  const [ms, programMs] = await page.evaluate(() => [Module.cobaltWeb.firstPictureMs, window.programStartMs]);
+  return { page, ms, programMs };
 }
 
 function median(values) {
@@ -150,6 +166,8 @@ const browser = await launchBrowser();
 try {
   const cold = [];
   const warm = [];
+  const coldProgram = [];
+  const warmProgram = [];
   const minimal = [];
   const minimalStorage = [];
   for (let i = 0; i < kLoads; ++i) {
@@ -166,9 +184,11 @@ try {
     const context = await browser.createBrowserContext();
     const first = await firstPictureMs(context, server.url + '?program=TITLE1');
     cold.push(first.ms);
+    coldProgram.push(first.programMs);
     await first.page.close();
     const again = await firstPictureMs(context, server.url + '?program=TITLE1');
     warm.push(again.ms);
+    warmProgram.push(again.programMs);
     await again.page.close();
     await context.close();
   }
@@ -214,6 +234,8 @@ try {
   console.log(`| page load to the title's first frame, first visit | ${median(cold).toFixed(0)} ms (median of ${kLoads}, ` +
               `${spread(cold)}; ${(median(cold) / median(minimal)).toFixed(1)}x the least page, limit 2x) |`);
   console.log(`| page load to the title's first frame, again (cached) | ${median(warm).toFixed(0)} ms (median of ${kLoads}) |`);
+  console.log(`| of which the page before its program starts, first visit; again | ${median(coldProgram).toFixed(0)} ms ` +
+              `(${(median(coldProgram) / median(minimal)).toFixed(1)}x the least page's frame); ${median(warmProgram).toFixed(0)} ms |`);
   console.log(`| idle at a key wait, the whole browser | ${percent(idle.browser)} of a core (an empty page: ${percent(baseline.browser)}) |`);
   console.log(`| a tap on the keypad to the frame that shows it (a phone) | ${median(taps).toFixed(1)} ms (median of ${kTaps}, slowest ${Math.max(...taps).toFixed(1)} ms) |`);
   console.log(`| idle at a key wait, the page's main thread | ${percent(idle.page)} of a core (an empty page: ${percent(baseline.page)}) |`);
